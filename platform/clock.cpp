@@ -5,7 +5,9 @@
 
 namespace zn::platform {
 
-TimePoint SystemClock::Now() const { return std::chrono::steady_clock::now(); }
+TimePoint SystemClock::Now() const {
+  return std::chrono::steady_clock::now();
+}
 
 void SystemClock::SleepUntil(TimePoint t) {
   // clock_nanosleep on CLOCK_MONOTONIC with an absolute time is immune to wall-clock changes and

@@ -35,7 +35,9 @@ inline constexpr std::uint8_t kF11 = 0x85;
 inline constexpr std::uint8_t kF12 = 0x86;
 }  // namespace scan
 
-inline constexpr BiosKey Extended(std::uint8_t scan_code) { return BiosKey{0, scan_code}; }
+inline constexpr BiosKey Extended(std::uint8_t scan_code) {
+  return BiosKey{0, scan_code};
+}
 inline constexpr BiosKey FunctionKey(int n) {  // F1..F10
   return Extended(static_cast<std::uint8_t>(scan::kF1 + n - 1));
 }

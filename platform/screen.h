@@ -18,9 +18,15 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-inline constexpr std::uint8_t AttrForeground(std::uint8_t attr) { return attr & 0x0F; }
-inline constexpr std::uint8_t AttrBackground(std::uint8_t attr) { return (attr >> 4) & 0x07; }
-inline constexpr bool AttrBlinks(std::uint8_t attr) { return (attr & 0x80) != 0; }
+inline constexpr std::uint8_t AttrForeground(std::uint8_t attr) {
+  return attr & 0x0F;
+}
+inline constexpr std::uint8_t AttrBackground(std::uint8_t attr) {
+  return (attr >> 4) & 0x07;
+}
+inline constexpr bool AttrBlinks(std::uint8_t attr) {
+  return (attr & 0x80) != 0;
+}
 
 // Cursor shape in scan lines; a start line with bit 5 set hides the cursor.
 struct CursorShape {

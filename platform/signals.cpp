@@ -61,9 +61,13 @@ void InstallTerminationHandlers() {
   SetHandler(SIGPIPE, SIG_IGN, 0);
 }
 
-int TerminationFd() { return g_pipe[0]; }
+int TerminationFd() {
+  return g_pipe[0];
+}
 
-bool TerminationRequested() { return g_termination_requested.load(); }
+bool TerminationRequested() {
+  return g_termination_requested.load();
+}
 
 void RequestTermination() {
   MakePipe();

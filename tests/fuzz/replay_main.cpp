@@ -36,7 +36,8 @@ void Mutate(std::vector<std::uint8_t>& data, std::mt19937& rng) {
         if (!data.empty()) data[at] = static_cast<std::uint8_t>(byte(rng));
         break;
       case 1:
-        data.insert(data.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(byte(rng)));
+        data.insert(data.begin() + static_cast<std::ptrdiff_t>(at),
+                    static_cast<std::uint8_t>(byte(rng)));
         break;
       case 2:
         if (!data.empty()) data.erase(data.begin() + static_cast<std::ptrdiff_t>(at));

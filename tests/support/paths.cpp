@@ -16,8 +16,12 @@ std::filesystem::path FromEnv(const char* name) {
 
 }  // namespace
 
-std::filesystem::path SourceDir() { return FromEnv("ZN_SOURCE_DIR"); }
-std::filesystem::path BinaryDir() { return FromEnv("ZN_BINARY_DIR"); }
+std::filesystem::path SourceDir() {
+  return FromEnv("ZN_SOURCE_DIR");
+}
+std::filesystem::path BinaryDir() {
+  return FromEnv("ZN_BINARY_DIR");
+}
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zn410-test-XXXXXX").string();

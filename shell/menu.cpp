@@ -1,0 +1,123 @@
+#include "shell/menu.h"
+
+#include "shell/colours.h"
+#include "shell/header.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/key_bar_tables.h"
+#include "shell/messages.h"
+
+namespace zn::shell {
+namespace {
+
+constexpr std::size_t kTagArgumentLength = 41;
+constexpr std::string_view kNoName = "Menu With No Name";
+constexpr std::string_view kHelpLine = "F1  - HELP";
+
+std::string AppendTag(const std::string& trail, std::string_view tag) {
+  std::string joined = trail + std::string(tag.substr(0, kTagArgumentLength));
+  if (joined.size() > kScreenTagLength) joined.erase(0, joined.size() - kScreenTagLength);
+  return joined;
+}
+
+}  // namespace
+
+void ShowMenu(RunState& rs) {
+  MenuScreen& menu = rs.menu;
+  if (menu.title.empty()) menu.title = kNoName;
+  menu.lines[0] = kHelpLine;
+  Tty& tty = rs.tty;
+  tty.SelectWindow(BodyWindow);
+  const int column = 40 - static_cast<int>(menu.title.size()) / 2;
+  tty.GotoXY(column, 2);
+  tty.WriteText(menu.title);
+  tty.GotoXY(column, 3);
+  tty.WriteText(std::string(menu.title.size(), '\xC4'));
+  for (int i = 0; i < 10; ++i) {
+    tty.GotoXY(8, 5 + i);
+    tty.WriteText(menu.lines[static_cast<std::size_t>(i)]);
+  }
+  ShowPrompt(rs, 1);
+  rs.key = ReadKey(rs);
+  rs.menu = MenuScreen{};
+}
+
+void DrawKeyBar(RunState& rs, int set) {
+  Tty& tty = rs.tty;
+  const std::uint8_t saved = tty.attribute();
+  tty.SelectWindow(KeyBarWindow);
+  SetKeyBarColours(rs);
+  tty.ClearWindow();
+  const KeyBarLabels labels = KeyBarLabelsFor(rs.menu_id, set);
+  tty.GotoXY(1, 1);
+  tty.WriteText(kKeyNumberRow);
+  tty.GotoXY(1, 2);
+  tty.WriteText(labels.upper);
+  tty.GotoXY(1, 3);
+  tty.WriteText(labels.lower);
+  if (set == 3 && rs.menu_id == 0) tty.PutCornerChar('S');
+  tty.SetAttribute(saved);
+  tty.SelectWindow(BodyWindow);
+  rs.key_bar_set = set;
+}
+
+void EnterScreen(RunState& rs, int set, std::string_view tag, std::string& saved_tag) {
+  rs.exit_to_main = false;
+  saved_tag = rs.screen_tag;
+  rs.screen_tag = AppendTag(rs.screen_tag, tag);
+  DrawTagLine(rs);
+  ShowStatus(rs, false, false, 0);
+  DrawKeyBar(rs, set);
+  rs.key = KeyRedraw;
+  SetNormalColours(rs);
+  rs.tty.SelectWindow(BodyWindow);
+  rs.tty.ClearWindow();
+}
+
+void LeaveScreen(RunState& rs, int set, const std::string& saved_tag) {
+  DrawKeyBar(rs, set);
+  rs.screen_tag = saved_tag;
+  DrawTagLine(rs);
+  ShowStatus(rs, false, false, 0);
+  ShowPrompt(rs, 0);
+  if (!rs.exit_to_main) rs.key = KeyRedraw;
+  SetNormalColours(rs);
+  rs.tty.SelectWindow(BodyWindow);
+  rs.tty.ClearWindow();
+}
+
+void LeaveMenu(RunState& rs) {
+  rs.tty.SelectWindow(BodyWindow);
+  rs.tty.ClearWindow();
+  if (rs.key == KeyEsc) rs.exit_to_main = true;
+  rs.key = KeyQuit;
+}
+
+void KeyNotDefined(RunState& rs) {
+  ShowStatus(rs, false, false, 7);
+  Beep(rs);
+}
+
+void RunMenu(RunState& rs, const MenuDefinition& menu, int caller_set) {
+  const int caller_menu = rs.menu_id;
+  rs.menu_id = menu.menu_id;
+  std::string saved_tag;
+  EnterScreen(rs, menu.set, menu.tag, saved_tag);
+  while (rs.key != KeyQuit) {
+    rs.menu.title = menu.title;
+    rs.menu.lines = menu.lines;
+    ShowMenu(rs);
+    const KeyCode key = rs.key;
+    if (IsHelpKey(key)) {
+      HelpScreen(rs, menu.help_topic, menu.set);
+    } else if (IsLeaveKey(key)) {
+      LeaveMenu(rs);
+    } else if (!menu.dispatch || !menu.dispatch(key, menu.set)) {
+      KeyNotDefined(rs);
+    }
+  }
+  rs.menu_id = caller_menu;
+  LeaveScreen(rs, caller_set, saved_tag);
+}
+
+}  // namespace zn::shell

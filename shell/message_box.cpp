@@ -1,0 +1,98 @@
+#include "shell/message_box.h"
+
+#include <array>
+#include <string>
+
+#include "shell/colours.h"
+#include "shell/header.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/messages.h"
+
+namespace zn::shell {
+namespace {
+
+constexpr int kInsideWidth = 40;
+
+struct BoxType {
+  int type;
+  std::string_view upper;
+  std::string_view lower;
+  int prompt;
+  bool takes_f2;
+  bool takes_f10;
+};
+
+constexpr std::array kBoxTypes = {
+    BoxType{-1, "      F2                    F10       ", "   CONTINUE                 QUIT      ",
+            3, true, true},
+    BoxType{0, "                  F2                  ", "               CONTINUE               ",
+            3, true, false},
+    BoxType{1, "      F2                    F10       ", "   CONTINUE                ABORT      ",
+            4, true, true},
+    BoxType{3, "                  F10                 ", "                 ABORT                ",
+            4, false, true},
+    BoxType{5, "      F2                    F10       ", "     QUIT                 CONTINUE   ",
+            19, true, true},
+};
+
+const BoxType& TypeOf(int type) {
+  for (const auto& t : kBoxTypes) {
+    if (t.type == type) return t;
+  }
+  return kBoxTypes[1];  // an unknown type is answered like a plain CONTINUE box
+}
+
+void WriteCentred(Tty& tty, int row, std::string_view line) {
+  line = line.substr(0, kInsideWidth);
+  tty.GotoXY(21 - static_cast<int>(line.size()) / 2, row);
+  tty.WriteClipped(line);
+}
+
+bool Accepts(const BoxType& t, KeyCode key) {
+  return (key == KeyF2 && t.takes_f2) || (key == KeyF10 && t.takes_f10);
+}
+
+}  // namespace
+
+void MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
+                std::string_view line3, std::string_view line4, int type) {
+  const BoxType& t = TypeOf(type);
+  int h = 7;
+  if (line4.empty()) h = line3.empty() ? 5 : 6;
+  const auto kept_prompt = rs.prompt_lines;
+  ShowPrompt(rs, t.prompt);
+  ShowStatus(rs, false, false, 0);
+  DrawBox(rs, 19, 10, 61, 12 + h);
+  Tty& tty = rs.tty;
+  tty.SetColour(RoleColour(rs, kRoleHighlight), kRed);
+  tty.ClearWindow();
+  WriteCentred(tty, 2, line1);
+  WriteCentred(tty, 3, line2);
+  if (!line3.empty()) WriteCentred(tty, 4, line3);
+  if (!line4.empty()) WriteCentred(tty, 5, line4);
+  SetKeyBarColours(rs);
+  tty.GotoXY(2, h);
+  tty.WriteText(t.upper);
+  tty.GotoXY(2, h + 1);
+  tty.WriteText(t.lower);
+  for (;;) {
+    const KeyCode key = ReadKey(rs);
+    if (Accepts(t, key)) {
+      rs.key = key;
+      break;
+    }
+    KeyNotDefined(rs);
+  }
+  tty.ClosePopup();
+  rs.prompt_lines = kept_prompt;
+  ShowPrompt(rs, -1);
+  ShowStatus(rs, false, false, 0);
+}
+
+void ErrorMessageBox(RunState& rs, int n, int type) {
+  const MessageLines& m = GetErrorMessage(rs.errors, n);
+  MessageBox(rs, m[0], m[1], m[2], m[3], type);
+}
+
+}  // namespace zn::shell

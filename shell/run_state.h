@@ -1,0 +1,74 @@
+// The one global state of the running program, passed by reference to every menu and screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "shell/error_messages.h"
+#include "shell/key_code.h"
+#include "shell/setup_config.h"
+#include "shell/tty.h"
+
+namespace zn::shell {
+
+enum CodeplugState : int {
+  NoCodeplug = 1,
+  CodeplugUnchanged = 2,
+  CodeplugChanged = 3,
+};
+
+// The eleven texts of the menu being shown: the title, then F1 to F10.
+struct MenuScreen {
+  std::string title;
+  std::array<std::string, 10> lines;
+};
+
+struct RunState {
+  RunState(platform::Screen& screen, platform::Display& display, platform::Keyboard& keyboard,
+           platform::Clock& clock)
+      : screen(screen), display(display), keyboard(keyboard), clock(clock), tty(screen) {}
+
+  // The devices the program draws on, reads from and times with.
+  platform::Screen& screen;
+  platform::Display& display;
+  platform::Keyboard& keyboard;
+  platform::Clock& clock;
+  Tty tty;
+
+  std::string product_name = "Corvanta";
+  std::string software_version;
+  std::string build_date;
+  std::string model_number;
+  std::string model_description = "Corvanta";
+  std::string radio_serial;
+  std::string radio_software_version;
+
+  CodeplugState codeplug_state = NoCodeplug;
+  bool link_unavailable = false;
+  KeyCode key = KeyRedraw;
+  bool exit_to_main = false;
+  int menu_id = 0;
+  int key_bar_set = 0;
+  std::string screen_tag;
+  std::array<std::string, 2> prompt_lines;
+  std::array<std::string, 2> status_lines;
+
+  SetupConfig config;
+  ErrorMessages errors;
+  MenuScreen menu;
+
+  std::uint16_t read_block_divisor = 8;
+  std::uint16_t program_block_divisor = 8;
+
+  // The edit time-out: armed by a screen that keys the transmitter, it ends the line editor with
+  // KeyTimeout once this deadline passes, whatever happened in between.
+  std::optional<platform::TimePoint> edit_deadline;
+};
+
+}  // namespace zn::shell

@@ -1,0 +1,46 @@
+// The PC-side settings held in ZN410.CFG: colours, three paths and the serial port.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zn::shell {
+
+// Colour slots, in the order ZN410.CFG stores them.
+enum ColourRole : int {
+  kRoleStatusLine = 0,
+  kRoleScreenOutline = 1,
+  kRoleText = 2,
+  kRoleHeaderTitle = 3,
+  kRoleMessageLine = 4,
+  kRoleHighlight = 5,
+  kRoleBoxFrame = 6,
+  kRoleBackground = 7,
+};
+inline constexpr int kColourSlots = 8;
+
+// A path as the file stores it: a length byte, the characters, filler up to 66 bytes. The field is
+// kept whole so a save gives back exactly what was read.
+struct PathField {
+  static constexpr std::size_t kFieldSize = 66;
+  static constexpr std::size_t kTextSize = 64;
+  std::array<std::uint8_t, kFieldSize> bytes{};
+
+  // The 64 characters (blank-padded); a length byte above 64 is read as 64.
+  std::string Text() const;
+  // Sets the text, blank-padded to 64, with length 64; the filler byte is kept.
+  void SetText(std::string_view text);
+};
+
+struct SetupConfig {
+  std::array<std::uint8_t, kColourSlots> colours{};
+  PathField third_path;
+  PathField archive_path;
+  PathField backup_path;
+  std::uint16_t port = 1;
+  std::uint16_t carried_word = 2;
+};
+
+}  // namespace zn::shell
