@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "shell/error_messages.h"
 #include "shell/key_code.h"
+#include "shell/link_services.h"
 #include "shell/setup_config.h"
 #include "shell/tty.h"
 
@@ -33,6 +34,8 @@ struct RunState {
   RunState(platform::Screen& screen, platform::Display& display, platform::Keyboard& keyboard,
            platform::Clock& clock)
       : screen(screen), display(display), keyboard(keyboard), clock(clock), tty(screen) {}
+  RunState(const RunState&) = delete;
+  RunState& operator=(const RunState&) = delete;
 
   // The devices the program draws on, reads from and times with.
   platform::Screen& screen;
@@ -60,6 +63,8 @@ struct RunState {
   std::array<std::string, 2> status_lines;
 
   SetupConfig config;
+  // The radio link's port services; the program sets it at start-up, tests as they need.
+  LinkServices* link = &no_link;
   ErrorMessages errors;
   MenuScreen menu;
 
@@ -69,6 +74,8 @@ struct RunState {
   // The edit time-out: armed by a screen that keys the transmitter, it ends the line editor with
   // KeyTimeout once this deadline passes, whatever happened in between.
   std::optional<platform::TimePoint> edit_deadline;
+
+  NoLinkServices no_link;
 };
 
 }  // namespace zn::shell

@@ -35,7 +35,8 @@ struct PathField {
 };
 
 struct SetupConfig {
-  std::array<std::uint8_t, kColourSlots> colours{};
+  // Until a configuration is loaded the screen uses the mono scheme, so early boxes are readable.
+  std::array<std::uint8_t, kColourSlots> colours{7, 12, 7, 15, 15, 15, 15, 0};
   PathField third_path;
   PathField archive_path;
   PathField backup_path;

@@ -1,0 +1,36 @@
+// The program's spine: start-up, the main menu loop and the exit sequence.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/run_state.h"
+
+namespace zn::shell {
+
+// The main menu's submenus, which live in the folders above the shell. Each takes the key-bar set
+// its caller wants back; an entry left empty is refused as an undefined key.
+struct Submenus {
+  std::function<void(RunState&, int set)> service;
+  std::function<void(RunState&, int set)> get_save;
+  std::function<void(RunState&, int set, int caller)> change_view;
+  std::function<void(RunState&, int set)> print;
+  std::function<void(RunState&, int set)> file_maintenance;
+};
+
+// What start-up found, for the program to decide whether to run the menu.
+enum class StartResult { kRun, kExit };
+
+// Start-up steps 3 to 12: error messages, configuration, sign-on, serial-port check.
+StartResult StartUp(RunState& rs);
+void ShowSignOn(RunState& rs);
+// The SETUP menu with the mono scheme; the defaults replace the settings only when
+// `reset_settings` (no ZN410.CFG was found).
+void FirstRunSetup(RunState& rs, bool reset_settings);
+void MainMenu(RunState& rs, const Submenus& submenus);
+// Exit steps 1 to 4 (`from_menu` when the main menu was entered).
+void ExitSequence(RunState& rs, bool from_menu);
+// Everything: start-up, the main menu, the exit.
+void RunProgram(RunState& rs, const Submenus& submenus);
+
+}  // namespace zn::shell

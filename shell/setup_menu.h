@@ -1,0 +1,10 @@
+// The SETUP menu: PC configuration and screen colours.
+#pragma once
+
+#include "shell/run_state.h"
+
+namespace zn::shell {
+
+void SetupMenu(RunState& rs, int set);
+
+}  // namespace zn::shell
