@@ -68,6 +68,9 @@ struct RunState {
   ErrorMessages errors;
   MenuScreen menu;
 
+  // While a help screen is up, the topic of the enclosing menu; 0 otherwise.
+  int help_home_topic = 0;
+
   std::uint16_t read_block_divisor = 8;
   std::uint16_t program_block_divisor = 8;
 
