@@ -118,8 +118,13 @@ int EncodePersonalityArea(const CodeplugImage& image, RawImage& raw) {
 
 int EncodeCodeplug(CodeplugImage& image) {
   RawImage& raw = image.raw;
+  // Without a signalling system no mode uses it. Only the modes that exist are changed, so a
+  // decode gives the same records back.
   if (!IsSignallingSystem(image.signalling_type)) {
-    for (ModeAux& aux : image.radio_wide.mode_aux) aux.signalling_block = kModeWithoutSignalling;
+    const int defined = std::clamp(image.personality.defined_modes, 0, kMaxModes);
+    for (int mode = 1; mode <= defined; ++mode) {
+      image.radio_wide.aux(mode).signalling_block = kModeWithoutSignalling;
+    }
   }
   int result = EncodeHeader(image, raw);
   EncodeAlignment(image, raw);

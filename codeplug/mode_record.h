@@ -2,6 +2,7 @@
 // radio-wide record, kept in step by mode number.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "codeplug/squelch.h"
@@ -19,6 +20,8 @@ struct ModeRecord {
   SquelchCode receive_code;
   std::uint8_t carried_flag = 0;    // block byte 9 bit 7, carried unchanged
   std::uint8_t op_select_scan = 0;  // OP SELECT SCAN
+  // Per-mode scan words kept by the mode utility; not part of the image.
+  std::array<std::uint16_t, 16> scan_words{};
 
   bool operator==(const ModeRecord&) const = default;
 };

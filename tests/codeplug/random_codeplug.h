@@ -2,6 +2,7 @@
 // the benchmark and seed images.
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -18,7 +19,8 @@ class RandomCodeplug {
   explicit RandomCodeplug(unsigned seed) : rng_(seed) {}
 
   // A codeplug for the model code, as DecodeCodeplug would give it back.
-  CodeplugImage Make(int code, SignallingType type) {
+  // `modes` 0 picks a count between the model's slots and its limit.
+  CodeplugImage Make(int code, SignallingType type, int modes = 0) {
     CodeplugImage image;
     const ModelLookup model = LookUpModel(code, Flip());
     const ModelTraits traits = ModelTraitsOf(code);
@@ -28,7 +30,8 @@ class RandomCodeplug {
     p.model_number = model.model_number;
     p.serial_number = Serial();
     p.two_digit_number = static_cast<std::uint16_t>(Int(0, 99));
-    p.defined_modes = p.decoded_modes = Int(traits.mode_slots, traits.mode_limit);
+    p.defined_modes = p.decoded_modes =
+        modes > 0 ? modes : Int(traits.mode_slots, traits.mode_limit);
     r.range_code = model.range_code;
     r.model_variant = p.model_number[0] == 'X' ? 1 : 0;
     r.model_class = static_cast<std::uint8_t>(traits.model_class);
@@ -89,6 +92,8 @@ class RandomCodeplug {
   void MakeAlignment(RadioWideRecord& r) {
     for (auto& byte : r.alignment) byte = static_cast<std::uint8_t>(Int(0, 255));
     r.alignment[0] = BandByte(r.range_code);
+    const auto constants = BandConstants(r.range_code);
+    std::copy(constants.begin(), constants.end(), r.alignment.begin() + (0x084 - 0x03B));
     const auto fix = [&r](std::size_t first, std::size_t checksum) {
       unsigned sum = 0;
       for (std::size_t i = first; i < checksum; ++i) sum += r.alignment[i];
