@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/clock.h"
 
@@ -34,6 +35,9 @@ class SerialDevice {
   virtual std::optional<RxChar> Read(TimePoint deadline) = 0;
   // Drops everything received and not yet read.
   virtual void DiscardInput() = 0;
+  // Why the last SetLine or Write failed, in words for the user; empty when there is nothing to
+  // say.
+  virtual std::string FailureReason() const { return {}; }
 };
 
 }  // namespace zn::platform
