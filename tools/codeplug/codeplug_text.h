@@ -1,0 +1,17 @@
+// A decoded codeplug as readable text, for `zn410-codeplug show`.
+#pragma once
+
+#include <string>
+
+#include "codeplug/codeplug_codec.h"
+
+namespace zn::codeplug_tool {
+
+std::string ResultText(int code);
+std::string FindingText(const codeplug::DecodeFinding& finding);
+
+// Everything the records hold: identity, options, modes, scan lists, signalling, MTQ and the
+// alignment bytes.
+std::string CodeplugText(const codeplug::CodeplugImage& image);
+
+}  // namespace zn::codeplug_tool
