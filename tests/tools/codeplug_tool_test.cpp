@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "codeplug/codeplug_codec.h"
+#include "codeplug/default_codeplug.h"
+#include "support/paths.h"
+
+namespace zn::codeplug {
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string output;  // standard output and standard error
+};
+
+ToolRun RunTool(const std::string& arguments) {
+  const std::string command = std::string(ZN_CODEPLUG_TOOL) + " " + arguments + " 2>&1";
+  ToolRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CodeplugToolTest : public ::testing::Test {
+ protected:
+  std::string New(const std::string& model, const std::string& range, const std::string& serial,
+                  const std::filesystem::path& file) {
+    return "new --model " + model + " --range " + range + " --serial " + serial + " -o " +
+           file.string();
+  }
+  zn::testing::TempDir dir_;
+};
+
+TEST_F(CodeplugToolTest, NewWritesTheDefaultCodeplug) {
+  const auto file = dir_ / "A776ABCD.123";
+  const ToolRun run = RunTool(New("V58QRN5PB4_W", "8", "776ABCD123", file));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string bytes = ReadFile(file);
+  ASSERT_EQ(bytes.size(), 2560u);
+
+  CodeplugImage expected;
+  ASSERT_EQ(BuildDefaultCodeplug(expected, "V58QRN5PB4_W", 8, "776ABCD123"), 0);
+  ASSERT_EQ(EncodeCodeplug(expected), 0);
+  EXPECT_EQ(bytes, std::string(expected.raw.begin(), expected.raw.begin() + 2560));
+  std::size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1u);  // no temporary file left behind
+}
+
+TEST_F(CodeplugToolTest, ShowPrintsTheCodeplug) {
+  const auto file = dir_ / "image.dat";
+  ASSERT_EQ(RunTool(New("X24QRN5SC8_W", "3", "776ZZZ0305", file)).status, 0);
+  const ToolRun run = RunTool("show " + file.string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* text :
+       {"Decode result 0 (done)", "X24QRN5SC8_W", "776ZZZ0305", "36.0 - 42.0 MHz",
+        "MODE 002  Rx 36.0000", "TIME OUT TIMER (seconds)     60", "Signalling: BLANK", "MTQ 08",
+        "03B: 57 88 2E 5A"}) {
+    EXPECT_NE(run.output.find(text), std::string::npos) << text << "\n" << run.output;
+  }
+  EXPECT_EQ(run.output.find("MODE 003"), std::string::npos);  // one mode slot: two modes
+}
+
+TEST_F(CodeplugToolTest, ShowReportsTheFindings) {
+  const auto file = dir_ / "image.dat";
+  ASSERT_EQ(RunTool(New("V58QRN5PB4_W", "8", "776ABCD123", file)).status, 0);
+  std::string bytes = ReadFile(file);
+  bytes[0x01D] = '7';               // header byte without its checksum
+  bytes[0x238 + 16 * 4 + 15] ^= 1;  // mode 5's checksum
+  WriteFile(file, bytes);
+  const ToolRun run = RunTool("show " + file.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("error message 43"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Checksum error in personality 05"), std::string::npos);
+}
+
+TEST_F(CodeplugToolTest, ShowRefusesWhatIsNoCodeplug) {
+  const auto file = dir_ / "image.dat";
+  WriteFile(file, std::string(2560, '\xFF'));  // a blank board's model code
+  ToolRun run = RunTool("show " + file.string());
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("does not decode"), std::string::npos) << run.output;
+
+  WriteFile(file, std::string(2561, '\0'));
+  run = RunTool("show " + file.string());
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("longer than a codeplug image"), std::string::npos) << run.output;
+
+  run = RunTool("show " + (dir_ / "missing.dat").string());
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("cannot open"), std::string::npos) << run.output;
+}
+
+TEST_F(CodeplugToolTest, NewRefusesBadInputAndWritesNothing) {
+  const auto file = dir_ / "image.dat";
+  struct Case {
+    const char* model;
+    const char* range;
+    const char* serial;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"V58QRN5PB4_W", "6", "776ABCD123", "Radio Not Supported"},
+      {"NOSUCHMODEL", "8", "776ABCD123", "Radio Not Supported"},
+      {"V58QRN5PB4_W", "8", "775ABCD123", "Invalid Serial Number."},
+      {"V58QRN5PB4_W", "8", "7760000000", "Invalid Serial Number."},
+      {"V58QRN5PB4_W", "8", "776abcd123", "Invalid Serial Number."},
+      {"V58QRN5PB4_W", "8A", "776ABCD123", "range must be"},
+      {"V58QRN5PB4_W", "11", "776ABCD123", "range must be"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = RunTool(New(c.model, c.range, c.serial, file));
+    EXPECT_NE(run.status, 0) << c.model << " " << c.range << " " << c.serial;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  EXPECT_EQ(RunTool(New("V58QRN5PB4_W", "8", "776ABCD123", dir_ / "no/such/folder")).status, 1);
+}
+
+TEST_F(CodeplugToolTest, NewReplacesAnOldFileWhole) {
+  const auto file = dir_ / "image.dat";
+  WriteFile(file, "old");
+  ASSERT_EQ(RunTool(New("V98QRN5SC6_W", "7", "776ABCD123", file)).status, 0);
+  EXPECT_EQ(ReadFile(file).size(), 2560u);
+}
+
+TEST_F(CodeplugToolTest, UsageErrors) {
+  for (const char* arguments : {"", "show", "new --model V58QRN5PB4_W", "frob x", "new -x 1"}) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;
+  }
+}
+
+}  // namespace
+}  // namespace zn::codeplug
