@@ -136,8 +136,10 @@ void ShowSignOn(RunState& rs) {
 }
 
 void FirstRunSetup(RunState& rs, bool reset_settings) {
-  SetDefaults(rs, kDefaultsMono);
-  if (reset_settings) SetDefaults(rs, kDefaultsPaths);
+  if (reset_settings) {
+    SetDefaults(rs, kDefaultsMono);
+    SetDefaults(rs, kDefaultsPaths);
+  }
   ClearFullScreen(rs);
   DrawFrame(rs);
   DrawModelLine(rs);

@@ -24,8 +24,8 @@ enum class StartResult { kRun, kExit };
 // Start-up steps 3 to 12: error messages, configuration, sign-on, serial-port check.
 StartResult StartUp(RunState& rs);
 void ShowSignOn(RunState& rs);
-// The SETUP menu with the mono scheme; the defaults replace the settings only when
-// `reset_settings` (no ZN410.CFG was found).
+// The SETUP menu; the mono scheme and the default paths and port replace the settings only when
+// `reset_settings` (no ZN410.CFG was found), so a missing adapter never discards a shop's paths.
 void FirstRunSetup(RunState& rs, bool reset_settings);
 void MainMenu(RunState& rs, const Submenus& submenus);
 // Exit steps 1 to 4 (`from_menu` when the main menu was entered).
