@@ -92,7 +92,7 @@ SquelchCode DecodeTone(std::uint16_t word, Direction direction) {
 }
 
 std::optional<int> ToneTenthsOfCode(std::string_view code) {
-  if (code.size() < 4 || code.size() > 5) return std::nullopt;
+  if (code.size() != 4) return std::nullopt;
   const std::size_t first_digit = code.find_first_not_of(' ');
   if (first_digit == std::string_view::npos) return std::nullopt;
   int tenths = 0;

@@ -36,8 +36,9 @@ bool IsTableTone(int tenths);
 std::uint16_t EncodeTone(std::string_view code, Direction direction);
 SquelchCode DecodeTone(std::uint16_t word, Direction direction);
 
-// The tone a stored code holds, when the code has the tone form (four or five characters of
-// blanks then digits); nothing for "Blank", a digital code or anything else.
+// The tone a stored code holds, when the code has the tone form: four characters, blanks then
+// digits. Nothing for "Blank", a digital code or anything else, also not for the five digits a
+// decode gives for a divisor of 1000 Hz or more, which four digits cannot hold.
 std::optional<int> ToneTenthsOfCode(std::string_view code);
 
 // What a tone field shows for a stored code: "192.8", " 67.0" or "Blank"; and its table code.

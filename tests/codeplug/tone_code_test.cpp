@@ -94,9 +94,10 @@ TEST(ToneShownTest, StoredCodes) {
     const char* tq_code;
   };
   const Case cases[] = {
-      {" 670", " 67.0", "XZ"},  {"1928", "192.8", "7A"}, {"1015", "101.5", "--"},
+      {" 670", " 67.0", "XZ"},  {"1928", "192.8", "7A"},  {"1015", "101.5", "--"},
       {"Blank", "Blank", "--"}, {"023 ", "Blank", "--"},  // a digital code under TQ
-      {"754", "Blank", "--"},   {" 300", "Blank", "--"}, {"", "Blank", "--"},
+      {"754", "Blank", "--"},   {"22925", "Blank", "--"}, {" 300", "Blank", "--"},
+      {"", "Blank", "--"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShownTone(c.code), c.shown) << c.code;
