@@ -1,10 +1,15 @@
 // zn410: the radio service software. No command-line options; settings come from ZN410.CFG and
-// the ZN410_* environment variables.
+// the ZN410_* environment variables (ZN410_COM1..4 name the serial devices, ZN410_PRINTER the
+// printer, ZN410_TRACE a bus trace file).
 #include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "link/bus_link.h"
+#include "link/bus_trace.h"
+#include "link/serial_port.h"
+#include "link/shell_port_services.h"
 #include "platform/clock.h"
 #include "platform/curses_terminal.h"
 #include "platform/screen.h"
@@ -12,12 +17,48 @@
 #include "platform/terminated.h"
 #include "shell/program.h"
 #include "shell/run_state.h"
+#include "sim/sim_device_factory.h"
 #include "zn_build_info.h"
 
 namespace {
 
-zn::shell::Submenus MakeSubmenus() {
+// Everything above the shell that the program is made of, built once for the run.
+struct Parts {
+  Parts(zn::platform::Clock& clock)
+      : settings(zn::link::SerialPortSettings::FromProcess()),
+        port(clock, settings),
+        trace(zn::link::BusTrace::FromEnvironment(clock, settings.lookup)),
+        bus(port, clock, host, trace.get()),
+        port_services(port, bus) {
+    port.SetSimFactory(zn::sim::MakeSimDeviceFactory(clock));
+  }
+
+  zn::link::SerialPortSettings settings;
+  zn::link::SerialPort port;
+  std::unique_ptr<zn::link::BusTrace> trace;
+  zn::link::LinkHost host;
+  zn::link::BusLink bus;
+  zn::link::ShellPortServices port_services;
+};
+
+zn::shell::Submenus MakeSubmenus(Parts&) {
   return zn::shell::Submenus{};
+}
+
+int Run(zn::platform::Screen& screen, zn::platform::CursesTerminal& terminal,
+        zn::platform::Clock& clock) {
+  Parts parts(clock);
+  zn::shell::RunState rs(screen, terminal, terminal, clock);
+  rs.software_version = zn::shell::kSoftwareVersion;
+  rs.build_date = zn::shell::kBuildDate;
+  rs.link = &parts.port_services;
+  try {
+    zn::shell::RunProgram(rs, MakeSubmenus(parts));
+  } catch (const zn::platform::Terminated&) {
+    // SIGTERM or SIGHUP: every owner released what it held on the way out.
+    return 143;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -33,18 +74,7 @@ int main() {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  int status = 0;
-  {
-    zn::shell::RunState rs(screen, *terminal, *terminal, clock);
-    rs.software_version = zn::shell::kSoftwareVersion;
-    rs.build_date = zn::shell::kBuildDate;
-    try {
-      zn::shell::RunProgram(rs, MakeSubmenus());
-    } catch (const zn::platform::Terminated&) {
-      // SIGTERM or SIGHUP: every owner has released what it held on the way out.
-      status = 143;
-    }
-  }
+  const int status = Run(screen, *terminal, clock);
   terminal.reset();  // restores the terminal
   return status;
 }
