@@ -27,22 +27,25 @@ const std::array kKeyCodes = {
     KeyCodeEntry{KEY_ENTER, kKeyEnter},
 };
 
+constexpr int kShiftedFunctionBase = KEY_MAX + 1;
+
 // Sequences some terminals send that their terminfo entries leave out.
 const std::array kExtraSequences = {
-    // GNU screen and tmux under TERM=screen*: xterm's modified function keys pass through raw.
-    ExtraSequence{"\033[1;2P", KEY_F(13)},
-    ExtraSequence{"\033[1;2Q", KEY_F(14)},
-    ExtraSequence{"\033[1;2R", KEY_F(15)},
-    ExtraSequence{"\033[1;2S", KEY_F(16)},
-    ExtraSequence{"\033[15;2~", KEY_F(17)},
-    ExtraSequence{"\033[17;2~", KEY_F(18)},
-    ExtraSequence{"\033[18;2~", KEY_F(19)},
-    ExtraSequence{"\033[19;2~", KEY_F(20)},
-    ExtraSequence{"\033[20;2~", KEY_F(21)},
-    ExtraSequence{"\033[21;2~", KEY_F(22)},
+    // GNU screen and tmux under TERM=screen* (or linux): xterm's modified function keys pass
+    // through raw.
+    ExtraSequence{"\033[1;2P", kShiftedFunctionBase + 1},
+    ExtraSequence{"\033[1;2Q", kShiftedFunctionBase + 2},
+    ExtraSequence{"\033[1;2R", kShiftedFunctionBase + 3},
+    ExtraSequence{"\033[1;2S", kShiftedFunctionBase + 4},
+    ExtraSequence{"\033[15;2~", kShiftedFunctionBase + 5},
+    ExtraSequence{"\033[17;2~", kShiftedFunctionBase + 6},
+    ExtraSequence{"\033[18;2~", kShiftedFunctionBase + 7},
+    ExtraSequence{"\033[19;2~", kShiftedFunctionBase + 8},
+    ExtraSequence{"\033[20;2~", kShiftedFunctionBase + 9},
+    ExtraSequence{"\033[21;2~", kShiftedFunctionBase + 10},
     // Older xterms and some emulators: SS3 with a modifier digit.
-    ExtraSequence{"\033O2P", KEY_F(13)},
-    ExtraSequence{"\033O2Q", KEY_F(14)},
+    ExtraSequence{"\033O2P", kShiftedFunctionBase + 1},
+    ExtraSequence{"\033O2Q", kShiftedFunctionBase + 2},
     // Terminals without a back-tab sequence: Esc then Tab.
     ExtraSequence{"\033\t", KEY_BTAB},
     ExtraSequence{"\033[Z", KEY_BTAB},
@@ -117,8 +120,15 @@ TerminalFamily FamilyOfTerm(std::string_view term) {
   return term.starts_with("linux") ? TerminalFamily::kLinuxConsole : TerminalFamily::kXtermLike;
 }
 
+int ShiftedFunctionCode(int n) {
+  return kShiftedFunctionBase + n;
+}
+
 std::optional<BiosKey> MapCursesKey(int code, bool is_key_code, TerminalFamily family) {
   if (!is_key_code) return MapCharacter(code);
+  if (code > kShiftedFunctionBase && code <= kShiftedFunctionBase + 10) {
+    return ShiftFunctionKey(code - kShiftedFunctionBase);
+  }
   if (code >= KEY_F(1) && code <= KEY_F(63)) return MapFunctionKey(code - KEY_F0, family);
   for (const auto& entry : kKeyCodes) {
     if (entry.code == code) return entry.key;

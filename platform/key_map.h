@@ -21,8 +21,12 @@ std::optional<BiosKey> MapCursesKey(int code, bool is_key_code, TerminalFamily f
 
 struct ExtraSequence {
   const char* sequence;
-  int key_code;  // the curses KEY_ code it stands for
+  int key_code;  // the curses KEY_ code it stands for, or a ShiftedFunctionCode
 };
+
+// Key codes of our own for sequences that mean a shifted function key on every terminal, so
+// they are not read through the terminal family's numbering.
+int ShiftedFunctionCode(int n);
 // Sequences to define_key when terminfo leaves them out.
 std::span<const ExtraSequence> ExtraKeySequences();
 

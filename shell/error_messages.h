@@ -11,7 +11,8 @@ inline constexpr int kErrorMessageCount = 59;
 using MessageLines = std::array<std::string, 4>;
 
 struct ErrorMessages {
-  std::array<MessageLines, kErrorMessageCount> messages{};
+  // No braced initializer: clang 14 crashes on one for this nested array of strings.
+  std::array<MessageLines, kErrorMessageCount> messages;
   bool loaded = false;
 };
 

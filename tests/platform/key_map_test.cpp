@@ -29,6 +29,8 @@ TEST(KeyMapTest, CursesCodesBecomeBiosPairs) {
       {KEY_F(11), true, console, ShiftFunctionKey(1)},  // Linux console: Shift-F1 is F11
       {KEY_F(20), true, console, ShiftFunctionKey(10)},
       {KEY_F(23), true, xterm, std::nullopt},
+      {ShiftedFunctionCode(1), true, console, ShiftFunctionKey(1)},  // ESC [ 1 ; 2 P anywhere
+      {ShiftedFunctionCode(10), true, xterm, ShiftFunctionKey(10)},
       {KEY_BTAB, true, xterm, kKeyShiftTab},
       {KEY_UP, true, xterm, kKeyUp},
       {KEY_HOME, true, xterm, kKeyHome},

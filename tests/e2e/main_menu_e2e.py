@@ -1,0 +1,53 @@
+"""The program in an 80x25 tmux window: sign-on, the main menu with its key bar, an undefined key,
+and leaving with the terminal restored."""
+import sys
+
+from zn_tmux import Session, check, placeholder_errors_if_unbuilt
+
+
+def start(session):
+    # No ZN410.CFG: the SETUP menu comes first, then the sign-on screen.
+    session.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
+    session.send("F10")
+    session.wait_for("Press Any Key To Continue")
+    check("VERSION R" in session.text(), "sign-on shows the version", session)
+    session.send("Space")
+    session.wait_for("MAIN MENU")
+
+
+def main(term):
+    with Session(env={"ZN410_COM1": "sim"}, term=term, files=placeholder_errors_if_unbuilt()) as s:
+        start(s)
+        rows = s.screen()
+        check(rows[0].startswith("\u2554\u2550"), "frame drawn with Unicode box characters", s)
+        check(rows[24].rstrip().endswith("TO DOS"), "key bar ends in TO DOS", s)
+        check(rows[22].startswith(" F1       F2"), "key numbers on row 23", s)
+        check(len(rows) == 25 and "HALVERON Radio Service Software" in rows[1],
+              "header title, no scroll", s)
+        s.send("F7")
+        s.wait_for("Key Not Defined.  See Menu Below.")
+        s.send("F8")
+        check("MAIN MENU" in s.text(), "still the main menu", s)
+        # Shift-F1 opens the main menu's help, whatever the terminal sends for it.
+        s.send("S-F1")
+        s.wait_for_any(":HELP", "No HELP Available.")
+        if ":HELP" in s.text():
+            s.send("Escape")
+            s.wait_gone(":HELP")
+        s.wait_gone("No HELP Available.")  # keys typed while a message is timed are dropped
+        s.wait_for("MAIN MENU")
+        s.send("F10")
+        s.wait_for("F2                    F10")
+        s.send("F10")  # CONTINUE
+        s.wait_gone("F2                    F10")
+        s.send("F10")
+        s.wait_for("F2                    F10")
+        s.send("F2")  # QUIT
+        screen = s.wait_for("ZN410-EXITED 0")
+        check("MAIN MENU" not in screen, "the program's screen is gone", s)
+        check(" echo " in screen or "echo " in screen, "echo is back on", s)
+        check("icanon" in screen and "-icanon" not in screen, "canonical mode is back", s)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "xterm-256color")
