@@ -1,0 +1,118 @@
+#include "link/bus_link.h"
+
+#include <algorithm>
+
+#include "link/bus_transaction.h"
+#include "link/radio_command.h"
+
+namespace zn::link {
+namespace {
+
+// BusRequest hands the reply's data bytes 1 to 9 (positions 7 to 15) to the caller at 0 to 8.
+constexpr std::size_t kReplyDataFrom = 7;
+constexpr std::size_t kReplyDataTo = 16;
+
+}  // namespace
+
+BusLink::BusLink(SerialPort& port, platform::Clock& clock, LinkHost& host, BusTrace* trace)
+    : port_(port), clock_(clock), host_(host), trace_(trace) {}
+
+BusStatus BusLink::Transaction(std::span<std::uint8_t> buffer, const PacketHeader& header,
+                               std::size_t n) {
+  const BusLine line{port_.device(), clock_, settings_, trace_};
+  return BusTransaction(line, buffer, header, n);
+}
+
+BusStatus BusLink::Request(std::span<std::uint8_t> buffer, const PacketHeader& header,
+                           std::size_t n) {
+  host_.ShowAccessing();
+  if (!buffer.empty()) buffer[0] = 0x00;
+  n = std::min({n, buffer.size(), kMaxPacketData});
+  // The request's own bytes, for the repeat after recovery: the reply overwrote the buffer.
+  std::array<std::uint8_t, kMaxPacketData> kept{};
+  std::copy_n(buffer.begin(), n, kept.begin());
+
+  BusStatus s = FinishRequest(buffer, Transaction(buffer, header, n));
+  // No acknowledge at all means nothing answered: there is no confused radio to bring back.
+  if (s != BusStatus::kOk && s != BusStatus::kNoAcknowledge) {
+    Recover();
+    std::copy_n(kept.begin(), n, buffer.begin());
+    const BusStatus repeat = Transaction(buffer, header, n);
+    host_.ClearPrompt();
+    s = FinishRequest(buffer, repeat);
+  }
+  if (trace_ != nullptr) trace_->Result("request", s);
+  return status_ = s;
+}
+
+BusStatus BusLink::FinishRequest(std::span<std::uint8_t> buffer, BusStatus s) {
+  if (s == BusStatus::kOk) {
+    host_.ClearStatus();
+    if (buffer.size() > 2 && buffer[2] == kUndefinedReplyCode) s = BusStatus::kUndefinedReply;
+  }
+  if (buffer.size() > kReplyDataFrom) {
+    const std::size_t end = std::min(buffer.size(), kReplyDataTo);
+    std::copy(buffer.begin() + kReplyDataFrom, buffer.begin() + end, buffer.begin());
+  }
+  return s;
+}
+
+// Brings a confused radio back to the state the connection had reached; the statuses of these
+// exchanges do not matter, the repeated request tells.
+void BusLink::Recover() {
+  host_.ShowRecovery();
+  if (trace_ != nullptr) trace_->Note("recovery");
+  NormalSpeed();
+  std::array<std::uint8_t, kCommandBufferSize> scratch{};
+  if (flags_.fast) {
+    scratch[0] = 0x00;
+    scratch[1] = kFastSpeedCode;
+    Transaction(scratch, {kSetBusSpeed, 2, 0}, 2);
+    SetLine(kFastRate);
+  }
+  if (flags_.access) Transaction(scratch, {kAccessRadio, 0, 0}, 0);
+  if (flags_.service) Transaction(scratch, {kEnterServiceMode, 0, 0}, 0);
+}
+
+void BusLink::SetLine(unsigned rate) {
+  const bool ok = port_.SetLine(rate, kLineControl7E1) != kPortUnusable;
+  if (trace_ != nullptr) trace_->LineSet(rate, ok);
+}
+
+void BusLink::NormalSpeed() {
+  SetLine(kNormalRate);
+}
+
+void BusLink::FastSpeed() {
+  if (settings_.fast_bus_allowed) SetLine(kFastRate);
+}
+
+BusStatus BusLink::OpenConnection() {
+  Begin();
+  NormalSpeed();
+  if (AccessRadio() != BusStatus::kOk) return status_;
+  if (SetBusSpeed() != BusStatus::kOk) return status_;
+  FastSpeed();
+  return status_;
+}
+
+BusStatus BusLink::CloseConnection(CloseForm form) {
+  const BusStatus kept = status_;
+  EndConnection();
+  NormalSpeed();
+  if (form == CloseForm::kProgram || kept != BusStatus::kOk) status_ = kept;
+  return status_;
+}
+
+BusStatus BusLink::NormalSpeedEndConnection() {
+  NormalSpeed();
+  return EndConnection();
+}
+
+BusStatus BusLink::Finish(BusStatus s, bool show) {
+  status_ = s;
+  if (show && s != BusStatus::kOk) host_.ShowBusError(s);
+  return s;
+}
+
+}  // namespace zn::link

@@ -1,0 +1,32 @@
+// The protocol's timing and framing constants. Only the quiet time (IdleMs) changes at run time:
+// the service commands lengthen it because the radio needs longer between requests in service
+// mode.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "platform/clock.h"
+
+namespace zn::link {
+
+inline constexpr std::uint8_t kStartRequest = 0x04;
+inline constexpr std::uint8_t kStartReply = 0x1C;
+inline constexpr std::uint8_t kNegativeAcknowledgeCode = 0x25;
+inline constexpr std::uint8_t kUndefinedReplyCode = 0x26;
+
+inline constexpr std::chrono::milliseconds kDefaultIdle{25};
+inline constexpr std::chrono::milliseconds kServiceIdle{35};
+inline constexpr std::chrono::milliseconds kFastIdle{32};
+
+struct BusSettings {
+  std::chrono::milliseconds idle = kDefaultIdle;  // silence required before sending
+  int echo_timeout_ticks = 2;
+  int character_timeout_ticks = 2;
+  int first_reply_timeout_ticks = 18;
+  int idle_timeout_ticks = 91;
+  int attempts = 4;
+  bool fast_bus_allowed = true;
+};
+
+}  // namespace zn::link

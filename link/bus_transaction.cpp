@@ -1,0 +1,102 @@
+#include "link/bus_transaction.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "link/reply_receiver.h"
+#include "link/tick_timer.h"
+
+namespace zn::link {
+namespace {
+
+// One attempt's view of the line: the device (traced when tracing) and the tick base.
+struct Attempt {
+  platform::SerialDevice& device;
+  platform::Clock& clock;
+  const BusSettings& settings;
+  const TickTimer& ticks;
+};
+
+// Drops what the receiver already holds without waiting; bounded, since a line can only have
+// delivered so much since the last look.
+void DropWaiting(const Attempt& a) {
+  for (std::size_t i = 0; i < kMaxFrameChars; ++i) {
+    if (!a.device.Read(a.clock.Now())) return;
+  }
+}
+
+// Any character restarts the quiet time; the idle time-out bounds the whole wait.
+BusStatus WaitQuietLine(const Attempt& a) {
+  const platform::TimePoint give_up = a.ticks.Deadline(a.settings.idle_timeout_ticks);
+  for (;;) {
+    const platform::TimePoint now = a.clock.Now();
+    if (now >= give_up) return BusStatus::kLineBusy;
+    const platform::TimePoint quiet_at = now + a.settings.idle;
+    if (a.device.Read(std::min(quiet_at, give_up))) continue;
+    return a.clock.Now() >= quiet_at ? BusStatus::kOk : BusStatus::kLineBusy;
+  }
+}
+
+// One character in flight: each echo is read before the next character goes.
+BusStatus SendFrame(const Attempt& a, const Frame& frame) {
+  if (const BusStatus s = WaitQuietLine(a); s != BusStatus::kOk) return s;
+  for (std::uint8_t ch : frame.chars()) {
+    DropWaiting(a);
+    if (!a.device.Write(ch)) return BusStatus::kNoEcho;
+    const auto echo = a.device.Read(a.ticks.Deadline(a.settings.echo_timeout_ticks));
+    if (!echo) return BusStatus::kNoEcho;
+    if (echo->AnyError() || echo->ch != ch) return BusStatus::kCollision;
+  }
+  return BusStatus::kOk;
+}
+
+BusStatus ReceiveReply(const Attempt& a, std::span<std::uint8_t> buffer) {
+  ReplyReceiver receiver;
+  const platform::TimePoint first_deadline = a.ticks.Deadline(a.settings.first_reply_timeout_ticks);
+  for (;;) {
+    const platform::TimePoint deadline =
+        receiver.started() ? a.ticks.Deadline(a.settings.character_timeout_ticks) : first_deadline;
+    const auto rx = a.device.Read(deadline);
+    if (!rx) return receiver.TimedOut();
+    if (const auto done = receiver.Feed(*rx)) {
+      return *done == BusStatus::kOk ? receiver.CopyInto(buffer) : *done;
+    }
+  }
+}
+
+BusStatus RunAttempts(const Attempt& a, const Frame& frame, std::span<std::uint8_t> buffer,
+                      BusTrace* trace) {
+  BusStatus status = BusStatus::kOk;
+  for (int attempt = 1; attempt <= std::max(1, a.settings.attempts); ++attempt) {
+    status = SendFrame(a, frame);
+    if (status == BusStatus::kOk) status = ReceiveReply(a, buffer);
+    if (trace != nullptr) trace->Attempt(attempt, status);
+    // A line that never went quiet is not retried: the idle time-out has already waited 5 s.
+    if (status == BusStatus::kOk || status == BusStatus::kLineBusy) break;
+  }
+  return status;
+}
+
+}  // namespace
+
+BusStatus BusTransaction(const BusLine& line, std::span<std::uint8_t> buffer,
+                         const PacketHeader& header, std::size_t n, std::uint8_t start) {
+  n = std::min({n, buffer.size(), kMaxPacketData});
+  if (line.trace != nullptr) line.trace->Request(header, n);
+  const Frame frame = EncodeFrame(start, header, buffer.first(n));
+  BusStatus status = BusStatus::kNoEcho;  // no port open: nothing can come back
+  if (line.device != nullptr) {
+    const TickTimer ticks(line.clock);
+    if (line.trace != nullptr) {
+      TracedDevice traced(*line.device, *line.trace);
+      status = RunAttempts({traced, line.clock, line.settings, ticks}, frame, buffer, line.trace);
+    } else {
+      status =
+          RunAttempts({*line.device, line.clock, line.settings, ticks}, frame, buffer, nullptr);
+    }
+  }
+  if (line.trace != nullptr) line.trace->Result("exchange", status);
+  return status;
+}
+
+}  // namespace zn::link

@@ -1,0 +1,28 @@
+// What a receiver makes of a character sent at another rate. A slow character into a fast
+// receiver is one long low stretch: a zero character with a framing error. A fast character
+// into a slow receiver is a short low pulse at the start of what looks like an idle character:
+// it reads as 7Fh. Both are far from any bus character, so the frame they fall into is lost.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "platform/serial_device.h"
+
+namespace zn::sim {
+
+constexpr platform::RxChar CharacterAsHeard(std::uint8_t ch, unsigned sent_rate,
+                                            unsigned receiver_rate) {
+  if (sent_rate == receiver_rate) return platform::RxChar{ch};
+  if (sent_rate < receiver_rate) return platform::RxChar{0x00, false, true, false};
+  return platform::RxChar{0x7F};
+}
+
+// One character is ten bit times: start, seven data bits, parity, stop.
+inline platform::Duration CharacterTime(unsigned rate) {
+  return std::chrono::duration_cast<platform::Duration>(
+      std::chrono::nanoseconds(10'000'000'000LL / (rate == 0 ? 1 : rate)));
+}
+
+}  // namespace zn::sim

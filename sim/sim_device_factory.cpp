@@ -1,0 +1,39 @@
+#include "sim/sim_device_factory.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/sim_serial_device.h"
+
+namespace zn::sim {
+
+std::optional<RadioMemory> LoadRadioImage(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  // One byte more than an image is enough to tell a file that is too long.
+  std::vector<std::uint8_t> bytes(codeplug::kImageSize + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return RadioMemory::FromImage(bytes);
+}
+
+link::SimDeviceFactory MakeSimDeviceFactory(platform::Clock& clock, SimTiming timing) {
+  auto lines = std::make_shared<std::map<std::string, std::shared_ptr<SimLine>>>();
+  return [&clock, timing, lines](std::string_view arg) -> std::unique_ptr<platform::SerialDevice> {
+    const std::string key(arg);
+    auto found = lines->find(key);
+    if (found == lines->end()) {
+      std::optional<RadioMemory> memory =
+          key.empty() ? std::optional(RadioMemory::Blank()) : LoadRadioImage(key);
+      if (!memory) return nullptr;
+      auto line = std::make_shared<SimLine>(std::make_shared<SimRadio>(*memory), timing);
+      found = lines->emplace(key, std::move(line)).first;
+    }
+    return std::make_unique<SimSerialDevice>(found->second, clock);
+  };
+}
+
+}  // namespace zn::sim

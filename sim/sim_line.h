@@ -1,0 +1,95 @@
+// The half-duplex bus between the PC's serial port and the simulated radio, in line time: each
+// character occupies the line for ten bit times at its rate, the LCB echoes every character the
+// PC sends as it ends, the radio hears it then and starts its reply a turnaround time after the
+// request's last character. Characters reach the PC's receiver at the times they end; a
+// character sent at a rate the receiver is not set to arrives garbled.
+//
+// The line is driven by times given to it, so the in-process device runs it on a virtual clock
+// and the radiosim program on the real one. Line faults are applied here, radio faults passed on.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/serial_device.h"
+#include "sim/faults.h"
+#include "sim/sim_radio.h"
+
+namespace zn::sim {
+
+// A radio answers a few milliseconds after a request's last character; 3 ms by default.
+inline constexpr std::chrono::milliseconds kDefaultTurnaround{3};
+
+struct SimTiming {
+  platform::Duration turnaround = kDefaultTurnaround;
+};
+
+class SimLine {
+ public:
+  explicit SimLine(std::shared_ptr<SimRadio> radio, SimTiming timing = {});
+
+  // The rate the PC's port is set to: its characters go out at it, and what it receives is
+  // heard at it.
+  void SetPcRate(unsigned rate) { pc_rate_ = rate; }
+  unsigned pc_rate() const { return pc_rate_; }
+
+  // The PC starts sending `ch` at `t` (or when its previous character has ended).
+  void PcSends(platform::TimePoint t, std::uint8_t ch);
+  // When the next character reaches the PC; nothing when none is on its way.
+  std::optional<platform::TimePoint> NextArrival();
+  // The next character if it has arrived by `now`, as the PC's receiver hears it.
+  std::optional<platform::RxChar> TakeArrival(platform::TimePoint now);
+  // Forgets every character that has arrived by `now`.
+  void DropArrived(platform::TimePoint now);
+
+  // Arms a fault (line faults here, radio faults in the radio); `now` starts a busy line.
+  void Inject(const Fault& fault, platform::TimePoint now);
+
+  SimRadio& radio() { return *radio_; }
+  const SimRadio& radio() const { return *radio_; }
+  const SimTiming& timing() const { return timing_; }
+  void SetTiming(const SimTiming& timing) { timing_ = timing; }
+
+ private:
+  struct InFlight {
+    platform::TimePoint begins;
+    platform::TimePoint ends;  // when it reaches the PC
+    platform::RxChar rx;
+    unsigned rate;
+    bool from_radio;
+    bool busy_noise = false;
+  };
+  struct ArmedFault {
+    Fault fault;
+    int countdown;  // echo faults: characters still to pass before it strikes
+  };
+
+  void Schedule(const InFlight& c);
+  platform::RxChar Echo(std::uint8_t ch, platform::TimePoint begins, platform::TimePoint ends,
+                        bool& collided);
+  void ScheduleReply(platform::TimePoint request_end, const Reply& reply);
+  void ApplyReplyFault(const Fault& f, std::size_t index, platform::RxChar& rx,
+                       platform::Duration& delay) const;
+  void RefillNoise();
+  std::uint8_t NoiseChar();
+
+  std::shared_ptr<SimRadio> radio_;
+  SimTiming timing_;
+  unsigned pc_rate_ = kRadioNormalRate;
+  platform::TimePoint pc_free_at_{};
+  std::deque<InFlight> in_flight_;  // ordered by arrival
+  std::vector<ArmedFault> echo_faults_;
+  std::vector<Fault> reply_faults_;  // for the next reply
+  std::optional<platform::TimePoint> busy_until_;
+  platform::TimePoint next_noise_at_{};
+  bool noise_pending_ = false;
+  std::minstd_rand noise_{410};
+};
+
+}  // namespace zn::sim
