@@ -246,9 +246,8 @@ bool CursesTerminal::TooSmall() const {
 void CursesTerminal::ShowTooSmall() {
   attrset(A_NORMAL);
   erase();
-  mvprintw(0, 0, "This program needs a terminal of at least %d columns and %d rows.", kColumns,
-           kRows);
-  mvprintw(1, 0, "This one is %d x %d. Please make it larger.", COLS, LINES);
+  mvprintw(0, 0, "zn410 needs a terminal of %d x %d.", kColumns, kRows);
+  mvprintw(1, 0, "This one is %d x %d: please enlarge it.", COLS, LINES);
   refresh();
 }
 

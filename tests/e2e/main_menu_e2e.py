@@ -49,5 +49,25 @@ def main(term):
         check("icanon" in screen and "-icanon" not in screen, "canonical mode is back", s)
 
 
+def small_terminal_and_sigterm(term):
+    """Too small a window gets a message until it is big enough; SIGTERM ends the program with the
+    terminal restored."""
+    with Session(env={"ZN410_COM1": "sim"}, term=term, files=placeholder_errors_if_unbuilt()) as s:
+        start(s)
+        s.resize(60, 20)
+        s.wait_for("please enlarge it")
+        s.resize(80, 25)
+        s.wait_for("MAIN MENU")
+        check(s.row(25).rstrip().endswith("TO DOS"), "whole screen back after the resize", s)
+        s.signal_program("TERM")
+        screen = s.wait_for("ZN410-EXITED 143")
+        check("MAIN MENU" not in screen, "the program's screen is gone", s)
+        check("-icanon" not in screen and "-echo " not in screen, "terminal modes restored", s)
+
+
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "xterm-256color")
+    term = sys.argv[1] if len(sys.argv) > 1 else "xterm-256color"
+    if len(sys.argv) > 2 and sys.argv[2] == "signals":
+        small_terminal_and_sigterm(term)
+    else:
+        main(term)

@@ -110,6 +110,21 @@ class Session:
             time.sleep(0.02)
         raise Timeout("%r did not go away; screen was:\n%s" % (text, self.text()))
 
+    def resize(self, columns, rows):
+        self._tmux("resize-window", "-t", "main", "-x", str(columns), "-y", str(rows))
+
+    def program_pid(self, name="zn410"):
+        """The pid of the program under the window's shell."""
+        shell_pid = self._tmux("list-panes", "-t", "main", "-F", "#{pane_pid}").split()[0]
+        out = subprocess.run(["pgrep", "-P", shell_pid, "-x", name[:15]], stdout=subprocess.PIPE,
+                             text=True).stdout.split()
+        if not out:
+            raise AssertionError("%s is not running under pane %s" % (name, shell_pid))
+        return int(out[0])
+
+    def signal_program(self, signal_name, name="zn410"):
+        subprocess.run(["kill", "-" + signal_name, str(self.program_pid(name))], check=True)
+
     def close(self):
         self._tmux("kill-server", check=False)
         if self.owns_workdir:
