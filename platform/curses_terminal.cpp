@@ -161,7 +161,6 @@ bool CursesTerminal::Start(std::string& error) {
   SetUpColours();
   DefineExtraKeys();
   InstallFatalSignalReset(ResetSequence());
-  next_blink_ = clock_.Now() + kBlinkHalfPeriod;
   return true;
 }
 
@@ -252,6 +251,7 @@ void CursesTerminal::ShowTooSmall() {
 }
 
 void CursesTerminal::Present(const Screen& screen) {
+  blink_on_ = BlinkOn(clock_.Now());
   if (TooSmall()) {
     ShowTooSmall();
     force_redraw_ = true;
@@ -297,9 +297,15 @@ bool CursesTerminal::HasBlinkingCells() const {
   return false;
 }
 
-void CursesTerminal::ToggleBlink() {
-  blink_on_ = !blink_on_;
-  next_blink_ = clock_.Now() + kBlinkHalfPeriod;
+// The blink phase follows the clock, so every present in a wait (a key wait or a timed message)
+// shows the phase of its moment.
+bool CursesTerminal::BlinkOn(TimePoint t) {
+  return (t.time_since_epoch() / kBlinkHalfPeriod) % 2 == 0;
+}
+
+TimePoint CursesTerminal::NextBlinkChange(TimePoint t) {
+  const auto periods = t.time_since_epoch() / kBlinkHalfPeriod + 1;
+  return TimePoint(std::chrono::duration_cast<Duration>(kBlinkHalfPeriod * periods));
 }
 
 // One key from curses if one is waiting; resizes are handled here and never reach the caller.
@@ -339,12 +345,11 @@ std::optional<BiosKey> CursesTerminal::WaitKey(std::optional<TimePoint> deadline
     const TimePoint now = clock_.Now();
     if (deadline && now >= *deadline) return std::nullopt;
     const bool blinking = HasBlinkingCells();
-    if (blinking && now >= next_blink_) {
-      ToggleBlink();
+    if (blinking && BlinkOn(now) != blink_on_) {
       Present(screen_);
       continue;
     }
-    TimePoint wake = blinking ? next_blink_ : now + std::chrono::hours(1);
+    TimePoint wake = blinking ? NextBlinkChange(now) : now + std::chrono::hours(1);
     if (deadline && *deadline < wake) wake = *deadline;
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {TerminationFd(), POLLIN, 0}};

@@ -45,7 +45,8 @@ class CursesTerminal final : public Display, public Keyboard {
   bool TooSmall() const;
   void ShowTooSmall();
   void HandleResize();
-  void ToggleBlink();
+  static bool BlinkOn(TimePoint t);
+  static TimePoint NextBlinkChange(TimePoint t);
   std::optional<BiosKey> ReadPending();
   bool HasBlinkingCells() const;
 
@@ -56,7 +57,6 @@ class CursesTerminal final : public Display, public Keyboard {
   bool monochrome_ = false;
   int colour_mode_ = 0;  // 16, 8 or 0 colours available
   bool blink_on_ = true;
-  TimePoint next_blink_{};
   bool force_redraw_ = true;
   std::array<Cell, kColumns * kRows> shown_{};
   std::optional<CursorShape> shown_cursor_;
