@@ -79,6 +79,33 @@ std::string SystemText(int err) {
   return std::strerror(err);
 }
 
+// Opens `path` for this program alone; on failure `error` says why and who is in the way.
+SerialFd OpenExclusive(const std::string& path, SerialOpenError& error) {
+  // O_RDWR: the bus is both ways. O_NOCTTY: the radio line never becomes our controlling
+  // terminal. O_NONBLOCK: open does not wait for carrier detect, and reads and writes never
+  // block; every wait is a poll(). O_CLOEXEC: a printer command we start does not inherit it.
+  SerialFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) {
+    error.sys_errno = errno;
+    error.kind = OpenFailureFromErrno(error.sys_errno);
+    if (error.kind == SerialOpenFailure::kBusy) error.holder = FlockHolderOfPath(path);
+    return fd;
+  }
+  if (!::isatty(fd.get())) {
+    error = SerialOpenError{SerialOpenFailure::kNotTerminal, ENOTTY, std::nullopt, {}};
+    return SerialFd();
+  }
+  // An exclusive advisory lock: refused at once, not waited for, when another program has it.
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    error = SerialOpenError{SerialOpenFailure::kBusy, errno, FlockHolderOfFd(fd.get()), {}};
+    return SerialFd();
+  }
+  // TIOCEXCL: further opens of the device fail with EBUSY (except for the superuser). The locks
+  // above already keep cooperating programs out, so a driver without it is no reason to stop.
+  ::ioctl(fd.get(), TIOCEXCL);
+  return fd;
+}
+
 }  // namespace
 
 bool RateWithinTolerance(unsigned wanted, unsigned actual) {
@@ -95,31 +122,17 @@ PosixSerialDevice::OpenResult PosixSerialDevice::Open(std::string_view name,
     const int err = path.empty() ? ENOENT : errno;
     return Failure(OpenFailureFromErrno(err), err);
   }
+  // The lock file first: a device someone else holds is never opened, so its modem lines are
+  // left alone.
   UucpLockOutcome locked = AcquireUucpLock(UucpLockName(resolved), options.lock_dirs);
   if (locked.held_by) return Failure(SerialOpenFailure::kBusy, 0, std::move(locked.held_by));
-
-  // O_RDWR: the bus is both ways. O_NOCTTY: the radio line never becomes our controlling
-  // terminal. O_NONBLOCK: open does not wait for carrier detect, and reads and writes never
-  // block; every wait is a poll(). O_CLOEXEC: a printer command we start does not inherit it.
-  SerialFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.valid()) {
-    const int err = errno;
-    const SerialOpenFailure kind = OpenFailureFromErrno(err);
-    return Failure(kind, err,
-                   kind == SerialOpenFailure::kBusy ? FlockHolderOfPath(path) : std::nullopt);
-  }
-  if (!::isatty(fd.get())) return Failure(SerialOpenFailure::kNotTerminal, ENOTTY);
-  // An exclusive advisory lock: refused at once, not waited for, when another program has it.
-  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-    return Failure(SerialOpenFailure::kBusy, errno, FlockHolderOfFd(fd.get()));
-  }
-  // TIOCEXCL: further opens of the device fail with EBUSY (except for the superuser). The locks
-  // above already keep cooperating programs out, so a driver without it is no reason to stop.
-  ::ioctl(fd.get(), TIOCEXCL);
+  SerialOpenError error;
+  SerialFd fd = OpenExclusive(path, error);
+  if (!fd.valid()) return Failure(error.kind, error.sys_errno, std::move(error.holder));
 
   std::unique_ptr<PosixSerialDevice> device(
       new PosixSerialDevice(std::move(fd), std::move(locked.lock), path));
-  SerialOpenError error = device->Setup();
+  error = device->Setup();
   if (error) return Failure(error.kind, error.sys_errno, std::nullopt, std::move(error.detail));
   OpenResult result;
   result.device = std::move(device);
@@ -129,6 +142,11 @@ PosixSerialDevice::OpenResult PosixSerialDevice::Open(std::string_view name,
 PosixSerialDevice::PosixSerialDevice(SerialFd fd, UucpLock lock, std::string path)
     : lock_(std::move(lock)), fd_(std::move(fd)), path_(std::move(path)) {
   pseudo_terminal_ = IsPseudoTerminal(fd_.get());
+}
+
+PosixSerialDevice::~PosixSerialDevice() {
+  // The exclusive flag would otherwise outlive us while anyone else has the terminal open.
+  if (fd_.valid()) ::ioctl(fd_.get(), TIOCNXCL);
 }
 
 SerialOpenError PosixSerialDevice::Setup() {

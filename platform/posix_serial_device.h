@@ -44,7 +44,7 @@ class PosixSerialDevice final : public SerialDevice {
   // `path` is trimmed of blanks first.
   static OpenResult Open(std::string_view path, const PosixSerialOptions& options);
 
-  ~PosixSerialDevice() override = default;
+  ~PosixSerialDevice() override;
   PosixSerialDevice(const PosixSerialDevice&) = delete;
   PosixSerialDevice& operator=(const PosixSerialDevice&) = delete;
 
