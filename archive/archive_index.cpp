@@ -1,0 +1,347 @@
+#include "archive/archive_index.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <span>
+
+#include "archive/archive_folder.h"
+#include "archive/index_lock.h"
+#include "archive/whole_file.h"
+
+namespace zn::archive {
+namespace {
+
+constexpr std::string_view kNotFoundLine = "Archive File Not Found";
+constexpr std::string_view kInvalidLine = "Invalid Archive File";
+constexpr std::string_view kConsultLine = "Consult User's Manual";
+constexpr std::string_view kPathMissingLine = "PATH Does NOT Exist.";
+constexpr std::string_view kShortHeaderText = "File too short for an archive index";
+constexpr std::string_view kNotCreatedText = "File not created";
+
+// Reads exactly out.size() bytes at `offset`; a file that ends early reads as EIO.
+int ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n =
+        ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+// The index file held under its lock, with its header checked against its size.
+struct Held {
+  LockedIndex lock;
+  ParsedLayout parsed;
+  int error = 0;
+
+  bool good() const { return error == 0 && parsed.check == LayoutCheck::kGood; }
+  const IndexLayout& layout() const { return parsed.layout; }
+};
+
+Held Hold(const std::filesystem::path& path, LockKind kind, const FileFaults* faults) {
+  Held held{LockedIndex(path, kind), {}, 0};
+  held.error = held.lock.error();
+  if (held.error == 0) held.error = InjectedFault(faults, FileStep::kRead, path);
+  if (held.error != 0) return held;
+  std::vector<std::uint8_t> header(
+      static_cast<std::size_t>(std::min<std::uint64_t>(held.lock.size(), kIndexHeaderSize)));
+  held.error = ReadAt(held.lock.fd(), 0, header);
+  if (held.error == 0) held.parsed = ParseIndexHeader(header, held.lock.size());
+  return held;
+}
+
+// The header and all records as the count gives them (bytes past the last record are dropped).
+int ReadContent(const Held& held, std::vector<std::uint8_t>& content) {
+  content.resize(static_cast<std::size_t>(held.layout().FileSize()));
+  return ReadAt(held.lock.fd(), 0, content);
+}
+
+std::span<std::uint8_t> RecordBytes(std::vector<std::uint8_t>& content, const IndexLayout& layout,
+                                    std::uint32_t record) {
+  return std::span(content).subspan(static_cast<std::size_t>(layout.RecordAt(record)),
+                                    layout.record_length);
+}
+
+// Whether field `k` of a record holds `key` (the field blank-padded or cut to the key's length).
+bool FieldHolds(std::span<const std::uint8_t> record, const IndexLayout& layout, IndexField k,
+                std::string_view key) {
+  const FieldSpan& f = layout.fields[static_cast<std::size_t>(k)];
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const char c = i < f.length ? static_cast<char>(record[f.offset + i]) : ' ';
+    if (c != key[i]) return false;
+  }
+  return true;
+}
+
+std::optional<std::uint32_t> FindIn(std::vector<std::uint8_t>& content, const IndexLayout& layout,
+                                    std::string_view serial) {
+  const std::string key = PadSerial(serial);
+  for (std::uint32_t r = 0; r < layout.record_count; ++r) {
+    if (FieldHolds(RecordBytes(content, layout, r), layout, kSerialField, key)) return r;
+  }
+  return std::nullopt;
+}
+
+std::string NewFileName(const ArchiveIndexEntry& entry, char letter) {
+  return WithLetter(DataFileName(entry.serial), letter);
+}
+
+void PatchRecord(std::span<std::uint8_t> record, const IndexLayout& layout, std::string_view date,
+                 std::string_view customer, std::string_view model) {
+  PutField(record, layout, kModelField, model);
+  PutField(record, layout, kDateField, date);
+  PutField(record, layout, kCustomerField, customer);
+}
+
+// The index held alone and read whole, for a change.
+struct Loaded {
+  Held held;
+  std::vector<std::uint8_t> content;
+  int status = 0;  // 0 ready, 2 cannot open, 4 header unusable or unreadable
+};
+
+Loaded Load(const std::filesystem::path& path, const FileFaults* faults) {
+  Loaded loaded{Hold(path, LockKind::kExclusive, faults), {}, 0};
+  if (loaded.held.lock.error() != 0) {
+    loaded.status = 2;
+  } else if (!loaded.held.good()) {
+    loaded.status = 4;
+  } else if ((loaded.held.error = ReadContent(loaded.held, loaded.content)) != 0) {
+    loaded.status = 4;
+  }
+  return loaded;
+}
+
+// Writes the changed content with its new count in place of the index; the lock on the old file
+// is held until the new one is under the name.
+int Commit(const Loaded& loaded, std::vector<std::uint8_t>& content, std::uint32_t count,
+           const std::filesystem::path& path, const FileFaults* faults) {
+  PutRecordCount(content, count);
+  return ReplaceFile(path, content, faults, loaded.held.lock.mode());
+}
+
+}  // namespace
+
+ArchiveOpen ArchiveIndex::OpenArchive(std::string_view path_text, std::string_view index_name) {
+  ArchiveOpen open;
+  const std::string text = FolderText(path_text);
+  const std::filesystem::path folder = FolderPath(path_text);
+  std::error_code ec;
+  if (!text.empty() && !std::filesystem::is_directory(folder, ec)) {
+    open.result = kPathNotUsable;
+    open.message = {std::string(kPathMissingLine), ""};
+    return open;
+  }
+  open.full_path = PathInFolder(folder, index_name);
+  const IndexFileOpen file = OpenIndexFile(open.full_path);
+  open.result = file.result;
+  open.last_record = static_cast<int>(file.record_count) - 1;
+  if (file.result == kIndexMissing) open.message = {std::string(kNotFoundLine), file.error_text};
+  if (file.result == kIndexInvalid) {
+    open.message = {std::string(kInvalidLine), std::string(kConsultLine)};
+  }
+  if (file.result == kArchiveOpened && file.record_count == 0) open.result = kArchiveEmpty;
+  return open;
+}
+
+IndexFileOpen ArchiveIndex::OpenIndexFile(const std::filesystem::path& full_path) {
+  IndexFileOpen result;
+  open_ = false;
+  const Held held = Hold(full_path, LockKind::kShared, faults_);
+  last_error_ = held.error;
+  if (held.error != 0) {
+    result.error_text = ErrorText(held.error);
+    return result;
+  }
+  if (held.parsed.check == LayoutCheck::kShortHeader) {
+    result.error_text = kShortHeaderText;
+    return result;
+  }
+  if (held.parsed.check == LayoutCheck::kBadLayout) {
+    result.result = kIndexInvalid;
+    return result;
+  }
+  open_ = true;
+  path_ = full_path;
+  layout_ = held.layout();
+  result.result = 0;
+  result.record_count = layout_.record_count;
+  return result;
+}
+
+IndexCreate ArchiveIndex::CreateIndexFile(const std::filesystem::path& full_path) {
+  IndexCreate result;
+  AtomicFile file(full_path, faults_);
+  int error = file.Create();
+  if (error == 0) {
+    const auto header = NewIndexHeader();
+    file.Write(header);
+    error = file.CommitNew();
+    result.result = (error == 0) ? 0 : (error == EEXIST ? 1 : 2);
+  }
+  last_error_ = error;
+  if (error != 0) {
+    result.diagnostic = std::string(kNotCreatedText) + " " + ErrorText(error);
+    return result;
+  }
+  open_ = true;
+  path_ = full_path;
+  layout_ = ParseIndexHeader(NewIndexHeader(), kIndexHeaderSize).layout;
+  return result;
+}
+
+bool ArchiveIndex::InRange(int record, const IndexLayout& layout) const {
+  return record >= 0 && static_cast<std::uint32_t>(record) < layout.record_count;
+}
+
+IndexPage ArchiveIndex::ReadIndexPage(int start) {
+  IndexPage page;
+  if (!open_ || start < 0) return page;
+  const Held held = Hold(path_, LockKind::kShared, faults_);
+  last_error_ = held.error;
+  if (!held.good()) return page;
+  layout_ = held.layout();
+  const auto first = static_cast<std::uint32_t>(start);
+  const std::uint32_t end =
+      std::min<std::uint32_t>(layout_.record_count, first + static_cast<std::uint32_t>(kPageSize));
+  if (first >= end) return page;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(end - first) * layout_.record_length);
+  if ((last_error_ = ReadAt(held.lock.fd(), layout_.RecordAt(first), bytes)) != 0) return page;
+  for (std::size_t at = 0; at < bytes.size(); at += layout_.record_length) {
+    page.push_back(DecodeRecord(std::span(bytes).subspan(at, layout_.record_length), layout_));
+  }
+  return page;
+}
+
+SerialSearch ArchiveIndex::FindSerial(std::string_view serial) {
+  SerialSearch search;
+  if (!open_) return search;
+  const Held held = Hold(path_, LockKind::kShared, faults_);
+  std::vector<std::uint8_t> content;
+  last_error_ = held.error;
+  if (!held.good() || (last_error_ = ReadContent(held, content)) != 0) return search;
+  const IndexLayout& layout = held.layout();
+  if (const auto found = FindIn(content, layout, serial)) {
+    search.result = 0;
+    search.record = static_cast<int>(*found);
+    search.file_name = FieldText(RecordBytes(content, layout, *found), layout, kFileNameField,
+                                 kDataFileNameLength);
+  }
+  return search;
+}
+
+// One field of one record, read under a shared lock.
+int ArchiveIndex::ReadField(int record, IndexField k, std::size_t width, std::string& out) {
+  if (!open_) return 1;
+  const Held held = Hold(path_, LockKind::kShared, faults_);
+  last_error_ = held.error;
+  if (!held.good()) return 2;
+  layout_ = held.layout();
+  if (!InRange(record, layout_)) return 1;
+  std::vector<std::uint8_t> bytes(layout_.record_length);
+  last_error_ = ReadAt(held.lock.fd(), layout_.RecordAt(static_cast<std::uint32_t>(record)), bytes);
+  if (last_error_ != 0) return 2;
+  out = FieldText(bytes, layout_, k, width);
+  return 0;
+}
+
+int ArchiveIndex::ReadIndexFileName(int record, std::string& file_name) {
+  return ReadField(record, kFileNameField, kDataFileNameLength, file_name);
+}
+
+int ArchiveIndex::ReadIndexCustomer(int record, std::string& customer) {
+  return ReadField(record, kCustomerField, kCustomerLength, customer);
+}
+
+int ArchiveIndex::AppendIndexRecord(ArchiveIndexEntry& entry, char letter) {
+  if (!open_) return 1;
+  Loaded loaded = Load(path_, faults_);
+  last_error_ = loaded.held.error;
+  if (loaded.status != 0) return loaded.status;
+  const IndexLayout& layout = loaded.held.layout();
+  if (layout.record_count >= kMaxIndexRecords) return 7;
+  entry.file_name = NewFileName(entry, letter);
+  const std::vector<std::uint8_t> record = EncodeRecord(entry, layout);
+  loaded.content.insert(loaded.content.end(), record.begin(), record.end());
+  last_error_ = Commit(loaded, loaded.content, layout.record_count + 1, path_, faults_);
+  if (last_error_ != 0) return 7;
+  layout_ = layout;
+  ++layout_.record_count;
+  return 0;
+}
+
+int ArchiveIndex::UpdateIndexRecord(int record, std::string_view date, std::string_view customer,
+                                    std::string_view model) {
+  if (!open_) return 1;
+  Loaded loaded = Load(path_, faults_);
+  last_error_ = loaded.held.error;
+  const IndexLayout& layout = loaded.held.layout();
+  if (loaded.status != 0 || !InRange(record, layout)) return 1;
+  PatchRecord(RecordBytes(loaded.content, layout, static_cast<std::uint32_t>(record)), layout, date,
+              customer, model);
+  last_error_ = Commit(loaded, loaded.content, layout.record_count, path_, faults_);
+  if (last_error_ != 0) return 1;
+  layout_ = layout;
+  return 0;
+}
+
+int ArchiveIndex::DeleteIndexRecord(int record) {
+  if (!open_) return 1;
+  Loaded loaded = Load(path_, faults_);
+  last_error_ = loaded.held.error;
+  const IndexLayout& layout = loaded.held.layout();
+  if (loaded.status != 0 || !InRange(record, layout)) return 1;
+  const auto first =
+      loaded.content.begin() +
+      static_cast<std::ptrdiff_t>(layout.RecordAt(static_cast<std::uint32_t>(record)));
+  loaded.content.erase(first, first + static_cast<std::ptrdiff_t>(layout.record_length));
+  last_error_ = Commit(loaded, loaded.content, layout.record_count - 1, path_, faults_);
+  if (last_error_ != 0) return 1;
+  layout_ = layout;
+  --layout_.record_count;
+  return 0;
+}
+
+RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry) {
+  RecordedRadio recorded;
+  if (!open_) return recorded;
+  Loaded loaded = Load(path_, faults_);
+  last_error_ = recorded.error = loaded.held.error;
+  if (loaded.status != 0) return recorded;
+  const IndexLayout& layout = loaded.held.layout();
+  std::uint32_t count = layout.record_count;
+  if (const auto found = FindIn(loaded.content, layout, entry.serial)) {
+    const auto bytes = RecordBytes(loaded.content, layout, *found);
+    PatchRecord(bytes, layout, StoredDate(entry.date), entry.customer, entry.model);
+    recorded.file_name = FieldText(bytes, layout, kFileNameField, kDataFileNameLength);
+    recorded.outcome = RecordOutcome::kUpdated;
+  } else if (count < kMaxIndexRecords) {
+    ArchiveIndexEntry added = entry;
+    added.file_name = NewFileName(entry, 'A');
+    const std::vector<std::uint8_t> record = EncodeRecord(added, layout);
+    loaded.content.insert(loaded.content.end(), record.begin(), record.end());
+    recorded.file_name = added.file_name;
+    recorded.outcome = RecordOutcome::kAppended;
+    ++count;
+  } else {
+    return recorded;
+  }
+  last_error_ = recorded.error = Commit(loaded, loaded.content, count, path_, faults_);
+  if (recorded.error != 0) {
+    recorded.outcome = RecordOutcome::kFailed;
+    return recorded;
+  }
+  layout_ = layout;
+  layout_.record_count = count;
+  return recorded;
+}
+
+}  // namespace zn::archive

@@ -1,0 +1,118 @@
+// The archive index of one folder and its operations: open with validation, create, pages of
+// entries, search by serial number, single fields, append, update and delete. One index is open
+// at a time; every operation opens the file, holds its advisory lock, and closes it before it
+// returns, so other programs may use the folder between operations. Changes are written whole
+// (a new file renamed over the old one), so the header's count always matches the records, also
+// when the program is killed half-way.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/archive_names.h"
+#include "archive/file_faults.h"
+#include "archive/index_entry.h"
+#include "archive/index_layout.h"
+
+namespace zn::archive {
+
+enum ArchiveOpenResult : int {
+  kArchiveOpened = 0,
+  kIndexMissing = 1,  // missing or unreadable
+  kPathNotUsable = 2,
+  kIndexInvalid = 3,
+  kArchiveEmpty = 9,  // opened, but it holds no records
+};
+
+struct ArchiveOpen {
+  int result = kIndexMissing;
+  std::filesystem::path full_path;  // the index file, also when it is missing
+  int last_record = -1;             // record count - 1
+  // What the screens show on the two status lines for this result (empty for none).
+  std::array<std::string, 2> message;
+};
+
+struct IndexFileOpen {
+  int result = 1;  // 0 opened, 1 cannot open or header unreadable, 3 field layout wrong
+  std::uint32_t record_count = 0;
+  std::string error_text;  // the system's text after a failed open
+};
+
+struct IndexCreate {
+  int result = 1;  // 0 created, 1 cannot create (also: a file is there already), 2 not written
+  std::string diagnostic;  // "File not created" and the system's text, for a status line or log
+};
+
+struct SerialSearch {
+  int result = 1;  // 0 found, 1 not found or error
+  std::string file_name;
+  int record = -1;
+};
+
+enum class RecordOutcome { kUpdated, kAppended, kFailed };
+
+struct RecordedRadio {
+  RecordOutcome outcome = RecordOutcome::kFailed;
+  std::string file_name;  // the name the index holds for the radio
+  int error = 0;          // errno of a failed write, 0 for other failures
+};
+
+class ArchiveIndex {
+ public:
+  explicit ArchiveIndex(const FileFaults* faults = nullptr) : faults_(faults) {}
+
+  // Opens the index `index_name` of the folder a path text names.
+  ArchiveOpen OpenArchive(std::string_view path_text, std::string_view index_name = kIndexFileName);
+  IndexFileOpen OpenIndexFile(const std::filesystem::path& full_path);
+  // Creates an empty index only where no file of that name exists (exclusive create); never over
+  // an old index, however damaged.
+  IndexCreate CreateIndexFile(const std::filesystem::path& full_path);
+
+  // Up to 40 entries from record `start` (fewer at the end of the index; none when not open).
+  IndexPage ReadIndexPage(int start);
+  // The first record whose SERIAL is the first ten characters of `serial` (blank-padded),
+  // compared exactly.
+  SerialSearch FindSerial(std::string_view serial);
+  // 0 read; 1 index not open or no such record; 2 read failed.
+  int ReadIndexFileName(int record, std::string& file_name);
+  int ReadIndexCustomer(int record, std::string& customer);
+  // Adds a record for the entry, whose file name is built from `letter` and its serial (and can be
+  // read back from the entry). 0 added; 1 not open; 2 cannot open; 4 header unusable; 7 record not
+  // written, which includes an index already holding 32,767 records.
+  int AppendIndexRecord(ArchiveIndexEntry& entry, char letter);
+  // Date (YYYYMMDD), customer and model of record `record`. 0 updated, 1 any failure.
+  int UpdateIndexRecord(int record, std::string_view date, std::string_view customer,
+                        std::string_view model);
+  // Removes record `record`; later records move one place down. 0 deleted, 1 any failure.
+  int DeleteIndexRecord(int record);
+  // FindSerial and then UpdateIndexRecord or AppendIndexRecord ("A"), under one lock, so that two
+  // programs saving the same radio at once cannot both append it.
+  RecordedRadio RecordRadio(const ArchiveIndexEntry& entry);
+  int CloseArchiveIndex() { return 0; }
+
+  bool is_open() const { return open_; }
+  const std::filesystem::path& path() const { return path_; }
+  // As read at the last open or change; -1 before an open.
+  int last_record() const { return open_ ? static_cast<int>(layout_.record_count) - 1 : -1; }
+  const IndexLayout& layout() const { return layout_; }
+  // The errno of the last failed file operation, 0 when it failed for another reason.
+  int last_error() const { return last_error_; }
+
+ private:
+  // Whether a record number names a record of the index as it now stands.
+  bool InRange(int record, const IndexLayout& layout) const;
+  int ReadField(int record, IndexField k, std::size_t width, std::string& out);
+
+  const FileFaults* faults_;
+  bool open_ = false;
+  std::filesystem::path path_;
+  IndexLayout layout_;
+  int last_error_ = 0;
+};
+
+}  // namespace zn::archive

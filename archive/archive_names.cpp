@@ -1,0 +1,62 @@
+#include "archive/archive_names.h"
+
+#include <algorithm>
+
+namespace zn::archive {
+namespace {
+
+constexpr std::size_t kBaseLength = 8;
+constexpr std::size_t kDotPosition = 8;
+
+bool IsNameCharacter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x20 && u <= 0x7E && c != '/' && c != '\\';
+}
+
+std::string TrimRight(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+}  // namespace
+
+std::string Fit(std::string_view text, std::size_t width) {
+  std::string fitted(text.substr(0, std::min(text.size(), width)));
+  fitted.resize(width, ' ');
+  return fitted;
+}
+
+std::string PadSerial(std::string_view serial) {
+  return Fit(serial, kSerialLength);
+}
+
+std::string DataFileName(std::string_view serial) {
+  const std::string s = PadSerial(serial);
+  return "A" + s.substr(0, 7) + "." + s.substr(7, 3);
+}
+
+std::string WithLetter(std::string_view name, char letter) {
+  std::string renamed(name);
+  if (!renamed.empty()) renamed[0] = letter;
+  return renamed;
+}
+
+std::string PreviousVersionName(std::string_view name) {
+  return WithLetter(name, 'B');
+}
+
+bool IsDataFileName(std::string_view name) {
+  if (name.size() != kDataFileNameLength) return false;
+  if (name[0] != 'A' && name[0] != 'a') return false;
+  if (name[kDotPosition] != '.') return false;
+  return std::all_of(name.begin(), name.end(), IsNameCharacter);
+}
+
+std::string DiskName(std::string_view name) {
+  if (name.size() != kDataFileNameLength || name[kDotPosition] != '.') return std::string(name);
+  const std::string base = TrimRight(name.substr(0, kBaseLength));
+  const std::string extension = TrimRight(name.substr(kDotPosition + 1));
+  return extension.empty() ? base : base + "." + extension;
+}
+
+}  // namespace zn::archive

@@ -1,0 +1,60 @@
+#include "archive/index_lock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace zn::archive {
+namespace {
+
+// Locks the whole file, waiting for it. Open-file-description locks belong to this descriptor
+// alone; where the system lacks them, the classic process locks do the same job here.
+int LockWhole(int fd, LockKind kind) {
+  struct flock lock {};
+  lock.l_type = kind == LockKind::kShared ? F_RDLCK : F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  for (int command : {F_OFD_SETLKW, F_SETLKW}) {
+    int result;
+    do {
+      result = ::fcntl(fd, command, &lock);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return 0;
+    if (errno != EINVAL) return errno;
+  }
+  return EINVAL;
+}
+
+}  // namespace
+
+LockedIndex::LockedIndex(const std::filesystem::path& path, LockKind kind) {
+  bool replaced = true;
+  while (replaced) {
+    replaced = false;
+    error_ = TryOnce(path, kind, replaced);
+  }
+}
+
+int LockedIndex::TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced) {
+  const int flags = (kind == LockKind::kShared ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  fd_ = UniqueFd(::open(path.c_str(), flags));
+  if (!fd_.valid()) return errno;
+  if (const int error = LockWhole(fd_.get(), kind)) {
+    fd_.Reset();
+    return error;
+  }
+  struct stat held {};
+  struct stat named {};
+  if (::fstat(fd_.get(), &held) != 0) return errno;
+  if (::stat(path.c_str(), &named) != 0 || named.st_ino != held.st_ino ||
+      named.st_dev != held.st_dev) {
+    fd_.Reset();
+    replaced = true;  // another program renamed a new index over this one while we waited
+    return 0;
+  }
+  size_ = static_cast<std::uint64_t>(held.st_size);
+  mode_ = held.st_mode & 07777;
+  return 0;
+}
+
+}  // namespace zn::archive

@@ -1,0 +1,38 @@
+// The index file opened for one operation and held under an advisory lock, so that programs
+// sharing an archive folder (a shop's network share) take turns: readers share, writers are alone.
+// Writers replace the file by renaming a new one over it, so a lock won on a file that has since
+// been replaced is given up and the lock is taken again on the file now under the name.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "archive/unique_fd.h"
+
+namespace zn::archive {
+
+enum class LockKind { kShared, kExclusive };
+
+class LockedIndex {
+ public:
+  // Opens `path` (read-only for a shared lock, read-write for an exclusive one) and waits for
+  // the lock. error() is the errno of a failed open or lock, 0 when held.
+  LockedIndex(const std::filesystem::path& path, LockKind kind);
+
+  int error() const { return error_; }
+  int fd() const { return fd_.get(); }
+  std::uint64_t size() const { return size_; }
+  mode_t mode() const { return mode_; }
+
+ private:
+  int TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced);
+
+  UniqueFd fd_;
+  int error_ = 0;
+  std::uint64_t size_ = 0;
+  mode_t mode_ = 0644;
+};
+
+}  // namespace zn::archive

@@ -1,0 +1,67 @@
+#include "archive/archive_test_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "archive/archive_names.h"
+#include "codeplug/codeplug_codec.h"
+#include "codeplug/default_codeplug.h"
+#include "codeplug/raw_image.h"
+
+namespace zn::testing {
+
+Bytes ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+codeplug::CodeplugImage SampleCodeplug(std::string_view serial, std::string_view model, int range) {
+  codeplug::CodeplugImage image;
+  if (codeplug::BuildDefaultCodeplug(image, model, range, serial) != 0) {
+    throw std::runtime_error("no default codeplug for the sample model");
+  }
+  codeplug::BlankRawImage(image.raw);
+  if (codeplug::EncodeCodeplug(image) != 0) throw std::runtime_error("sample does not encode");
+  return image;
+}
+
+Bytes SampleImage(std::string_view serial) {
+  const codeplug::CodeplugImage image = SampleCodeplug(serial);
+  return Bytes(image.raw.begin(), image.raw.begin() + archive::kSavedImageSize);
+}
+
+archive::ArchiveIndexEntry SampleEntry(std::string_view serial, std::string_view customer,
+                                       std::string_view date) {
+  archive::ArchiveIndexEntry e;
+  e.serial = archive::PadSerial(serial);
+  e.model = archive::Fit("V58QRN5PB4_W", archive::kModelLength);
+  e.date = std::string(date);
+  e.customer = archive::Fit(customer, archive::kCustomerLength);
+  return e;
+}
+
+std::string NumberedSerial(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "776A%06d", n % 1000000);
+  return text;
+}
+
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace zn::testing
