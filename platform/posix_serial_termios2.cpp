@@ -156,13 +156,27 @@ LineSettings BusLineSettings(unsigned rate) {
   LineSettings s;
   s.input_rate = rate;
   s.output_rate = rate;
-  s.custom_rate = true;
+  s.custom_rate = true;  // BOTHER: 952 and 7680 bit/s have no standard constant
   s.data_bits = 7;
-  s.parity = true;              // even: PARODD stays clear
+  s.parity = true;  // even: PARODD stays clear
+  s.two_stop_bits = false;
   s.receiver_on = true;         // CREAD: without it nothing is received
   s.ignore_modem_lines = true;  // CLOCAL: the LCB drives no carrier detect
-  s.check_parity = true;        // INPCK with PARMRK: every bad character arrives marked on its own
+  s.hang_up_on_close = false;   // no HUPCL: closing leaves the modem lines as they are
+  s.rts_cts = false;            // no flow control of either kind: the LCB has none
+  s.xon_xoff = false;
+  s.check_parity = true;  // INPCK with PARMRK: every bad character arrives marked on its own
   s.mark_errors = true;
+  s.ignore_errors = false;     // IGNPAR would drop the bad characters the bus must see
+  s.strip_bit7 = false;        // ISTRIP would turn a marked 0xFF into 0x7F and break the marks
+  s.ignore_break = false;      // a break is marked like a framing error...
+  s.break_interrupts = false;  // ...and raises no signal
+  s.translate_input = false;   // raw: no CR/NL translation in or out, no echo, no line editing
+  s.process_output = false;
+  s.canonical = false;
+  s.echo = false;
+  s.signals = false;
+  s.extended_input = false;
   s.vmin = 0;  // reads return what is there; waits are poll()s with deadlines
   s.vtime = 0;
   return s;
