@@ -46,6 +46,9 @@ class BusLink {
   BusLink(SerialPort& port, platform::Clock& clock, LinkHost& host, BusTrace* trace = nullptr);
 
   BusStatus status() const { return status_; }
+  // For operations built on the link that find a failure of their own (a transmitter that
+  // does not follow its PTT).
+  void set_status(BusStatus s) { status_ = s; }
   const ConnectionFlags& flags() const { return flags_; }
   BusSettings& settings() { return settings_; }
   const BusSettings& settings() const { return settings_; }

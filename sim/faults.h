@@ -23,13 +23,13 @@ enum class FaultKind : std::uint8_t {
   kReplyCorruptPair,   // characters `index` and `index2` change by `mask` and `mask2` with no
                        // line error: only the checksum can tell
   kBusyLine,           // noise on the line for `duration` from now (forever when zero)
-  // The radio.
+  // The radio; each lets `index` requests pass first.
   kBadChecksum,          // the next `count` replies carry a wrong checksum
   kNegativeAcknowledge,  // the next `count` requests are refused with 25h
   kUndefinedReply,       // the next `count` requests are answered with code 26h
   kNoReply,              // the next `count` requests get no reply at all
   kSilentAfter,          // the radio answers `count` more requests, then nothing
-  kOversizeReply,        // the next `count` read replies carry 8 data bytes more than asked
+  kOversizeReply,        // the next `count` requests, when reads, get 8 data bytes more
 };
 
 struct Fault {

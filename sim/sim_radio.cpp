@@ -1,6 +1,8 @@
 #include "sim/sim_radio.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "link/bus_settings.h"
 #include "link/radio_command.h"
@@ -71,26 +73,32 @@ void SimRadio::ClearRecords() {
 bool SimRadio::Inject(const Fault& fault) {
   switch (fault.kind) {
     case FaultKind::kBadChecksum:
-      faults_.bad_checksums += fault.count;
-      return true;
     case FaultKind::kNegativeAcknowledge:
-      faults_.negative_acks += fault.count;
-      return true;
     case FaultKind::kUndefinedReply:
-      faults_.undefined_replies += fault.count;
-      return true;
     case FaultKind::kNoReply:
-      faults_.no_replies += fault.count;
+    case FaultKind::kOversizeReply:
+      faults_.push_back({fault.kind, fault.index, fault.count});
       return true;
     case FaultKind::kSilentAfter:
-      faults_.answers_left = fault.count;
-      return true;
-    case FaultKind::kOversizeReply:
-      faults_.oversize_replies += fault.count;
+      faults_.push_back({FaultKind::kNoReply, fault.count, std::numeric_limits<int>::max()});
       return true;
     default:
       return false;
   }
+}
+
+std::vector<FaultKind> SimRadio::StrikingFaults() {
+  std::vector<FaultKind> striking;
+  for (auto it = faults_.begin(); it != faults_.end();) {
+    if (it->skip > 0) {
+      --it->skip;
+      ++it;
+      continue;
+    }
+    striking.push_back(it->kind);
+    it = --it->count > 0 ? it + 1 : faults_.erase(it);
+  }
+  return striking;
 }
 
 void SimRadio::ListenAt(unsigned rate) {
@@ -160,39 +168,39 @@ std::optional<Reply> SimRadio::FrameComplete() {
 std::optional<Reply> SimRadio::Respond(const PacketHeader& header,
                                        const std::vector<std::uint8_t>& data) {
   ReceivedFrame record{header, data, frame_rate_, 0};
-  const bool silent = faults_.answers_left && *faults_.answers_left == 0;
-  if (faults_.answers_left && !silent) --*faults_.answers_left;
-  if (silent || faults_.no_replies > 0) {
-    if (!silent) --faults_.no_replies;
+  const std::vector<FaultKind> striking = StrikingFaults();
+  const auto strikes = [&](FaultKind k) {
+    return std::find(striking.begin(), striking.end(), k) != striking.end();
+  };
+  if (strikes(FaultKind::kNoReply)) {
     frames_.push_back(record);
     return std::nullopt;
   }
   Answer answer;
-  if (faults_.negative_acks > 0) {
-    --faults_.negative_acks;
+  if (strikes(FaultKind::kNegativeAcknowledge)) {
     answer.code = link::kNegativeAcknowledgeCode;
-  } else if (faults_.undefined_replies > 0) {
-    --faults_.undefined_replies;
+  } else if (strikes(FaultKind::kUndefinedReply)) {
     answer.code = link::kUndefinedReplyCode;
   } else {
-    answer = Execute(header, data);
+    answer = Execute(header, data, strikes(FaultKind::kOversizeReply));
   }
   record.response = answer.code;
   frames_.push_back(record);
   // The reply goes out at the rate the request came at; a speed change follows it.
-  Reply reply = BuildReply(header, std::move(answer), listen_rate_);
+  Reply reply =
+      BuildReply(header, std::move(answer), listen_rate_, strikes(FaultKind::kBadChecksum));
   if (rate_after_reply_) ListenAt(*rate_after_reply_);
   rate_after_reply_.reset();
   return reply;
 }
 
-Reply SimRadio::BuildReply(const PacketHeader& request, Answer answer, unsigned rate) {
+Reply SimRadio::BuildReply(const PacketHeader& request, Answer answer, unsigned rate,
+                           bool bad_checksum) {
   const PacketHeader header{answer.code, static_cast<std::uint8_t>(answer.data.size()),
                             request.address};
   const link::Frame frame = link::EncodeFrame(link::kStartReply, header, answer.data);
   Reply reply{{frame.chars().begin(), frame.chars().end()}, rate};
-  if (faults_.bad_checksums > 0) {
-    --faults_.bad_checksums;
+  if (bad_checksum) {
     std::uint8_t& last = reply.chars.back();
     last = link::NibbleChar(static_cast<std::uint8_t>(last + 1));
   }
@@ -200,7 +208,7 @@ Reply SimRadio::BuildReply(const PacketHeader& request, Answer answer, unsigned 
 }
 
 SimRadio::Answer SimRadio::Execute(const PacketHeader& header,
-                                   const std::vector<std::uint8_t>& data) {
+                                   const std::vector<std::uint8_t>& data, bool oversize) {
   const CommandRule* rule = RuleOf(header.command_word);
   const Answer refuse{link::kNegativeAcknowledgeCode, {}};
   if (rule == nullptr) return refuse;
@@ -225,7 +233,7 @@ SimRadio::Answer SimRadio::Execute(const PacketHeader& header,
     case link::kSetBusSpeed:
       return SetBusSpeed(data);
     case link::kReadMemory:
-      return ReadMemory(header);
+      return ReadMemory(header, oversize);
     case link::kWriteMemory:
       return WriteMemory(header, data);
     case link::kWriteValue:
@@ -249,7 +257,7 @@ SimRadio::Answer SimRadio::SetBusSpeed(const std::vector<std::uint8_t>& data) {
   return {link::kSetBusSpeed, {}};
 }
 
-SimRadio::Answer SimRadio::ReadMemory(const PacketHeader& header) {
+SimRadio::Answer SimRadio::ReadMemory(const PacketHeader& header, bool oversize) {
   const std::size_t count = header.length == 0 ? 0 : header.length - 1u;
   if (count == 0 || count > kMostBytesPerRequest || !RadioMemory::Mapped(header.address, count)) {
     return {link::kNegativeAcknowledgeCode, {}};
@@ -258,10 +266,7 @@ SimRadio::Answer SimRadio::ReadMemory(const PacketHeader& header) {
   for (std::size_t i = 0; i < count; ++i) {
     answer.data.push_back(memory_.Read(static_cast<std::uint16_t>(header.address + i)));
   }
-  if (faults_.oversize_replies > 0) {
-    --faults_.oversize_replies;
-    answer.data.resize(answer.data.size() + 8, 0x00);
-  }
+  if (oversize) answer.data.resize(answer.data.size() + 8, 0x00);
   return answer;
 }
 

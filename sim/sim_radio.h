@@ -59,7 +59,8 @@ class SimRadio {
   std::optional<Reply> Hear(std::uint8_t ch, unsigned sent_rate, bool line_error = false);
 
   // Radio-side faults (kBadChecksum, kNegativeAcknowledge, kUndefinedReply, kNoReply,
-  // kSilentAfter, kOversizeReply); false for a line fault, which the radio cannot produce.
+  // kSilentAfter, kOversizeReply), each striking after `index` more requests; false for a line
+  // fault, which the radio cannot produce.
   bool Inject(const Fault& fault);
 
   unsigned listen_rate() const { return listen_rate_; }
@@ -84,35 +85,36 @@ class SimRadio {
     std::uint8_t code = 0;
     std::vector<std::uint8_t> data;
   };
-  struct RadioFaults {
-    int negative_acks = 0;
-    int bad_checksums = 0;
-    int undefined_replies = 0;
-    int no_replies = 0;
-    int oversize_replies = 0;
-    std::optional<int> answers_left;
+  // A radio fault lets `skip` requests pass, then strikes the next `count`.
+  struct ArmedFault {
+    FaultKind kind;
+    int skip;
+    int count;
   };
 
   void Abandon() { collecting_ = false; }
   std::optional<Reply> FrameComplete();
   std::optional<Reply> Respond(const link::PacketHeader& header,
                                const std::vector<std::uint8_t>& data);
-  Answer Execute(const link::PacketHeader& header, const std::vector<std::uint8_t>& data);
-  Answer ReadMemory(const link::PacketHeader& header);
+  Answer Execute(const link::PacketHeader& header, const std::vector<std::uint8_t>& data,
+                 bool oversize);
+  std::vector<FaultKind> StrikingFaults();
+  Answer ReadMemory(const link::PacketHeader& header, bool oversize);
   Answer WriteMemory(const link::PacketHeader& header, const std::vector<std::uint8_t>& data);
   Answer WriteValue(const link::PacketHeader& header, const std::vector<std::uint8_t>& data);
   Answer PressPtt(const std::vector<std::uint8_t>& data);
   Answer SetBusSpeed(const std::vector<std::uint8_t>& data);
   void StoreByte(std::uint16_t address, std::uint8_t value, std::uint8_t command);
   void ListenAt(unsigned rate);
-  Reply BuildReply(const link::PacketHeader& request, Answer answer, unsigned rate);
+  Reply BuildReply(const link::PacketHeader& request, Answer answer, unsigned rate,
+                   bool bad_checksum);
 
   RadioMemory memory_;
   link::ConnectionFlags flags_;
   unsigned listen_rate_ = kRadioNormalRate;
   std::optional<unsigned> rate_after_reply_;
   std::optional<std::uint8_t> test_point_;
-  RadioFaults faults_;
+  std::vector<ArmedFault> faults_;
 
   bool collecting_ = false;
   std::vector<std::uint8_t> chars_;

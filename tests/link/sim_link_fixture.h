@@ -68,26 +68,27 @@ inline void PrintTo(const SeenFrame& f, std::ostream* os) {
       << std::hex << f.address << std::dec << " @" << f.rate << "}";
 }
 
+// COM1 is the simulated radio; the other ports do not exist.
+inline link::SerialPortSettings SimPortSettings() {
+  link::SerialPortSettings settings;
+  settings.lookup = [](std::string_view name) -> std::optional<std::string> {
+    if (name == "ZN410_COM1") return "sim";
+    return std::string("/nonexistent/zn410-test-port");
+  };
+  return settings;
+}
+
 class SimLinkTest : public ::testing::Test {
  protected:
   explicit SimLinkTest(sim::RadioMemory memory = RadioWith("776ABCD123", 21))
       : radio(std::make_shared<sim::SimRadio>(memory)),
         line(std::make_shared<sim::SimLine>(radio)),
-        port(clock, PortSettings()) {
+        port(clock, SimPortSettings()) {
     port.SetSimFactory(
         [this](std::string_view) { return std::make_unique<sim::SimSerialDevice>(line, clock); });
     port.Enumerate();
     EXPECT_EQ(port.DetectAndOpen(1), 1) << port.last_error();
     link.NormalSpeed();
-  }
-
-  static link::SerialPortSettings PortSettings() {
-    link::SerialPortSettings settings;
-    settings.lookup = [](std::string_view name) -> std::optional<std::string> {
-      if (name == "ZN410_COM1") return "sim";
-      return std::string("/nonexistent/zn410-test-port");
-    };
-    return settings;
   }
 
   void Inject(const sim::Fault& fault) { line->Inject(fault, clock.Now()); }

@@ -1,0 +1,39 @@
+#include "link/identify_radio.h"
+
+#include <optional>
+#include <string>
+
+#include "shell/header.h"
+#include "shell/message_box.h"
+
+namespace zn::link {
+namespace {
+
+constexpr int kNoRadioBox = 13;       // the radio did not answer: retry or give up
+constexpr int kInvalidModelBox = 16;  // the radio's model cannot be serviced
+
+}  // namespace
+
+void IdentifyRadio(shell::RunState& rs, BusLink& link, bool report) {
+  std::optional<std::string> model;
+  for (;;) {
+    model = link.ReadRadioModel();
+    if (model) link.ReadRadioSerial();
+    if (link.status() == BusStatus::kOk) break;
+    shell::ErrorMessageBox(rs, kNoRadioBox, shell::kBoxContinueAbort);
+    if (rs.key == shell::KeyF10) return;
+  }
+  if (*model == kInvalidModel || *model == kBlankModel) {
+    link.CloseConnection(CloseForm::kRead);
+    if (report) {
+      shell::ErrorMessageBox(rs, kInvalidModelBox, shell::kBoxContinue);
+      rs.key = shell::KeyF10;
+    }
+    return;
+  }
+  rs.model_number = *model;
+  link.CloseConnection(CloseForm::kRead);
+  shell::DrawModelLine(rs);
+}
+
+}  // namespace zn::link
