@@ -79,6 +79,15 @@ def main():
     undefined = t.key(b"\x1b[18~")  # F7: a status message
     print("undefined key (status message): %d bytes" % len(undefined))
     ok = b"MAIN MENU" in main_menu and len(undefined) < 200
+    # A lone Esc is told from the start of a sequence by a short delay only.
+    started = time.time()
+    os.write(t.fd, b"\x1b")
+    select.select([t.fd], [], [], 2.0)
+    latency_ms = (time.time() - started) * 1000
+    t.drain()
+    print("lone Esc answered after %.0f ms" % latency_ms)
+    ok = ok and latency_ms < 150
+    t.key(b"\x1b[21~")  # F10: CONTINUE, back to the menu
     # One typed character in a field: the archive path of CONFIGURE COMPUTER.
     t.key(F9)
     screen = t.key(F3)
@@ -90,7 +99,20 @@ def main():
         print("one typed character in a field: CONFIGURE COMPUTER is not built yet")
     os.kill(t.pid, 15)
     os.waitpid(t.pid, 0)
+    ok = line_characters_without_utf8(workdir) and ok
     return 0 if ok else 1
+
+
+def line_characters_without_utf8(workdir):
+    """Without a UTF-8 locale the frame is drawn with the terminal's line-drawing set."""
+    env = {"TERM": "xterm-256color", "LANG": "C", "LC_ALL": "C", "ZN410_COM1": "sim"}
+    t = Terminal(workdir, env)
+    screen = t.wait_for("CONFIGURATION MENU")
+    os.kill(t.pid, 15)
+    os.waitpid(t.pid, 0)
+    uses_acs = b"\x1b(0" in screen and "\u2550".encode() not in screen
+    print("C locale: frame drawn with the line-drawing set: %s" % uses_acs)
+    return uses_acs
 
 
 if __name__ == "__main__":
