@@ -1,0 +1,169 @@
+// Several programs on one archive folder: saves and deletes killed at random points, and saves
+// running at the same time. These run real processes in real time, so they are kept short; set
+// ZN_ARCHIVE_KILL_ROUNDS for a longer run by hand.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "archive/archive_index.h"
+#include "archive/archive_names.h"
+#include "archive/archive_test_files.h"
+#include "archive/data_files.h"
+#include "support/paths.h"
+
+namespace zn::archive {
+namespace {
+
+using zn::testing::Bytes;
+using zn::testing::NumberedSerial;
+using zn::testing::ReadBytes;
+using zn::testing::SampleEntry;
+using zn::testing::TempDir;
+
+constexpr int kRadios = 6;
+
+// Image version v of a radio: every byte is v, so a mix of two versions shows.
+Bytes Version(int v) {
+  return Bytes(kSavedImageSize, static_cast<std::uint8_t>(1 + v % 250));
+}
+
+// A save as the save flow makes it: the radio in the index, then its data file.
+bool Save(ArchiveIndex& index, const std::string& folder, const std::string& serial, int version) {
+  const RecordedRadio recorded =
+      index.RecordRadio(SampleEntry(serial, "V" + std::to_string(version)));
+  if (recorded.outcome == RecordOutcome::kFailed) return false;
+  return WriteDataFile(folder, recorded.file_name, Version(version), true) == 0;
+}
+
+bool Delete(ArchiveIndex& index, const std::string& folder, const std::string& serial) {
+  const SerialSearch found = index.FindSerial(serial);
+  if (found.result != 0) return true;
+  DeleteDataFile(folder, found.file_name);
+  return index.DeleteIndexRecord(found.record) == 0;
+}
+
+// Runs `work` in a child process; returns its pid.
+template <typename Work>
+pid_t Spawn(Work work) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const bool good = work();
+    ::_exit(good ? 0 : 1);
+  }
+  return pid;
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// The archive as a reader finds it after any interruption: the index opens, its count matches
+// its records, each radio is listed once, and every data file is one whole image.
+void ExpectConsistent(const TempDir& dir, const std::string& context) {
+  ArchiveIndex index;
+  const ArchiveOpen open = index.OpenArchive(dir.path().string());
+  ASSERT_TRUE(open.result == kArchiveOpened || open.result == kArchiveEmpty) << context;
+  const auto size = std::filesystem::file_size(dir / "ZN410M.DBF");
+  ASSERT_EQ(size, 194u + 62u * static_cast<unsigned>(open.last_record + 1)) << context;
+  std::set<std::string> serials;
+  for (const ArchiveIndexEntry& e : index.ReadIndexPage(0)) {
+    EXPECT_TRUE(serials.insert(e.serial).second) << context << ": " << e.serial << " twice";
+    EXPECT_TRUE(IsDataFileName(e.file_name)) << context;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name == "ZN410M.DBF" || name.rfind(".zn410-", 0) == 0) continue;  // temporaries may stay
+    const Bytes bytes = ReadBytes(entry.path());
+    ASSERT_EQ(bytes.size(), kSavedImageSize) << context << ": " << name;
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [&](auto b) { return b == bytes[0]; }))
+        << context << ": " << name << " mixes two images";
+  }
+}
+
+int KillRounds() {
+  const char* text = std::getenv("ZN_ARCHIVE_KILL_ROUNDS");
+  return text != nullptr ? std::max(1, std::atoi(text)) : 200;
+}
+
+TEST(ArchiveProcessesTest, SavesAndDeletesKilledAtRandomPointsLeaveAConsistentArchive) {
+  TempDir dir;
+  const std::string folder = dir.path().string();
+  ASSERT_EQ(ArchiveIndex().CreateIndexFile(dir / "ZN410M.DBF").result, 0);
+  std::mt19937 rng(410);
+  for (int round = 0; round < KillRounds(); ++round) {
+    const unsigned seed = rng();
+    const pid_t child = Spawn([&] {
+      std::mt19937 ops(seed);
+      ArchiveIndex index;
+      if (index.OpenArchive(folder).result == kIndexMissing) return false;
+      for (int step = 0;; ++step) {
+        const std::string serial = NumberedSerial(static_cast<int>(ops() % kRadios));
+        if (ops() % 4 == 0 ? !Delete(index, folder, serial) : !Save(index, folder, serial, step)) {
+          return false;
+        }
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 15000));
+    ::kill(child, SIGKILL);
+    const int status = WaitFor(child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
+    ExpectConsistent(dir, "round " + std::to_string(round));
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(ArchiveProcessesTest, ProgramsSavingAtOnceLoseNoRecord) {
+  TempDir dir;
+  const std::string folder = dir.path().string();
+  ASSERT_EQ(ArchiveIndex().CreateIndexFile(dir / "ZN410M.DBF").result, 0);
+  constexpr int kPrograms = 6;
+  constexpr int kEach = 25;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kPrograms; ++p) {
+    children.push_back(Spawn([&, p] {
+      ArchiveIndex index;
+      if (index.OpenArchive(folder).result != kArchiveEmpty &&
+          index.OpenArchive(folder).result != kArchiveOpened) {
+        return false;
+      }
+      for (int i = 0; i < kEach; ++i) {
+        // Each program saves its own radios and, in between, the one radio they all share.
+        if (!Save(index, folder, NumberedSerial(1000 * (p + 1) + i), i)) return false;
+        if (i % 5 == 0 && !Save(index, folder, "776SHARED1", i)) return false;
+      }
+      return true;
+    }));
+  }
+  for (pid_t child : children) {
+    const int status = WaitFor(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ArchiveIndex index;
+  ASSERT_EQ(index.OpenArchive(folder).result, kArchiveOpened);
+  EXPECT_EQ(index.last_record(), kPrograms * kEach);  // every radio once, the shared one too
+  std::set<std::string> serials;
+  for (int start = 0; start <= index.last_record(); start += 40) {
+    for (const ArchiveIndexEntry& e : index.ReadIndexPage(start)) serials.insert(e.serial);
+  }
+  EXPECT_EQ(serials.size(), static_cast<std::size_t>(kPrograms * kEach + 1));
+  for (int p = 0; p < kPrograms; ++p) {
+    for (int i = 0; i < kEach; ++i) {
+      EXPECT_EQ(serials.count(NumberedSerial(1000 * (p + 1) + i)), 1u) << p << " " << i;
+    }
+  }
+  ExpectConsistent(dir, "after the programs ended");
+}
+
+}  // namespace
+}  // namespace zn::archive
