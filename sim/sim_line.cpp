@@ -61,7 +61,9 @@ void SimLine::PcSends(TimePoint t, std::uint8_t ch) {
   }
   if (!lost) Schedule({begins, ends, echo, pc_rate_, false});
 
-  // The radio hears what is on the line: a changed echo means the line carried something else.
+  // The radio hears what is on the line (a changed echo means the line carried something else),
+  // unless it is still sending a reply.
+  if (begins < radio_busy_until_) return;
   const bool damaged = collided || echo.AnyError();
   if (auto reply = radio_->Hear(echo.ch, pc_rate_, damaged)) ScheduleReply(ends, *reply);
 }
@@ -103,6 +105,7 @@ void SimLine::ScheduleReply(TimePoint request_end, const Reply& reply) {
     Schedule({t, ends, rx, reply.rate, true});
     t = ends;
   }
+  radio_busy_until_ = t;
 }
 
 void SimLine::ApplyReplyFault(const Fault& f, std::size_t index, RxChar& rx,
@@ -175,6 +178,13 @@ std::optional<RxChar> SimLine::TakeArrival(TimePoint now) {
 void SimLine::DropArrived(TimePoint now) {
   while (TakeArrival(now)) {
   }
+}
+
+void SimLine::ClearFaults() {
+  radio_->ClearFaults();
+  echo_faults_.clear();
+  reply_faults_.clear();
+  busy_until_.reset();
 }
 
 void SimLine::Inject(const Fault& fault, TimePoint now) {

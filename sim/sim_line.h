@@ -50,6 +50,8 @@ class SimLine {
 
   // Arms a fault (line faults here, radio faults in the radio); `now` starts a busy line.
   void Inject(const Fault& fault, platform::TimePoint now);
+  // Drops every armed fault, the radio's too, and ends a busy line.
+  void ClearFaults();
 
   SimRadio& radio() { return *radio_; }
   const SimRadio& radio() const { return *radio_; }
@@ -83,6 +85,8 @@ class SimLine {
   SimTiming timing_;
   unsigned pc_rate_ = kRadioNormalRate;
   platform::TimePoint pc_free_at_{};
+  // The radio is half duplex: until its reply has gone out it does not listen.
+  platform::TimePoint radio_busy_until_{};
   std::deque<InFlight> in_flight_;  // ordered by arrival
   std::vector<ArmedFault> echo_faults_;
   std::vector<Fault> reply_faults_;  // for the next reply

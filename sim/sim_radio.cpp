@@ -101,6 +101,14 @@ std::vector<FaultKind> SimRadio::StrikingFaults() {
   return striking;
 }
 
+void SimRadio::PowerCycle() {
+  flags_ = {};
+  ListenAt(kRadioNormalRate);
+  rate_after_reply_.reset();
+  Abandon();
+  memory_.Write(link::kTransmitterAddress, 0x00);
+}
+
 void SimRadio::ListenAt(unsigned rate) {
   if (rate == listen_rate_) return;
   listen_rate_ = rate;

@@ -63,6 +63,11 @@ class SimRadio {
   // fault, which the radio cannot produce.
   bool Inject(const Fault& fault);
 
+  // Drops every armed fault.
+  void ClearFaults() { faults_.clear(); }
+  // Off and on again: memory kept, the connection forgotten, normal rate, transmitter off.
+  void PowerCycle();
+
   unsigned listen_rate() const { return listen_rate_; }
   const link::ConnectionFlags& flags() const { return flags_; }
   bool keyed() const;
