@@ -158,7 +158,7 @@ IndexFileOpen ArchiveIndex::OpenIndexFile(const std::filesystem::path& full_path
   const Held held = Hold(full_path, LockKind::kShared, faults_);
   last_error_ = held.error;
   if (held.error != 0) {
-    result.error_text = ErrorText(held.error);
+    result.error_text = platform::ErrorText(held.error);
     return result;
   }
   if (held.parsed.check == LayoutCheck::kShortHeader) {
@@ -189,7 +189,7 @@ IndexCreate ArchiveIndex::CreateIndexFile(const std::filesystem::path& full_path
   }
   last_error_ = error;
   if (error != 0) {
-    result.diagnostic = std::string(kNotCreatedText) + " " + ErrorText(error);
+    result.diagnostic = std::string(kNotCreatedText) + " " + platform::ErrorText(error);
     return result;
   }
   open_ = true;

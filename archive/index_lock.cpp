@@ -37,7 +37,7 @@ LockedIndex::LockedIndex(const std::filesystem::path& path, LockKind kind) {
 
 int LockedIndex::TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced) {
   const int flags = (kind == LockKind::kShared ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-  fd_ = UniqueFd(::open(path.c_str(), flags));
+  fd_ = platform::UniqueFd(::open(path.c_str(), flags));
   if (!fd_.valid()) return errno;
   if (const int error = LockWhole(fd_.get(), kind)) {
     fd_.Reset();

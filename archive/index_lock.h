@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "archive/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace zn::archive {
 
@@ -29,7 +29,7 @@ class LockedIndex {
  private:
   int TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced);
 
-  UniqueFd fd_;
+  platform::UniqueFd fd_;
   int error_ = 0;
   std::uint64_t size_ = 0;
   mode_t mode_ = 0644;

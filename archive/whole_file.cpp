@@ -6,15 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace zn::archive {
 namespace {
 
-std::filesystem::path FolderOf(const std::filesystem::path& path) {
-  const std::filesystem::path parent = path.parent_path();
-  return parent.empty() ? std::filesystem::path(".") : parent;
-}
+using platform::FolderOf;
 
 // Writes all of `bytes`, going on after short writes and interruptions.
 int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -75,7 +71,7 @@ int AtomicFile::Create(std::optional<mode_t> mode) {
   std::string pattern = (FolderOf(target_) / ".zn410-XXXXXX").string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return errno;
-  fd_ = UniqueFd(fd);
+  fd_ = platform::UniqueFd(fd);
   temp_ = pattern;
   if (!mode) {
     const mode_t mask = ::umask(0);
@@ -141,7 +137,7 @@ FileContent ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit
   FileContent content;
   if ((content.error = InjectedFault(faults, FileStep::kRead, path)) != 0) return content;
   // Non-blocking, so that a pipe or device planted under a data file's name cannot hang the open.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  platform::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) {
     content.error = errno;
     return content;
@@ -172,12 +168,8 @@ std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path) 
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  platform::UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) ::fsync(fd.get());
-}
-
-std::string ErrorText(int error) {
-  return std::strerror(error);
 }
 
 }  // namespace zn::archive

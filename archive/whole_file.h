@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "archive/file_faults.h"
-#include "archive/unique_fd.h"
+#include "platform/unique_fd.h"
 
 namespace zn::archive {
 
@@ -50,7 +50,7 @@ class AtomicFile {
   std::filesystem::path target_;
   std::filesystem::path temp_;
   const FileFaults* faults_;
-  UniqueFd fd_;
+  platform::UniqueFd fd_;
   bool flushed_ = false;
   int error_ = 0;
 };
@@ -77,8 +77,5 @@ std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path);
 // Flushes a folder's entries (after a rename in it). Errors are ignored: some file systems cannot
 // flush folders, and the rename itself has already succeeded.
 void SyncFolder(const std::filesystem::path& folder);
-
-// The system's text for an errno value ("No space left on device").
-std::string ErrorText(int error);
 
 }  // namespace zn::archive
