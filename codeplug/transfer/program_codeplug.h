@@ -16,8 +16,8 @@ enum class ProgramVariant { kGetSave, kControlHead };
 // success the codeplug state becomes unchanged. Failures are shown here (error-message box 12
 // when there is no codeplug in the Get/Save variant, ShowRadioError otherwise). Ends with
 // LeaveScreen(caller_set).
-void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image,
-                     int caller_set, ProgramVariant variant);
+void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image, int caller_set,
+                     ProgramVariant variant);
 
 // The block loop with its serial-number check against rs.radio_serial, drawing the block line and
 // the progress bar into the body window. 0, or the bus status, 30 (another radio's serial number,
