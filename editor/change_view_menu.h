@@ -1,0 +1,16 @@
+// The CHANGE/VIEW CODEPLUG MENU, the way into the codeplug editor: F2 the radio-wide
+// configuration, F5 the mode configuration.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// From the main menu (its set 3, `from_head_screen` false) or from the head-type screen (its set
+// 13, true): the F10 line, the tag and the MenuId restored on leaving follow the caller. Ends
+// with LeaveScreen(caller_set).
+void ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set,
+                    bool from_head_screen);
+
+}  // namespace zn::editor

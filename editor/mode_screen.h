@@ -1,0 +1,13 @@
+// MODE CONFIGURATION: one mode at a time, its frequencies, squelch types and codes and its
+// options, edited in the decoded codeplug; GOTO, PREVIOUS and NEXT MODE move between modes.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// Called by the CHANGE/VIEW menu with its set 2; ends with LeaveScreen(caller_set).
+void ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+
+}  // namespace zn::editor

@@ -1,0 +1,41 @@
+#include "editor/pending_screens.h"
+
+#include "shell/input.h"
+#include "shell/messages.h"
+
+namespace zn::editor {
+namespace {
+
+bool NotYetHere(shell::RunState& rs) {
+  shell::Beep(rs);
+  shell::ClearStatus(rs);
+  return false;
+}
+
+}  // namespace
+
+void PrintEditorScreen(shell::RunState& rs, int) {
+  NotYetHere(rs);
+}
+
+bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage&, int) {
+  return NotYetHere(rs);
+}
+
+bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage&, int) {
+  return NotYetHere(rs);
+}
+
+bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage&, int) {
+  return NotYetHere(rs);
+}
+
+bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage&, int, int) {
+  return NotYetHere(rs);
+}
+
+bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage&, int) {
+  return NotYetHere(rs);
+}
+
+}  // namespace zn::editor

@@ -1,0 +1,21 @@
+// The editor screens that the radio-wide and mode screens open but that land with a later
+// change: the MTQ table, the radio-wide scan options, the signalling options, a mode's scan list
+// and the mode utility. Until each one is here its key beeps; each gives true when a screen ran
+// (so the caller draws itself again) and false when it only beeped.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// F5 PRINT SCREEN, until the screen print is here.
+void PrintEditorScreen(shell::RunState& rs, int set);
+
+bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
+bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
+bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
+bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode, int set);
+bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
+
+}  // namespace zn::editor

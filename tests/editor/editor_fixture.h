@@ -1,0 +1,69 @@
+// Screen tests of the editor: a headless run state with a decoded codeplug in memory, as reading
+// a radio leaves it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "codeplug/codeplug_codec.h"
+#include "codeplug/codeplug_image.h"
+#include "codeplug/default_codeplug.h"
+#include "codeplug/raw_image.h"
+#include "platform/keys.h"
+#include "support/shell_fixture.h"
+
+namespace zn::editor {
+
+using platform::FunctionKey;
+using platform::kKeyDown;
+using platform::kKeyEnter;
+using platform::kKeyEsc;
+using platform::kKeyHome;
+using platform::kKeyShiftTab;
+using platform::kKeyTab;
+using platform::kKeyUp;
+
+inline constexpr std::string_view kUhfClamshell = "V58QRN5PB1_W";  // range 8, 450 to 470 MHz
+inline constexpr std::string_view kUhfAdvanced = "V58QRN5SC8_W";
+inline constexpr std::string_view kUhfHandheld = "V58QRN5SC6_W";
+inline constexpr std::string_view kTestSerial = "7760000123";
+
+class EditorTest : public testing::ShellTest {
+ protected:
+  // Builds the codeplug of `model` on `range`, encodes and decodes it, so the records are exactly
+  // what a read of such a radio gives. Mode m receives and transmits on 451.0000 + m x 25 kHz.
+  void LoadCodeplug(std::string_view model = kUhfClamshell, codeplug::RangeCode range = 8) {
+    image = codeplug::CodeplugImage{};
+    ASSERT_EQ(codeplug::BuildDefaultCodeplug(image, model, range, kTestSerial), 0);
+    codeplug::PersonalityRecord& p = image.personality;
+    for (int m = 1; m <= codeplug::kMaxModes; ++m) {
+      p.mode(m) = p.mode(1);
+      p.mode(m).receive_frequency = 451000.0f + 25.0f * static_cast<float>(m);
+      p.mode(m).transmit_frequency = p.mode(m).receive_frequency;
+    }
+    Reload();
+  }
+
+  // Encodes and decodes the records as they stand, as programming and reading back would.
+  void Reload() {
+    codeplug::BlankRawImage(image.raw);
+    ASSERT_EQ(codeplug::EncodeCodeplug(image), 0);
+    ASSERT_EQ(codeplug::DecodeCodeplug(image).code, 0);
+    rs.codeplug_state = shell::CodeplugUnchanged;
+    rs.model_number = image.personality.model_number;
+    rs.radio_serial = image.personality.serial_number;
+  }
+
+  // Sets the mode counts directly, as an edited codeplug may have them.
+  void SetModeCount(int n) {
+    image.personality.decoded_modes = image.personality.defined_modes = n;
+  }
+
+  void PressF(int n) { keys.Press(FunctionKey(n)); }
+
+  codeplug::CodeplugImage image;
+};
+
+}  // namespace zn::editor
