@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "codeplug/codeplug_image.h"
+#include "codeplug/transfer/get_save_menu.h"
 #include "link/bus_link.h"
 #include "link/bus_trace.h"
 #include "link/serial_port.h"
@@ -39,10 +41,16 @@ struct Parts {
   zn::link::LinkHost host;
   zn::link::BusLink bus;
   zn::link::ShellPortServices port_services;
+  // The one codeplug of the run.
+  zn::codeplug::CodeplugImage image;
 };
 
-zn::shell::Submenus MakeSubmenus(Parts&) {
-  return zn::shell::Submenus{};
+zn::shell::Submenus MakeSubmenus(Parts& parts) {
+  zn::shell::Submenus submenus;
+  submenus.get_save = [&parts](zn::shell::RunState& rs, int set) {
+    zn::codeplug::GetSaveMenu(rs, {parts.bus, parts.image, {}, {}}, set);
+  };
+  return submenus;
 }
 
 int Run(zn::platform::Screen& screen, zn::platform::CursesTerminal& terminal,
