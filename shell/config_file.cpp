@@ -1,7 +1,10 @@
 #include "shell/config_file.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "shell/critical_error.h"
+#include "shell/input.h"
+#include "shell/messages.h"
 
 namespace zn::shell {
 namespace {
@@ -12,6 +15,7 @@ constexpr std::size_t kArchivePathAt = 76;
 constexpr std::size_t kBackupPathAt = 142;
 constexpr std::size_t kPortAt = 208;
 constexpr std::size_t kCarriedWordAt = 210;
+constexpr std::size_t kStatusWidth = 38;
 
 void PutWord(ConfigRecord& r, std::size_t at, std::uint16_t v) {
   r[at] = static_cast<std::uint8_t>(v & 0xFF);
@@ -30,38 +34,83 @@ void GetPath(const ConfigRecord& r, std::size_t at, PathField& p) {
   std::copy_n(r.begin() + static_cast<std::ptrdiff_t>(at), p.bytes.size(), p.bytes.begin());
 }
 
+bool ColourInRange(std::size_t slot, std::uint8_t colour) {
+  const int highest = slot == kRoleBackground ? kHighestBackground : kHighestForeground;
+  return colour <= highest;
+}
+
+void PutColours(ConfigRecord& r, const SetupConfig& config) {
+  for (std::size_t slot = 0; slot < config.colours.size(); ++slot) {
+    const bool unchanged = config.origin && config.origin->colours[slot] == config.colours[slot];
+    if (!unchanged) r[kColoursAt + slot] = config.colours[slot];
+  }
+}
+
+void GetColours(const ConfigRecord& r, SetupConfig& config, const ColourScheme& defaults) {
+  for (std::size_t slot = 0; slot < config.colours.size(); ++slot) {
+    const std::uint8_t stored = r[kColoursAt + slot];
+    config.colours[slot] = ColourInRange(slot, stored) ? stored : defaults[slot];
+  }
+}
+
+void ReportSaveFailure(RunState& rs, int error) {
+  SetStatusLines(rs,
+                 "Configuration NOT Saved:", platform::ErrorText(error).substr(0, kStatusWidth));
+  ShowStatus(rs, false, false, -1);
+  Beep(rs);
+}
+
+const ColourScheme& SuitedScheme(const RunState& rs) {
+  return rs.display.Monochrome() ? kMonoScheme : kColourScheme;
+}
+
 }  // namespace
 
 ConfigRecord EncodeConfig(const SetupConfig& config) {
-  ConfigRecord r{};
-  std::copy(config.colours.begin(), config.colours.end(),
-            r.begin() + static_cast<std::ptrdiff_t>(kColoursAt));
+  ConfigRecord r = config.origin ? config.origin->record : ConfigRecord{};
+  PutColours(r, config);
   PutPath(r, kThirdPathAt, config.third_path);
   PutPath(r, kArchivePathAt, config.archive_path);
   PutPath(r, kBackupPathAt, config.backup_path);
-  PutWord(r, kPortAt, config.port);
+  if (!config.origin || config.origin->port != config.port) PutWord(r, kPortAt, config.port);
   PutWord(r, kCarriedWordAt, config.carried_word);
   return r;
 }
 
-void DecodeConfig(const ConfigRecord& r, SetupConfig& config) {
-  std::copy_n(r.begin() + static_cast<std::ptrdiff_t>(kColoursAt), config.colours.size(),
-              config.colours.begin());
+void DecodeConfig(const ConfigRecord& r, SetupConfig& config, const ColourScheme& defaults) {
+  GetColours(r, config, defaults);
   GetPath(r, kThirdPathAt, config.third_path);
   GetPath(r, kArchivePathAt, config.archive_path);
   GetPath(r, kBackupPathAt, config.backup_path);
-  config.port = GetWord(r, kPortAt);
+  const std::uint16_t port = GetWord(r, kPortAt);
+  config.port = port >= 1 && port <= kConfigPorts ? port : 1;
   config.carried_word = GetWord(r, kCarriedWordAt);
+  config.origin = ConfigOrigin{r, config.colours, config.port};
 }
 
-bool LoadConfig(SetupConfig& config, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return true;
-  ConfigRecord r{};
-  in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()));
-  if (in.gcount() != static_cast<std::streamsize>(r.size())) return true;
-  DecodeConfig(r, config);
+bool LoadConfig(RunState& rs, const std::filesystem::path& file) {
+  platform::ReadResult read;
+  const auto result = RunFileOperation(rs, platform::DeviceKind::kDisk, [&] {
+    read = rs.files.ReadPrefix(file, kConfigFileSize);
+    return read.error;
+  });
+  if (result.error != 0 || read.bytes.size() < kConfigFileSize) return true;
+  ConfigRecord record{};
+  std::copy_n(read.bytes.begin(), kConfigFileSize, record.begin());
+  DecodeConfig(record, rs.config, SuitedScheme(rs));
   return false;
+}
+
+bool SaveConfig(RunState& rs, const std::filesystem::path& file) {
+  const ConfigRecord record = EncodeConfig(rs.config);
+  const auto result = RunFileOperation(rs, platform::DeviceKind::kDisk,
+                                       [&] { return rs.files.WriteWhole(file, record); });
+  if (result.error == 0) {
+    rs.config.origin = ConfigOrigin{record, rs.config.colours, rs.config.port};
+    return false;
+  }
+  if (!result.user_told) ReportSaveFailure(rs, result.error);
+  return true;
 }
 
 }  // namespace zn::shell

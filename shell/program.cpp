@@ -153,7 +153,7 @@ StartResult StartUp(RunState& rs) {
   rs.menu_id = 0;
   rs.tty.SetCursorVisible(false, rs.display.Monochrome());
   if (!LoadErrorFile(rs)) return StartResult::kExit;
-  const bool config_missing = LoadConfig(rs.config, kConfigFileName);
+  const bool config_missing = LoadConfig(rs);
   if (config_missing) FirstRunSetup(rs, true);
   ClearFullScreen(rs);
   rs.tty.SetBorderFromAttribute();

@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/file_io.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/error_messages.h"
@@ -63,6 +64,8 @@ struct RunState {
   std::array<std::string, 2> status_lines;
 
   SetupConfig config;
+  // The program's files (tests give it a fault hook).
+  platform::FileIo files;
   // The radio link's port services; the program sets it at start-up, tests as they need.
   LinkServices* link = &no_link;
   ErrorMessages errors;

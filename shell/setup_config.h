@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,15 @@ struct PathField {
   void SetText(std::string_view text);
 };
 
+// ZN410.CFG as it was last read or written: its 212 bytes and the colours and port decoded from
+// them (after repairs), so that a setting the user has not changed is written back with the
+// file's own bytes and a load followed by a save gives back the same file.
+struct ConfigOrigin {
+  std::array<std::uint8_t, 212> record{};
+  std::array<std::uint8_t, kColourSlots> colours{};
+  std::uint16_t port = 0;
+};
+
 struct SetupConfig {
   // Until a configuration is loaded the screen uses the mono scheme, so early boxes are readable.
   std::array<std::uint8_t, kColourSlots> colours{7, 12, 7, 15, 15, 15, 15, 0};
@@ -42,6 +52,8 @@ struct SetupConfig {
   PathField backup_path;
   std::uint16_t port = 1;
   std::uint16_t carried_word = 2;
+  // Empty until a file was read or written.
+  std::optional<ConfigOrigin> origin;
 };
 
 }  // namespace zn::shell
