@@ -1,0 +1,61 @@
+#include "shell/path_check.h"
+
+#include <algorithm>
+
+#include "shell/critical_error.h"
+#include "shell/messages.h"
+
+namespace zn::shell {
+namespace {
+
+constexpr int kPathDoesNotExist = 27;
+
+bool HasControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+PathCheck Precheck(std::string_view field_text, std::string& path) {
+  path = SystemPath(field_text);
+  if (HasControlCharacter(path)) return PathCheck::kInvalid;
+  if (path.empty() || path == "/") return PathCheck::kGood;
+  return PathCheck::kMissing;  // until the folder is found
+}
+
+}  // namespace
+
+std::string SystemPath(std::string_view field_text) {
+  const auto first = field_text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  const auto last = field_text.find_last_not_of(' ');
+  std::string path(field_text.substr(first, last - first + 1));
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (path.size() >= 2 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+PathCheck CheckPathText(const platform::FileIo& files, std::string_view field_text) {
+  std::string path;
+  const PathCheck pre = Precheck(field_text, path);
+  if (pre != PathCheck::kMissing) return pre;
+  return files.CheckFolder(path) == 0 ? PathCheck::kGood : PathCheck::kMissing;
+}
+
+bool CheckPath(RunState& rs, std::string_view field_text) {
+  std::string path;
+  PathCheck check = Precheck(field_text, path);
+  if (check == PathCheck::kMissing) {
+    const auto result = RunFileOperation(rs, platform::DeviceKind::kDisk,
+                                         [&] { return rs.files.CheckFolder(path); });
+    if (result.error == 0) check = PathCheck::kGood;
+  }
+  if (check == PathCheck::kInvalid) {
+    SetStatusLines(rs, "Invalid Path.");
+    ShowStatus(rs, false, false, -1);
+  } else if (check == PathCheck::kMissing) {
+    ShowStatus(rs, false, false, kPathDoesNotExist);
+  }
+  return check == PathCheck::kGood;
+}
+
+}  // namespace zn::shell
