@@ -1,6 +1,8 @@
 #include "shell/setup_menu.h"
 
+#include "shell/configure_computer.h"
 #include "shell/menu.h"
+#include "shell/screen_colours.h"
 
 namespace zn::shell {
 
@@ -21,8 +23,16 @@ void SetupMenu(RunState& rs, int set) {
                 "F8  -",
                 "F9  -",
                 "F10 - EXIT/Return To MAIN Menu"};
-  // The PC configuration and colour screens take their keys when they land.
-  menu.dispatch = [](KeyCode, int) { return false; };
+  menu.dispatch = [&rs](KeyCode key, int menu_set) {
+    if (key == KeyF3) {
+      ConfigureComputer(rs, menu_set);
+    } else if (key == KeyF7) {
+      ScreenColours(rs, menu_set);
+    } else {
+      return false;
+    }
+    return true;
+  };
   RunMenu(rs, menu, set);
 }
 
