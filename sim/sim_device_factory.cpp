@@ -1,23 +1,19 @@
 #include "sim/sim_device_factory.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "sim/sim_serial_device.h"
 
 namespace zn::sim {
 
 std::optional<RadioMemory> LoadRadioImage(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
   // One byte more than an image is enough to tell a file that is too long.
-  std::vector<std::uint8_t> bytes(codeplug::kImageSize + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return RadioMemory::FromImage(bytes);
+  const platform::ReadResult read = platform::FileIo().ReadPrefix(path, codeplug::kImageSize + 1);
+  if (read.error != 0) return std::nullopt;
+  return RadioMemory::FromImage(read.bytes);
 }
 
 link::SimDeviceFactory MakeSimDeviceFactory(platform::Clock& clock, SimTiming timing) {

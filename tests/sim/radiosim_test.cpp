@@ -1,0 +1,180 @@
+// zn410-radiosim end to end: the real serial device on its pseudo-terminal, the link it makes,
+// the image it dumps, the faults it is told to make, and its command line.
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "link/bus_link.h"
+#include "link/serial_port.h"
+#include "platform/clock.h"
+#include "platform/file_io.h"
+#include "support/paths.h"
+#include "tools/radiosim/radiosim_options.h"
+#include "tools/radiosim/radiosim_process.h"
+
+namespace zn::radiosim {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The build tree: ZN_BINARY_DIR, or two folders up from tests/sim, where ctest runs us.
+std::filesystem::path BuildDir() {
+  const char* dir = std::getenv("ZN_BINARY_DIR");
+  if (dir != nullptr && *dir != '\0') return dir;
+  return std::filesystem::current_path().parent_path().parent_path();
+}
+
+std::string Radiosim() {
+  return (BuildDir() / "tools/radiosim/zn410-radiosim").string();
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+  return platform::FileIo().ReadPrefix(path, 4096).bytes;
+}
+
+// Waits for `path` to hold `size` bytes satisfying `ok`, for up to two seconds.
+bool EventuallyHolds(const std::filesystem::path& path,
+                     const std::function<bool(const std::vector<std::uint8_t>&)>& ok) {
+  for (int i = 0; i < 200; ++i) {
+    const auto bytes = ReadFile(path);
+    if (bytes.size() == 2560 && ok(bytes)) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+class RadiosimTest : public ::testing::Test {
+ protected:
+  std::optional<RadiosimProcess> Start(std::vector<std::string> args) {
+    std::string error;
+    auto sim = RadiosimProcess::Start(Radiosim(), args, 5s, error);
+    EXPECT_TRUE(sim) << error;
+    return sim;
+  }
+
+  // The real serial port on the radiosim's device, as zn410 opens it.
+  bool OpenPort(const std::string& device) {
+    link::SerialPortSettings settings;
+    settings.lookup = [device](std::string_view name) -> std::optional<std::string> {
+      if (name == "ZN410_COM1") return device;
+      return std::nullopt;
+    };
+    settings.lock_dirs = {dir.path().string()};
+    port = std::make_unique<link::SerialPort>(clock, settings);
+    port->Enumerate();
+    if (port->DetectAndOpen(1) != 1) {
+      ADD_FAILURE() << port->last_error();
+      return false;
+    }
+    bus = std::make_unique<link::BusLink>(*port, clock, host);
+    return true;
+  }
+
+  testing::TempDir dir;
+  platform::SystemClock clock;
+  link::LinkHost host;
+  std::unique_ptr<link::SerialPort> port;
+  std::unique_ptr<link::BusLink> bus;
+};
+
+TEST_F(RadiosimTest, ProgrammingReachesTheDumpOnSignalAndAtTheEnd) {
+  const auto dump = dir / "dump.img";
+  const auto link_path = dir / "COM1";
+  auto sim = Start({"--blank", "--dump", dump.string(), "--link", link_path.string()});
+  ASSERT_TRUE(sim);
+  EXPECT_TRUE(std::filesystem::is_symlink(link_path));
+  EXPECT_EQ(std::filesystem::read_symlink(link_path), sim->device());
+  ASSERT_TRUE(OpenPort(link_path.string()));
+
+  ASSERT_EQ(bus->OpenConnection(), link::BusStatus::kOk);
+  const std::vector<std::uint8_t> block = {1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_EQ(bus->WriteCodeplugBlock(0x200, block), link::BusStatus::kOk);
+  ASSERT_TRUE(sim->Signal(SIGUSR1));
+  EXPECT_TRUE(EventuallyHolds(dump, [&](const auto& bytes) {
+    return std::equal(block.begin(), block.end(), bytes.begin() + 0x200) && bytes[0] == 0xFF;
+  }));
+
+  ASSERT_EQ(bus->WriteCodeplugBlock(0x013, block), link::BusStatus::kOk);
+  bus->CloseConnection(link::CloseForm::kProgram);
+  EXPECT_EQ(sim->Stop(), 0);
+  const auto bytes = ReadFile(dump);
+  ASSERT_EQ(bytes.size(), 2560u);
+  EXPECT_TRUE(std::equal(block.begin(), block.end(), bytes.begin() + 0x013));
+  EXPECT_FALSE(std::filesystem::exists(link_path));
+}
+
+TEST_F(RadiosimTest, AnImageIsWhatTheRadioHolds) {
+  std::vector<std::uint8_t> image(2560, 0x00);
+  image[0x2C] = 21;
+  ASSERT_EQ(platform::FileIo().WriteWhole(dir / "radio.img", image), 0);
+  auto sim = Start({"--image", (dir / "radio.img").string()});
+  ASSERT_TRUE(sim);
+  ASSERT_TRUE(OpenPort(sim->device()));
+  const auto model = bus->ReadRadioModel();
+  ASSERT_TRUE(model) << link::StatusNumber(bus->status());
+  EXPECT_EQ(*model, "V58QRN5PB1_W");
+}
+
+class RecoveryCounter final : public link::LinkHost {
+ public:
+  void ShowRecovery() override { ++recoveries; }
+  int recoveries = 0;
+};
+
+TEST_F(RadiosimTest, ToldFaultsReachTheProgram) {
+  auto sim = Start({"--blank", "--fault", "nak,count=4"});
+  ASSERT_TRUE(sim);
+  ASSERT_TRUE(OpenPort(sim->device()));
+  RecoveryCounter counter;
+  link::BusLink counted(*port, clock, counter);
+  counted.NormalSpeed();
+  // Four refusals, then the recovery's repeat gets through.
+  EXPECT_EQ(counted.AccessRadio(), link::BusStatus::kOk);
+  EXPECT_EQ(counter.recoveries, 1);
+}
+
+TEST(RadiosimOptions, ParseTheCommandLine) {
+  std::string error;
+  const auto o =
+      ParseOptions({"--image", "r.img", "--dump", "d.img", "--turnaround", "5", "--fault",
+                    "stall,index=7,ms=200", "--fault", "silent-after,count=3"},
+                   error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->image, "r.img");
+  EXPECT_EQ(o->dump, "d.img");
+  EXPECT_EQ(o->turnaround, 5ms);
+  ASSERT_EQ(o->faults.size(), 2u);
+  EXPECT_EQ(o->faults[0].kind, sim::FaultKind::kReplyStall);
+  EXPECT_EQ(o->faults[0].index, 7);
+  EXPECT_EQ(o->faults[0].duration, 200ms);
+  EXPECT_EQ(o->faults[1].kind, sim::FaultKind::kSilentAfter);
+  EXPECT_EQ(o->faults[1].count, 3);
+}
+
+TEST(RadiosimOptions, RefuseWhatTheyCannotDo) {
+  const std::vector<std::vector<std::string_view>> bad = {
+      {},
+      {"--blank", "--image", "r.img"},
+      {"--image"},
+      {"--blank", "--fault", "parity"},  // a pty carries no parity errors
+      {"--blank", "--fault", "nak,count=x"},
+      {"--blank", "--fault", "nak,colour=3"},
+      {"--blank", "--fault", "meltdown"},
+      {"--blank", "--turnaround", "5000"},
+      {"--blank", "--verbose"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(args, error)) << (args.empty() ? "" : args.back());
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zn::radiosim

@@ -1,0 +1,48 @@
+#include "tools/radiosim/pty_bus.h"
+
+#include <signal.h>
+
+#include <chrono>
+
+namespace zn::radiosim {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Writes every character that has ended by now; their line errors cannot travel.
+void Deliver(const platform::PtyMaster& pty, sim::SimLine& line) {
+  while (auto rx = line.TakeArrival(Clock::now())) pty.Write(rx->ch);
+}
+
+void Take(const platform::PtyMaster& pty, sim::SimLine& line) {
+  const auto bytes = pty.ReadAvailable();
+  const auto now = Clock::now();
+  if (const unsigned rate = pty.SlaveRate(); rate != 0) line.SetPcRate(rate);
+  for (std::uint8_t b : bytes) line.PcSends(now, b);
+}
+
+}  // namespace
+
+void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
+               const platform::SignalWatch& signals, const std::function<void()>& dump) {
+  for (;;) {
+    Deliver(pty, line);
+    const auto next = line.NextArrival();
+    const auto deadline = next ? *next : Clock::now() + std::chrono::seconds(1);
+    switch (pty.Wait(deadline, signals.fd())) {
+      case platform::PtyMaster::Wake::kReadable:
+        Take(pty, line);
+        break;
+      case platform::PtyMaster::Wake::kOther:
+        while (const auto sig = signals.Take()) {
+          if (*sig != SIGUSR1) return;
+          dump();
+        }
+        break;
+      case platform::PtyMaster::Wake::kDeadline:
+        break;
+    }
+  }
+}
+
+}  // namespace zn::radiosim

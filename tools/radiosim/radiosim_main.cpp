@@ -1,0 +1,93 @@
+// zn410-radiosim: the simulated radio on a pseudo-terminal, for end-to-end runs of the real
+// serial code (ZN410_COM1=<the printed path>).
+#include <signal.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "platform/pty_master.h"
+#include "platform/signal_watch.h"
+#include "sim/sim_device_factory.h"
+#include "sim/sim_line.h"
+#include "tools/radiosim/pty_bus.h"
+#include "tools/radiosim/radiosim_options.h"
+
+namespace {
+
+using zn::radiosim::Options;
+
+// A link at `path` to the device, put in place whole (a temporary link renamed over it).
+bool MakeLink(const std::string& target, const std::filesystem::path& path) {
+  const std::filesystem::path temp = path.string() + ".tmp";
+  std::error_code ec;
+  std::filesystem::remove(temp, ec);
+  std::filesystem::create_symlink(target, temp, ec);
+  if (!ec) std::filesystem::rename(temp, path, ec);
+  return !ec;
+}
+
+bool Dump(const zn::sim::SimRadio& radio, const std::string& path) {
+  const zn::sim::CodeplugBytes image = radio.memory().Image();
+  const int error = zn::platform::FileIo().WriteWhole(path, image);
+  if (error != 0) {
+    std::fprintf(stderr, "zn410-radiosim: cannot write %s: %s\n", path.c_str(),
+                 zn::platform::ErrorText(error).c_str());
+  }
+  return error == 0;
+}
+
+int Run(const Options& o) {
+  std::optional<zn::sim::RadioMemory> memory =
+      o.blank ? zn::sim::RadioMemory::Blank() : zn::sim::LoadRadioImage(o.image);
+  if (!memory) {
+    std::fprintf(stderr, "zn410-radiosim: %s is not a 2,560-byte codeplug image\n",
+                 o.image.c_str());
+    return 1;
+  }
+  // Blocked before anything else, so a signal sent right after the path is printed is not lost.
+  const zn::platform::SignalWatch signals({SIGTERM, SIGINT, SIGHUP, SIGUSR1});
+  std::string error;
+  const auto pty = zn::platform::PtyMaster::Open(zn::sim::kRadioNormalRate, error);
+  if (!signals.valid() || !pty) {
+    std::fprintf(stderr, "zn410-radiosim: %s\n", error.c_str());
+    return 1;
+  }
+  if (!o.link.empty() && !MakeLink(pty->slave_path(), o.link)) {
+    std::fprintf(stderr, "zn410-radiosim: cannot make the link %s\n", o.link.c_str());
+    return 1;
+  }
+  auto radio = std::make_shared<zn::sim::SimRadio>(*memory);
+  zn::sim::SimLine line(radio, {o.turnaround});
+  for (const zn::sim::Fault& f : o.faults) line.Inject(f, std::chrono::steady_clock::now());
+  std::printf("%s\n", pty->slave_path().c_str());
+  std::fflush(stdout);
+
+  const auto dump = [&] {
+    if (!o.dump.empty()) Dump(*radio, o.dump);
+  };
+  zn::radiosim::RunPtyBus(*pty, line, signals, dump);
+  dump();
+  if (!o.link.empty()) std::filesystem::remove(o.link);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(zn::radiosim::kUsage.data(), stdout);
+    return 0;
+  }
+  std::string error;
+  const auto options = zn::radiosim::ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "zn410-radiosim: %s\n%s", error.c_str(), zn::radiosim::kUsage.data());
+    return 2;
+  }
+  return Run(*options);
+}
