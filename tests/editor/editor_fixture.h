@@ -10,6 +10,7 @@
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/frequency.h"
 #include "codeplug/raw_image.h"
 #include "platform/keys.h"
 #include "support/shell_fixture.h"
@@ -32,15 +33,20 @@ inline constexpr std::string_view kTestSerial = "7760000123";
 
 class EditorTest : public testing::ShellTest {
  protected:
+  // Every key and check of the script was used: a screen that left early fails its test.
+  void TearDown() override { EXPECT_EQ(keys.remaining(), 0u) << Screen(); }
+
   // Builds the codeplug of `model` on `range`, encodes and decodes it, so the records are exactly
-  // what a read of such a radio gives. Mode m receives and transmits on 451.0000 + m x 25 kHz.
+  // what a read of such a radio gives. Mode m receives and transmits m x 25 kHz above the lower
+  // end of the range (450.0250 MHz for mode 1 on range 8).
   void LoadCodeplug(std::string_view model = kUhfClamshell, codeplug::RangeCode range = 8) {
     image = codeplug::CodeplugImage{};
     ASSERT_EQ(codeplug::BuildDefaultCodeplug(image, model, range, kTestSerial), 0);
     codeplug::PersonalityRecord& p = image.personality;
+    const float low_khz = 100.0f * static_cast<float>(codeplug::RangeWindowOf(range).low);
     for (int m = 1; m <= codeplug::kMaxModes; ++m) {
       p.mode(m) = p.mode(1);
-      p.mode(m).receive_frequency = 451000.0f + 25.0f * static_cast<float>(m);
+      p.mode(m).receive_frequency = low_khz + 25.0f * static_cast<float>(m);
       p.mode(m).transmit_frequency = p.mode(m).receive_frequency;
     }
     Reload();
