@@ -1,0 +1,60 @@
+// The printer: plain text to the destination named by ZN410_PRINTER, which is a file (LPT1.TXT in
+// the working folder when the variable is unset), a device, or "|command" (the text goes to
+// /bin/sh -c command on its standard input, e.g. "|lp -d PDF").
+//
+// Results keep the meaning of the PC printer's status bits, so the screens above can tell the
+// user what the printer port would have told them. The system's results map to them like this:
+//   kPrinterTimeOut (not ready): a device that cannot be opened (ENXIO, EBUSY, EAGAIN, ENODEV,
+//     ETIMEDOUT), that takes no output for the time allowed, a command that cannot be started, or
+//     a command that does not finish in the time allowed;
+//   kPrinterOutOfPaper: the destination is full (ENOSPC, EDQUOT, EFBIG);
+//   kPrinterIoError: every other failure: EIO, a file or folder that cannot be written (EACCES,
+//     EROFS, ENOENT, EISDIR...), a command that exits with a non-zero status or is killed.
+// A command that exits 0 has printed the job, even if it read none of it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zn::platform {
+
+inline constexpr int kPrinterReady = 0;
+inline constexpr int kPrinterTimeOut = 0x01;
+inline constexpr int kPrinterIoError = 0x08;
+inline constexpr int kPrinterOutOfPaper = 0x20;
+
+inline constexpr std::string_view kPrinterVariable = "ZN410_PRINTER";
+inline constexpr std::string_view kDefaultPrinterFile = "LPT1.TXT";
+
+enum class PrinterKind { kFile, kDevice, kCommand };
+
+struct PrinterDestination {
+  PrinterKind kind = PrinterKind::kFile;
+  std::string target;  // the path, or the command line
+  friend bool operator==(const PrinterDestination&, const PrinterDestination&) = default;
+};
+
+// "|command" is a command; a path naming a character device, a FIFO or a socket is a device;
+// anything else is a file, appended to.
+PrinterDestination ParsePrinterDestination(std::string_view text);
+// ZN410_PRINTER, or LPT1.TXT when it is unset or empty.
+std::string PrinterDestinationFromEnvironment();
+
+// The printer status of an errno from opening or writing a destination.
+int PrinterStatusOfErrno(int error);
+
+// How long a device or a command may take to accept the job and finish with it.
+inline constexpr std::chrono::milliseconds kPrinterTimeLimit{30000};
+
+// Whether the destination can take a job now: a file or device can be opened for writing; a
+// command is always ready (its failure shows when the job is sent).
+int PrinterReady(const PrinterDestination& destination);
+// Sends one whole job. A file gets it appended whole or not at all; a device or command gets it
+// within `limit`. Returns kPrinterReady or the status of the failure.
+int SendPrintJob(const PrinterDestination& destination, std::span<const std::uint8_t> job,
+                 std::chrono::milliseconds limit = kPrinterTimeLimit);
+
+}  // namespace zn::platform

@@ -1,0 +1,30 @@
+// The three kinds of printer destination, each behind one function, and the timed write that the
+// device and the command share.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zn::platform {
+
+using PrinterClock = std::chrono::steady_clock;
+
+// Appends the job to a file whole or not at all; returns 0 or an errno.
+int AppendToFile(const std::string& path, std::span<const std::uint8_t> job);
+int FileReady(const std::string& path);
+
+int SendToDevice(const std::string& path, std::span<const std::uint8_t> job,
+                 std::chrono::milliseconds limit);
+int DeviceReady(const std::string& path);
+
+// Returns a printer status (not an errno): the command's exit decides.
+int SendToCommand(const std::string& command, std::span<const std::uint8_t> job,
+                  std::chrono::milliseconds limit);
+
+// Writes all of `job` to the non-blocking descriptor `fd`, waiting for it to take more until
+// `deadline`; 0, ETIMEDOUT or the errno of the write.
+int WriteBefore(int fd, std::span<const std::uint8_t> job, PrinterClock::time_point deadline);
+
+}  // namespace zn::platform

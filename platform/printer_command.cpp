@@ -1,0 +1,128 @@
+// A printer command ("|lp -d PDF"): the job goes to /bin/sh -c command on its standard input; its
+// output is dropped so it cannot write over the screen, and its exit status is the job's result.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "platform/unique_fd.h"
+
+extern char** environ;
+
+namespace zn::platform {
+namespace {
+
+constexpr auto kWaitStep = std::chrono::milliseconds(2);
+constexpr auto kKillGrace = std::chrono::milliseconds(500);
+
+// Owns the spawn descriptions so every way out of StartCommand frees them.
+class SpawnSetup {
+ public:
+  SpawnSetup() {
+    ::posix_spawn_file_actions_init(&actions_);
+    ::posix_spawnattr_init(&attr_);
+  }
+  ~SpawnSetup() {
+    ::posix_spawn_file_actions_destroy(&actions_);
+    ::posix_spawnattr_destroy(&attr_);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+  // The pipe becomes standard input; standard output and error go to /dev/null. The program
+  // ignores SIGPIPE for itself; the command gets the usual default back.
+  bool Prepare(int input_fd) {
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGQUIT);
+    return ::posix_spawn_file_actions_adddup2(&actions_, input_fd, STDIN_FILENO) == 0 &&
+           ::posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) ==
+               0 &&
+           ::posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO) == 0 &&
+           ::posix_spawnattr_setsigdefault(&attr_, &defaults) == 0 &&
+           ::posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGDEF) == 0;
+  }
+  const posix_spawn_file_actions_t* actions() const { return &actions_; }
+  const posix_spawnattr_t* attr() const { return &attr_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+  posix_spawnattr_t attr_;
+};
+
+std::optional<pid_t> StartCommand(const std::string& command, int input_fd) {
+  SpawnSetup setup;
+  if (!setup.Prepare(input_fd)) return std::nullopt;
+  char sh[] = "sh";
+  char dash_c[] = "-c";
+  std::string line = command;
+  char* argv[] = {sh, dash_c, line.data(), nullptr};
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, "/bin/sh", setup.actions(), setup.attr(), argv, environ) != 0) {
+    return std::nullopt;
+  }
+  return pid;
+}
+
+void Pause(std::chrono::nanoseconds d) {
+  timespec ts{static_cast<time_t>(d.count() / 1'000'000'000),
+              static_cast<long>(d.count() % 1'000'000'000)};
+  ::nanosleep(&ts, nullptr);
+}
+
+// The wait status of the command, or nullopt when it has not ended by `deadline`.
+std::optional<int> WaitBefore(pid_t pid, PrinterClock::time_point deadline) {
+  for (;;) {
+    int status = 0;
+    const pid_t got = ::waitpid(pid, &status, WNOHANG);
+    if (got == pid) return status;
+    if (got < 0 && errno != EINTR) return W_EXITCODE(127, 0);
+    if (PrinterClock::now() >= deadline) return std::nullopt;
+    Pause(kWaitStep);
+  }
+}
+
+// A command that overstays is asked to end, then made to.
+void Stop(pid_t pid) {
+  ::kill(pid, SIGTERM);
+  if (WaitBefore(pid, PrinterClock::now() + kKillGrace)) return;
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+int SendToCommand(const std::string& command, std::span<const std::uint8_t> job,
+                  std::chrono::milliseconds limit) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return kPrinterTimeOut;
+  UniqueFd read_end(fds[0]);
+  UniqueFd write_end(fds[1]);
+  const auto pid = StartCommand(command, read_end.get());
+  if (!pid) return kPrinterTimeOut;
+  read_end.Reset();
+  const auto deadline = PrinterClock::now() + limit;
+  ::fcntl(write_end.get(), F_SETFL, O_NONBLOCK);
+  const int write_error = WriteBefore(write_end.get(), job, deadline);
+  write_end.Reset();  // end of the job for the command
+  const auto status = write_error == ETIMEDOUT ? std::nullopt : WaitBefore(*pid, deadline);
+  if (!status) {
+    Stop(*pid);
+    return kPrinterTimeOut;
+  }
+  if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return kPrinterReady;
+  return kPrinterIoError;
+}
+
+}  // namespace zn::platform
