@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "shell/error_messages.h"
 #include "shell/key_code.h"
 #include "shell/link_services.h"
+#include "shell/print_state.h"
 #include "shell/setup_config.h"
 #include "shell/tty.h"
 
@@ -73,6 +75,10 @@ struct RunState {
 
   // While a help screen is up, the topic of the enclosing menu; 0 otherwise.
   int help_home_topic = 0;
+  // Where the help file is read from; empty: ZN410.HLP as the data folders give it.
+  std::filesystem::path help_file;
+  // The printer layer's job in progress.
+  PrintState print;
 
   std::uint16_t read_block_divisor = 8;
   std::uint16_t program_block_divisor = 8;

@@ -1,0 +1,171 @@
+#include "shell/print_layer.h"
+
+#include <chrono>
+#include <span>
+
+#include "platform/keys.h"
+#include "platform/printer.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/messages.h"
+
+namespace zn::shell {
+namespace {
+
+constexpr auto kPrinterWait = std::chrono::milliseconds(5000);
+constexpr int kBlankKeyBarSet = 10;
+
+enum PrintMessage : int {
+  kPrintingPleaseWait = 40,
+  kPrintComplete = 41,
+  kPaperOutAborted = 42,
+  kPrinterNotReady = 43,
+  kPrintErrorAborted = 44,
+};
+constexpr int kPressF10ToAbort = 4;
+
+platform::PrinterDestination Destination(const RunState& rs) {
+  return platform::ParsePrinterDestination(rs.print.destination.empty()
+                                               ? platform::PrinterDestinationFromEnvironment()
+                                               : rs.print.destination);
+}
+
+void NotReadyPause(RunState& rs) {
+  ShowStatus(rs, true, false, kPrinterNotReady);
+  Beep(rs);
+  Delay(rs, kPrinterWait);
+}
+
+int Send(RunState& rs) {
+  const auto& job = rs.print.job;
+  return platform::SendPrintJob(
+      Destination(rs), std::span(reinterpret_cast<const std::uint8_t*>(job.data()), job.size()));
+}
+
+// Sends the collected output (what was printed before an F10, too), with one more try.
+void Deliver(RunState& rs) {
+  if (rs.print.job.empty()) return;
+  int result = Send(rs);
+  if (result != platform::kPrinterReady) {
+    NotReadyPause(rs);
+    result = Send(rs);
+  }
+  if (result != platform::kPrinterReady) rs.print.status = result;
+  rs.print.job.clear();
+}
+
+int OutcomeMessage(int status) {
+  if (status == kPrintReady) return kPrintComplete;
+  if (status == kPrintAborted || (status & platform::kPrinterOutOfPaper) == 0) {
+    return kPrintErrorAborted;
+  }
+  return kPaperOutAborted;
+}
+
+void LeftMargin(RunState& rs) {
+  while (rs.print.column < 2) {
+    PrintChar(rs, ' ');
+    ++rs.print.column;
+  }
+}
+
+bool IsF10(const platform::BiosKey& key) {
+  return key.ch == 0 && key.scan == platform::scan::kF10;
+}
+
+}  // namespace
+
+int PrinterStatus(RunState& rs) {
+  return platform::PrinterReady(Destination(rs));
+}
+
+bool PrintStart(RunState& rs) {
+  PrintState& p = rs.print;
+  p.kept_prompt = rs.prompt_lines;
+  p.job.clear();
+  p.column = 1;
+  p.line_count = 0;
+  p.status = PrinterStatus(rs);
+  if (p.status != kPrintReady) {
+    NotReadyPause(rs);
+    p.status = PrinterStatus(rs);
+    if (p.status != kPrintReady) return false;
+  }
+  ShowStatus(rs, true, false, kPrintingPleaseWait);
+  ShowPrompt(rs, kPressF10ToAbort);
+  DrawKeyBar(rs, kBlankKeyBarSet);
+  Refresh(rs);
+  return true;
+}
+
+void PrintEnd(RunState& rs, int set) {
+  Deliver(rs);
+  ShowStatus(rs, false, false, OutcomeMessage(rs.print.status));
+  rs.prompt_lines = rs.print.kept_prompt;
+  ShowPrompt(rs, -1);
+  DrawKeyBar(rs, set);
+}
+
+void PrintChar(RunState& rs, char c) {
+  PrintState& p = rs.print;
+  if (p.status == kPrintReady && rs.keyboard.KeyAvailable()) {
+    const auto key = rs.keyboard.WaitKey(std::nullopt);
+    if (key && IsF10(*key)) {
+      p.status = kPrintAborted;
+      p.job.push_back('\f');
+    }
+  }
+  if (p.status == kPrintReady) p.job.push_back(c == '\0' ? ' ' : c);
+}
+
+void PrintRepeat(RunState& rs, char c, int n) {
+  LeftMargin(rs);
+  for (int i = 0; i < n; ++i) PrintChar(rs, c);
+  rs.print.column += std::max(n, 0);
+}
+
+void PadToColumn(RunState& rs, int column) {
+  while (rs.print.column < column) {
+    PrintChar(rs, ' ');
+    ++rs.print.column;
+  }
+}
+
+void PrintText(RunState& rs, std::string_view text) {
+  LeftMargin(rs);
+  for (char c : text) PrintChar(rs, c);
+  rs.print.column += static_cast<int>(text.size());
+}
+
+void PrintLineEnd(RunState& rs, int n) {
+  for (int i = 0; i < n; ++i) {
+    PrintChar(rs, '\r');
+    PrintChar(rs, '\n');
+    ++rs.print.line_count;
+  }
+  rs.print.column = 1;
+}
+
+void PrintCR(RunState& rs) {
+  PrintChar(rs, '\r');
+  rs.print.column = 1;
+}
+
+void PrintFormFeed(RunState& rs) {
+  PrintChar(rs, '\f');
+  rs.print.column = 1;
+  rs.print.line_count = 0;
+}
+
+void PrintRule(RunState& rs) {
+  PrintLineEnd(rs);
+  PrintRepeat(rs, '-', kRuleLength);
+  PrintLineEnd(rs);
+}
+
+void EndPrintedPage(RunState& rs) {
+  PrintCR(rs);
+  PrintFormFeed(rs);
+}
+
+}  // namespace zn::shell
