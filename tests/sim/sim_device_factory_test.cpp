@@ -27,7 +27,8 @@ std::optional<std::uint8_t> ReadThrough(platform::SerialDevice& device, platform
   std::optional<std::uint8_t> value;
   for (const link::PacketHeader& h : {link::PacketHeader{link::kAccessRadio, 0, 0},
                                       link::PacketHeader{link::kReadMemory, 2, address}}) {
-    for (std::uint8_t ch : link::EncodeFrame(link::kStartRequest, h, {}).chars()) {
+    const link::Frame frame = link::EncodeFrame(link::kStartRequest, h, {});
+    for (std::uint8_t ch : frame.chars()) {
       device.Write(ch);
       device.Read(clock.Now() + std::chrono::seconds(1));
     }
@@ -82,7 +83,8 @@ TEST(SimDeviceFactory, OpeningAgainFindsTheSameRadio) {
          {std::pair{link::PacketHeader{link::kAccessRadio, 0, 0}, std::span<const std::uint8_t>{}},
           std::pair{link::PacketHeader{link::kWriteValue, 2, 0xB62C},
                     std::span<const std::uint8_t>(value)}}) {
-      for (std::uint8_t ch : link::EncodeFrame(link::kStartRequest, h, data).chars()) {
+      const link::Frame frame = link::EncodeFrame(link::kStartRequest, h, data);
+      for (std::uint8_t ch : frame.chars()) {
         device->Write(ch);
         device->Read(clock.Now() + std::chrono::seconds(1));
       }
