@@ -13,6 +13,7 @@
 #include "shell/message_box.h"
 #include "shell/messages.h"
 #include "shell/path_check.h"
+#include "shell/screen_print.h"
 
 namespace zn::shell {
 namespace {
@@ -183,6 +184,11 @@ void Leave(RunState& rs) {
   LeaveMenu(rs);
 }
 
+// With the page header, without the radio lines, ending the sheet; then this screen's key bar.
+void PrintScreen(RunState& rs) {
+  ScreenPrint(rs, false, true, true, kScreenSet);
+}
+
 void ActOnKey(RunState& rs, ComputerScreen& s) {
   switch (rs.key) {
     case KeyUp:
@@ -209,6 +215,9 @@ void ActOnKey(RunState& rs, ComputerScreen& s) {
       break;
     case KeyF3:
       CommunicationsTest(rs);
+      break;
+    case KeyF5:
+      PrintScreen(rs);
       break;
     case KeyF8:
       Save(rs, s);

@@ -9,6 +9,7 @@
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
+#include "shell/screen_print.h"
 
 namespace zn::shell {
 namespace {
@@ -152,6 +153,11 @@ void ResetDefaults(RunState& rs, ColourScreen& s) {
   DrawScreen(rs, s);
 }
 
+// With the page header, without the radio lines, ending the sheet; then this screen's key bar.
+void PrintScreen(RunState& rs) {
+  ScreenPrint(rs, false, true, true, kScreenSet);
+}
+
 void ActOnKey(RunState& rs, ColourScreen& s) {
   switch (rs.key) {
     case KeyUp:
@@ -167,6 +173,9 @@ void ActOnKey(RunState& rs, ColourScreen& s) {
       break;
     case KeyHome:
       s.current = NextField(s.fields, kMonitorField, kFieldCount);
+      break;
+    case KeyF5:
+      PrintScreen(rs);
       break;
     case KeyF8:
       s.current = NextField(s.fields, kMonitorField, kFieldCount);

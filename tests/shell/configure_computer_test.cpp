@@ -283,6 +283,26 @@ TEST_F(ConfigureComputerTest, AnUntouchedPathKeepsItsStoredBytes) {
   EXPECT_EQ(rs.config.archive_path.bytes, before.archive_path.bytes);
 }
 
+TEST_F(ConfigureComputerTest, F5PrintsTheScreen) {
+  rs.print.destination = (dir_ / "LPT1.TXT").string();
+  // Keys waiting while the job prints would be taken by it (F10 aborts), so the next key comes
+  // later.
+  keys.Press(FunctionKey(5)).Wait(std::chrono::seconds(30)).Press(kKeyTab).Then([&] {
+    EXPECT_EQ(rs.key_bar_set, 4);
+    EXPECT_EQ(Trimmed(24).substr(0, 22), "HELP              COMM");
+  });
+  keys.Press(FunctionKey(10));
+  Run();
+  std::ifstream in(dir_ / "LPT1.TXT");
+  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(printed.find("SETUP:COMPUTER"), std::string::npos);
+  EXPECT_NE(printed.find("SCREEN PRINT UTILITY"), std::string::npos);
+  EXPECT_NE(printed.find("CONFIGURE COMPUTER"), std::string::npos);
+  EXPECT_NE(printed.find("LCB.......................COM 1"), std::string::npos);
+  EXPECT_EQ(printed.find("Model:"), std::string::npos);  // no radio lines
+  EXPECT_EQ(printed.back(), '\f');
+}
+
 TEST_F(ConfigureComputerTest, OtherKeysAreNotValid) {
   keys.Press(FunctionKey(6)).Then([&] {
     EXPECT_EQ(StatusLine(1), "Not A Valid Entry.");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "shell/colour_schemes.h"
 #include "shell/config_file.h"
@@ -185,6 +186,20 @@ TEST_F(ScreenColoursTest, F8SavesWithoutAMessage) {
   in.read(reinterpret_cast<char*>(record.data()), record.size());
   EXPECT_EQ(in.gcount(), 212);
   EXPECT_EQ(record[2 + kRoleText], 15);  // Yellow stepped up
+}
+
+TEST_F(ScreenColoursTest, F5PrintsTheScreen) {
+  rs.print.destination = (dir_ / "LPT1.TXT").string();
+  keys.Press(FunctionKey(5)).Wait(std::chrono::seconds(30)).Press(kKeyTab).Then([&] {
+    EXPECT_EQ(rs.key_bar_set, 5);
+  });
+  keys.Press(FunctionKey(10));
+  Run();
+  std::ifstream in(dir_ / "LPT1.TXT");
+  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(printed.find("SETUP:SCREEN"), std::string::npos);
+  EXPECT_NE(printed.find("Background.................Blue"), std::string::npos);
+  EXPECT_EQ(printed.back(), '\f');
 }
 
 TEST_F(ScreenColoursTest, OtherKeysAreNotValid) {
