@@ -39,7 +39,9 @@ class EditorTest : public testing::ShellTest {
   // Builds the codeplug of `model` on `range`, encodes and decodes it, so the records are exactly
   // what a read of such a radio gives. Mode m receives and transmits m x 25 kHz above the lower
   // end of the range (450.0250 MHz for mode 1 on range 8).
-  void LoadCodeplug(std::string_view model = kUhfClamshell, codeplug::RangeCode range = 8) {
+  // `modes` sets the mode count (0 keeps the default codeplug's, which the model may raise).
+  void LoadCodeplug(std::string_view model = kUhfClamshell, codeplug::RangeCode range = 8,
+                    int modes = 0) {
     image = codeplug::CodeplugImage{};
     ASSERT_EQ(codeplug::BuildDefaultCodeplug(image, model, range, kTestSerial), 0);
     codeplug::PersonalityRecord& p = image.personality;
@@ -49,6 +51,7 @@ class EditorTest : public testing::ShellTest {
       p.mode(m).receive_frequency = low_khz + 25.0f * static_cast<float>(m);
       p.mode(m).transmit_frequency = p.mode(m).receive_frequency;
     }
+    if (modes > 0) SetModeCount(modes);
     Reload();
   }
 
