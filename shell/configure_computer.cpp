@@ -83,6 +83,7 @@ void DrawValue(RunState& rs, const ComputerField& f) {
 void DrawScreen(RunState& rs, const ComputerScreen& s) {
   rs.tty.SelectWindow(BodyWindow);
   SetNormalColours(rs);
+  rs.tty.ClearWindow();
   for (const auto& t : kFixedTexts) {
     rs.tty.GotoXY(t.column, t.row);
     rs.tty.WriteText(t.text);
