@@ -95,7 +95,8 @@ class BusLink {
   // In requests of 16 bytes and one of the rest; a failure shows error-message box 5.
   BusStatus WriteBlock(std::uint16_t address, std::span<const std::uint8_t> in);
 
-  // Codeplug blocks by image offset; a read of up to 9 bytes, not shown; quiet time 25 ms.
+  // Codeplug blocks by image offset, with the 25 ms quiet time. A read is one request (of up to
+  // 9 bytes; more are read in pieces of 9) and is not shown.
   BusStatus ReadCodeplugBlock(int offset, std::span<std::uint8_t> out);
   BusStatus WriteCodeplugBlock(int offset, std::span<const std::uint8_t> in);
   // The codeplug size, after reading the radio's model (which sets radio_range_code).

@@ -141,7 +141,17 @@ BusStatus BusLink::WriteBlock(std::uint16_t address, std::span<const std::uint8_
 
 BusStatus BusLink::ReadCodeplugBlock(int offset, std::span<std::uint8_t> out) {
   settings_.idle = kDefaultIdle;
-  return ReadMemory(codeplug::RadioAddressOfOffset(offset), out.size(), out, false);
+  Begin();
+  // One request holds at most 9 bytes; a larger block is read in pieces rather than cut short.
+  while (!out.empty()) {
+    const std::size_t count = std::min(out.size(), static_cast<std::size_t>(kMaxReadCount));
+    if (ReadMemory(codeplug::RadioAddressOfOffset(offset), count, out, false) != BusStatus::kOk) {
+      break;
+    }
+    out = out.subspan(count);
+    offset += static_cast<int>(count);
+  }
+  return status_;
 }
 
 BusStatus BusLink::WriteCodeplugBlock(int offset, std::span<const std::uint8_t> in) {

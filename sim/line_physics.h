@@ -12,9 +12,15 @@
 
 namespace zn::sim {
 
+// Two UARTs understand each other within about 2% of each other's rate.
+constexpr bool SameRate(unsigned a, unsigned b) {
+  const unsigned diff = a > b ? a - b : b - a;
+  return 50u * diff <= b;
+}
+
 constexpr platform::RxChar CharacterAsHeard(std::uint8_t ch, unsigned sent_rate,
                                             unsigned receiver_rate) {
-  if (sent_rate == receiver_rate) return platform::RxChar{ch};
+  if (SameRate(sent_rate, receiver_rate)) return platform::RxChar{ch};
   if (sent_rate < receiver_rate) return platform::RxChar{0x00, false, true, false};
   return platform::RxChar{0x7F};
 }

@@ -171,7 +171,7 @@ std::optional<RxChar> SimLine::TakeArrival(TimePoint now) {
   const InFlight c = in_flight_.front();
   in_flight_.pop_front();
   if (c.busy_noise) noise_pending_ = false;
-  if (c.rate == pc_rate_) return c.rx;
+  if (SameRate(c.rate, pc_rate_)) return c.rx;
   return CharacterAsHeard(c.rx.ch, c.rate, pc_rate_);
 }
 

@@ -6,6 +6,7 @@
 
 #include "link/bus_settings.h"
 #include "link/radio_command.h"
+#include "sim/line_physics.h"
 
 namespace zn::sim {
 namespace {
@@ -116,7 +117,7 @@ void SimRadio::ListenAt(unsigned rate) {
 }
 
 std::optional<Reply> SimRadio::Hear(std::uint8_t ch, unsigned sent_rate, bool line_error) {
-  if (sent_rate != listen_rate_) {
+  if (!SameRate(sent_rate, listen_rate_)) {
     // A slower character is a break to this receiver: the radio falls back to the normal rate.
     if (sent_rate < listen_rate_) {
       ListenAt(kRadioNormalRate);

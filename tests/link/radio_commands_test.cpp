@@ -158,6 +158,17 @@ TEST_F(RadioCommandsTest, WriteBlockSendsSixteenBytesAtATimeThenTheRest) {
   }
 }
 
+TEST_F(RadioCommandsTest, ACodeplugBlockLargerThanOneRequestIsReadInPieces) {
+  link.AccessRadio();
+  radio->ClearRecords();
+  std::array<std::uint8_t, 16> block{};
+  ASSERT_EQ(link.ReadCodeplugBlock(0x013, block), BusStatus::kOk);
+  EXPECT_EQ(Requests(),
+            (std::vector<std::pair<std::uint16_t, std::uint8_t>>{{0xB613, 10}, {0xB61C, 8}}));
+  EXPECT_EQ(std::string(block.begin(), block.begin() + 10), "776ABCD123");
+  EXPECT_EQ(block[10], 0xFF);
+}
+
 TEST_F(RadioCommandsTest, AFailedBlockReadStopsAndIsShown) {
   link.AccessRadio();
   radio->ClearRecords();

@@ -81,6 +81,9 @@ TEST_F(SimLineTest, AReplyAtAnotherRateArrivesGarbled) {
   EXPECT_TRUE(rx->framing_error);  // a slow character into a fast receiver
   EXPECT_EQ(CharacterAsHeard('0', 7680, 952), RxChar{0x7F});
   EXPECT_EQ(CharacterAsHeard('0', 952, 952), RxChar{'0'});
+  // Within 2% two UARTs still agree.
+  EXPECT_EQ(CharacterAsHeard('0', 970, 952), RxChar{'0'});
+  EXPECT_EQ(CharacterAsHeard('0', 980, 952), RxChar{0x7F});
 }
 
 TEST_F(SimLineTest, SendingDuringTheReplyCollides) {
