@@ -1,0 +1,78 @@
+// helpc -o ZN410.HLP SOURCE...: compiles the help sources into the help file. Faults in the
+// sources are reported as file:line: message, and no help file is written then.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_io.h"
+#include "tools/helpc/help_image.h"
+#include "tools/helpc/help_source.h"
+
+namespace zn::helpc {
+namespace {
+
+constexpr int kSourceFaults = 1;
+constexpr int kUsageOrFiles = 2;
+
+int Usage() {
+  std::cerr << "usage: helpc -o OUTPUT.HLP SOURCE...\n";
+  return kUsageOrFiles;
+}
+
+bool ReadSource(const std::string& file, std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+int Compile(const std::string& output, const std::vector<std::string>& sources) {
+  HelpSource source;
+  for (const std::string& file : sources) {
+    std::string text;
+    if (!ReadSource(file, text)) {
+      std::cerr << file << ": cannot be read\n";
+      return kUsageOrFiles;
+    }
+    source.Add(file, text);
+  }
+  source.Finish();
+  for (const SourceError& e : source.errors()) std::cerr << FormatError(e) << "\n";
+  if (!source.errors().empty()) return kSourceFaults;
+  const HelpImage image = BuildHelpImage(source.topics());
+  if (!image.error.empty()) {
+    std::cerr << "helpc: " << image.error << "\n";
+    return kSourceFaults;
+  }
+  platform::FileIo files;
+  if (const int error = files.WriteWhole(output, image.bytes); error != 0) {
+    std::cerr << output << ": " << platform::ErrorText(error) << "\n";
+    return kUsageOrFiles;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace zn::helpc
+
+int main(int argc, char** argv) {
+  std::string output;
+  std::vector<std::string> sources;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-o" && i + 1 < argc) {
+      output = argv[++i];
+    } else if (!arg.empty() && arg[0] == '-') {
+      return zn::helpc::Usage();
+    } else {
+      sources.push_back(arg);
+    }
+  }
+  if (output.empty() || sources.empty()) return zn::helpc::Usage();
+  return zn::helpc::Compile(output, sources);
+}
