@@ -1,14 +1,92 @@
 #include "shell/help_screen.h"
 
+#include <string>
+
+#include "shell/colours.h"
+#include "shell/help_page.h"
+#include "shell/help_pager.h"
 #include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
 #include "shell/messages.h"
 
 namespace zn::shell {
+namespace {
 
-// Until the help file reader lands, every topic reports that no help is available.
-void HelpScreen(RunState& rs, int /*topic*/, int /*set*/) {
-  ShowStatus(rs, false, true, 24);
+constexpr int kHelpKeyBarSet = 1;
+constexpr int kSquelchKeyBarSet = 15;
+constexpr int kPleaseWait = 2;
+constexpr int kHelpFileMissingMessage = 36;
+constexpr int kReadKey = -1;  // no pager ran: the help screen reads the next key itself
+
+struct HelpScreenState {
+  int topic;
+  int pager_set;
+  bool squelch;
+  bool file_missing = false;
+};
+
+// What a key on the help screen runs: a pager result, kReadKey, or KeyQuit once it has left.
+int Act(RunState& rs, HelpScreenState& s, KeyCode key) {
+  if (IsLeaveKey(key)) {
+    rs.key = KeyF10;  // Esc leaves help only: it must not unwind the menus below
+    LeaveMenu(rs);
+    return KeyQuit;
+  }
+  if (s.squelch) {
+    if (key == KeyF1) return HelpPager(rs, kSquelchTopic, s.pager_set);
+  } else {
+    switch (key) {
+      case KeyShiftF1:
+        return HelpPager(rs, rs.help_home_topic, s.pager_set);
+      case KeyF1:
+        return HelpPager(rs, s.topic, s.pager_set);
+      case KeyF2:
+        return HelpPager(rs, kKeyboardHelpTopic, s.pager_set);
+      case KeyF9:
+        return HelpPager(rs, kProgramInformationTopic, s.pager_set);
+      default:
+        break;
+    }
+  }
   Beep(rs);
+  return kReadKey;
+}
+
+// The key to act on after a pager result: its own key, F10 for a missing file (remembered), or
+// a key read here after a missing topic (the pager has beeped already).
+KeyCode NextKey(RunState& rs, HelpScreenState& s, int result) {
+  if (result == kHelpFileMissing) {
+    s.file_missing = true;
+    return KeyF10;
+  }
+  if (result == kHelpTopicMissing || result == kReadKey) return ReadKey(rs);
+  return static_cast<KeyCode>(result);
+}
+
+}  // namespace
+
+void HelpScreen(RunState& rs, int topic, int set) {
+  const KeyCode opened_by = rs.key;
+  HelpScreenState s{topic, kHelpKeyBarSet, topic == kSquelchTopic};
+  if (s.squelch) s.pager_set = kSquelchKeyBarSet;
+  rs.help_home_topic = topic / 1000 * 1000;
+  const auto kept_prompt = rs.prompt_lines;
+  SetNormalColours(rs);
+  rs.tty.OpenPopup(1, 6, 79, 21);
+  std::string saved_tag;
+  EnterScreen(rs, s.squelch ? kSquelchKeyBarSet : kHelpKeyBarSet, s.squelch ? ":SQUELCH" : ":HELP",
+              saved_tag);
+  ShowStatus(rs, true, false, kPleaseWait);
+  int result = opened_by == KeyShiftF1 ? Act(rs, s, KeyShiftF1) : HelpPager(rs, topic, s.pager_set);
+  while (result != KeyQuit) result = Act(rs, s, NextKey(rs, s, result));
+  LeaveScreen(rs, set, saved_tag);
+  rs.tty.SelectWindow(BodyWindow);
+  rs.tty.ClosePopup();
+  rs.prompt_lines = kept_prompt;
+  rs.help_home_topic = 0;
+  ShowPrompt(rs, -1);
+  if (s.file_missing) ErrorMessageBox(rs, kHelpFileMissingMessage, kBoxContinue);
 }
 
 }  // namespace zn::shell

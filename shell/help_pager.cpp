@@ -1,0 +1,143 @@
+#include "shell/help_pager.h"
+
+#include <chrono>
+#include <optional>
+
+#include "shell/help_file.h"
+#include "shell/help_page.h"
+#include "shell/help_print.h"
+#include "shell/input.h"
+#include "shell/messages.h"
+#include "shell/screen_print.h"
+
+namespace zn::shell {
+namespace {
+
+constexpr int kHelpFileNotFound = 9;
+constexpr int kNoHelpAvailable = 24;
+constexpr int kPagingPrompt = 33;
+constexpr auto kNoHelpPause = std::chrono::milliseconds(1000);
+
+class Pager {
+ public:
+  Pager(RunState& rs, const HelpFile& file, int requested, int set)
+      : rs_(rs), file_(file), requested_(requested), set_(set) {}
+
+  int Run() {
+    int t = requested_;
+    for (;;) {
+      auto found = file_.Find(t);
+      if (!found) return TopicMissing();
+      topic_ = std::move(*found);
+      page_ = 1;
+      Show();
+      std::optional<int> next;
+      while (!next) {
+        const KeyCode key = ReadKey(rs_);
+        if (IsLeaveKey(key)) return KeyF10;
+        next = squelch() ? SquelchKey(key) : Key(key);
+      }
+      t = *next;
+    }
+  }
+
+ private:
+  bool squelch() const { return requested_ == kSquelchTopic; }
+  int count() const { return static_cast<int>(topic_.pages.size()); }
+
+  int TopicMissing() {
+    ShowStatus(rs_, true, false, kNoHelpAvailable);
+    Beep(rs_);
+    Delay(rs_, kNoHelpPause);
+    return kHelpTopicMissing;
+  }
+
+  void Show() {
+    ShowHelpPage(rs_, topic_.pages[static_cast<std::size_t>(page_ - 1)], page_, count());
+    if (topic_.number == kProgramInformationTopic && page_ == 1) WriteProgramInformation(rs_);
+  }
+
+  void Step(int by) {
+    const int to = page_ + by;
+    if (to < 1 || to > count()) {
+      Beep(rs_);
+      return;
+    }
+    page_ = to;
+    Show();
+  }
+
+  // F1: the next page; from the last page of the requested topic, the enclosing menu's topic;
+  // from any other topic, the requested one again.
+  std::optional<int> MoreHelp() {
+    if (topic_.number != requested_) return requested_;
+    if (page_ < count()) {
+      Step(1);
+      return std::nullopt;
+    }
+    return rs_.help_home_topic;
+  }
+
+  void Print() {
+    if (topic_.number == kProgramInformationTopic) {
+      ScreenPrint(rs_, true, true, true, set_);
+    } else {
+      HelpPrint(rs_, topic_, set_);
+    }
+  }
+
+  // The key's action; a topic to look up next, or nullopt to stay on this one.
+  std::optional<int> Key(KeyCode key) {
+    switch (key) {
+      case KeyPgDn:
+        Step(1);
+        return std::nullopt;
+      case KeyPgUp:
+        Step(-1);
+        return std::nullopt;
+      case KeyF1:
+        return MoreHelp();
+      case KeyHome:
+        return requested_;
+      case KeyF2:
+        return kKeyboardHelpTopic;
+      case KeyF9:
+        return kProgramInformationTopic;
+      case KeyF5:
+        Print();
+        return std::nullopt;
+      default:
+        Beep(rs_);
+        return std::nullopt;
+    }
+  }
+
+  // The squelch instructions page with F1 only.
+  std::optional<int> SquelchKey(KeyCode key) {
+    if (key == KeyF1) return MoreHelp();
+    Beep(rs_);
+    return std::nullopt;
+  }
+
+  RunState& rs_;
+  const HelpFile& file_;
+  const int requested_;
+  const int set_;
+  HelpTopic topic_;
+  int page_ = 1;
+};
+
+}  // namespace
+
+int HelpPager(RunState& rs, int topic, int set) {
+  const auto file = ReadHelpFile(rs);
+  if (!file) {
+    ShowStatus(rs, true, false, kHelpFileNotFound);
+    return kHelpFileMissing;
+  }
+  ShowPrompt(rs, kPagingPrompt);
+  ShowStatus(rs, false, false, 0);
+  return Pager(rs, *file, topic, set).Run();
+}
+
+}  // namespace zn::shell
