@@ -4,6 +4,7 @@
 #include "shell/header.h"
 #include "shell/input.h"
 #include "shell/messages.h"
+#include "shell/screen_print.h"
 
 namespace zn::editor {
 namespace {
@@ -82,6 +83,10 @@ std::string StepChoice(const shell::ChoiceList& choices, std::string_view text, 
   }
   at = (at + (up ? 1 : count - 1)) % count;
   return choices[static_cast<std::size_t>(first - 1 + at)];
+}
+
+void PrintScreen(shell::RunState& rs, int set) {
+  shell::ScreenPrint(rs, true, true, true, set);
 }
 
 void DrawFieldValue(shell::RunState& rs, const shell::FieldList& fields, int n) {

@@ -37,6 +37,9 @@ bool IsUpKey(shell::KeyCode key);
 std::string StepChoice(const shell::ChoiceList& choices, std::string_view text, int first, int last,
                        bool up);
 
+// F5 PRINT SCREEN: the body with a page header that names the radio, on a sheet of its own.
+void PrintScreen(shell::RunState& rs, int set);
+
 // Draws field n's value (not its label) and the dots over its leading blanks.
 void DrawFieldValue(shell::RunState& rs, const shell::FieldList& fields, int n);
 

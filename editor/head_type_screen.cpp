@@ -4,7 +4,6 @@
 #include "editor/codeplug_snapshot.h"
 #include "editor/editor_screen.h"
 #include "editor/head_type.h"
-#include "editor/pending_screens.h"
 #include "link/radio_error.h"
 #include "shell/colours.h"
 #include "shell/help_screen.h"
@@ -171,7 +170,7 @@ void ActOnKey(shell::RunState& rs, codeplug::CodeplugImage& image, const Program
       CancelChanges(rs, image, view);
       break;
     case shell::KeyF5:
-      PrintEditorScreen(rs, kSet);
+      PrintScreen(rs, kSet);
       break;
     case shell::KeyF6:
       ApplyAll(rs, image, view);

@@ -156,7 +156,7 @@ void ActOnKey(shell::RunState& rs, codeplug::CodeplugImage& image, ModeView& vie
       StepMode(rs, image, view, key == shell::KeyF4);
       break;
     case shell::KeyF5:
-      PrintEditorScreen(rs, kSet);
+      PrintScreen(rs, kSet);
       break;
     case shell::KeyF6:
       OpenScanList(rs, image, view);

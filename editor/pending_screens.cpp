@@ -14,10 +14,6 @@ bool NotYetHere(shell::RunState& rs) {
 
 }  // namespace
 
-void PrintEditorScreen(shell::RunState& rs, int) {
-  NotYetHere(rs);
-}
-
 bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage&, int) {
   return NotYetHere(rs);
 }

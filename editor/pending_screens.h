@@ -9,9 +9,6 @@
 
 namespace zn::editor {
 
-// F5 PRINT SCREEN, until the screen print is here.
-void PrintEditorScreen(shell::RunState& rs, int set);
-
 bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
 bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
 bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage& image, int set);

@@ -118,7 +118,7 @@ void ActOnKey(shell::RunState& rs, codeplug::CodeplugImage& image, RadioWideView
       OpenFurther(rs, image, view, key);
       break;
     case shell::KeyF5:
-      PrintEditorScreen(rs, kSet);
+      PrintScreen(rs, kSet);
       break;
     case shell::KeyF10:
     case shell::KeyEsc:
