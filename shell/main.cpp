@@ -8,6 +8,7 @@
 
 #include "codeplug/codeplug_image.h"
 #include "codeplug/transfer/get_save_menu.h"
+#include "editor/change_view_menu.h"
 #include "link/bus_link.h"
 #include "link/bus_trace.h"
 #include "link/serial_port.h"
@@ -49,6 +50,9 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
   zn::shell::Submenus submenus;
   submenus.get_save = [&parts](zn::shell::RunState& rs, int set) {
     zn::codeplug::GetSaveMenu(rs, {parts.bus, parts.image, {}, {}}, set);
+  };
+  submenus.change_view = [&parts](zn::shell::RunState& rs, int set, int) {
+    zn::editor::ChangeViewMenu(rs, parts.image, set, false);
   };
   return submenus;
 }
