@@ -38,6 +38,7 @@ constexpr std::array<std::string_view, 10> kLines = {
 constexpr std::string_view kProgramAgain = "Press F8 AGAIN To Program Radio";
 constexpr std::string_view kCloneAgain = "Press F5 AGAIN To Clone a Radio";
 
+constexpr std::uint8_t kBlinkBit = 0x80;
 constexpr int kLinkUnavailableBox = 4;
 constexpr int kNoCodeplugBox = 12;
 
@@ -61,19 +62,18 @@ void ShowBlinkingPrompt(shell::RunState& rs, std::string_view text) {
   shell::ShowPrompt(rs, -1);
   const shell::Rect area = shell::WindowRect(shell::PromptWindow);
   for (int i = 0; i < static_cast<int>(text.size()) && area.left + i <= area.right; ++i) {
-    rs.screen.At(area.left + i, area.top).attr |= 0x80;
+    rs.screen.At(area.left + i, area.top).attr |= kBlinkBit;
   }
 }
 
 // An armed key waits for its second press; any other key disarms it and is handled as usual.
 void ReadNextKey(Visit& v) {
-  PutMenuTexts(v.rs);
   if (v.program_armed || v.clone_armed) {
     v.rs.key = shell::ReadKey(v.rs);
-    v.rs.menu = shell::MenuScreen{};
     if (v.rs.key != shell::KeyF8) v.program_armed = false;
     if (v.rs.key != shell::KeyF5) v.clone_armed = false;
   } else {
+    PutMenuTexts(v.rs);
     shell::ShowMenu(v.rs);
     v.program_armed = v.clone_armed = false;
   }

@@ -170,5 +170,27 @@ TEST_F(ReadCodeplugTest, DecodeFindingsAreShownInOrderAndTheCodeplugIsLoaded) {
   EXPECT_EQ(rs.radio_serial, testing::kSerialA);
 }
 
+struct DivisorCase {
+  std::uint16_t divisor;
+  int blocks;
+};
+
+class BlockDivisorTest : public ReadCodeplugTest,
+                         public ::testing::WithParamInterface<DivisorCase> {};
+
+// The run state's divisor sets the block size; one that cannot be a block size is taken as 8.
+TEST_P(BlockDivisorTest, TheDivisorSetsTheBlockCount) {
+  rs.read_block_divisor = GetParam().divisor;
+  Read();
+  EXPECT_EQ(shown_blocks.size(), static_cast<std::size_t>(GetParam().blocks));
+  EXPECT_EQ(FramesOf(link::kReadMemory), GetParam().blocks + 1);
+  EXPECT_EQ(testing::ImageBytes(image.raw), testing::ImageBytes(Radio().memory().Image()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Divisors, BlockDivisorTest,
+                         ::testing::Values(DivisorCase{8, 320}, DivisorCase{4, 640},
+                                           DivisorCase{0, 320}, DivisorCase{3, 320},
+                                           DivisorCase{16, 320}));
+
 }  // namespace
 }  // namespace zn::codeplug
