@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "codeplug/image_layout.h"
 #include "codeplug/model_table.h"
 #include "link/bus_frame.h"
 #include "link/bus_settings.h"
@@ -29,10 +30,14 @@ namespace zn::link {
 
 inline constexpr std::size_t kCommandBufferSize = 16;
 inline constexpr std::size_t kBlockBufferSize = 17;
-inline constexpr std::uint16_t kSerialNumberAddress = 0xB613;
-inline constexpr std::uint16_t kModelCodeAddress = 0xB62C;
-inline constexpr std::uint16_t kBandByteAddress = 0xB63B;
-inline constexpr std::size_t kCodeplugSize = 2560;
+// The identity bytes the link reads on their own: B613h, B62Ch and B63Bh.
+inline constexpr std::uint16_t kSerialNumberAddress =
+    codeplug::RadioAddressOfOffset(codeplug::kSerialNumberOffset);
+inline constexpr std::uint16_t kModelCodeAddress =
+    codeplug::RadioAddressOfOffset(codeplug::kModelCodeOffset);
+inline constexpr std::uint16_t kBandByteAddress =
+    codeplug::RadioAddressOfOffset(codeplug::kBandByteOffset);
+inline constexpr std::size_t kCodeplugSize = codeplug::kImageSize;
 // What ReadRadioModel gives for an unprogrammed radio and for a code not in the model table.
 inline constexpr std::string_view kBlankModel = "          ";
 inline constexpr std::string_view kInvalidModel = "INVALID";
