@@ -12,6 +12,7 @@
 #include "link/bus_link.h"
 #include "link/bus_trace.h"
 #include "link/serial_port.h"
+#include "link/shell_link_host.h"
 #include "link/shell_port_services.h"
 #include "platform/clock.h"
 #include "platform/curses_terminal.h"
@@ -27,10 +28,11 @@ namespace {
 
 // Everything above the shell that the program is made of, built once for the run.
 struct Parts {
-  Parts(zn::platform::Clock& clock)
+  Parts(zn::platform::Clock& clock, zn::shell::RunState& rs)
       : settings(zn::link::SerialPortSettings::FromProcess()),
         port(clock, settings),
         trace(zn::link::BusTrace::FromEnvironment(clock, settings.lookup)),
+        host(rs),
         bus(port, clock, host, trace.get()),
         port_services(port, bus) {
     port.SetSimFactory(zn::sim::MakeSimDeviceFactory(clock));
@@ -39,7 +41,7 @@ struct Parts {
   zn::link::SerialPortSettings settings;
   zn::link::SerialPort port;
   std::unique_ptr<zn::link::BusTrace> trace;
-  zn::link::LinkHost host;
+  zn::link::ShellLinkHost host;
   zn::link::BusLink bus;
   zn::link::ShellPortServices port_services;
   // The one codeplug of the run.
@@ -59,8 +61,8 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
 
 int Run(zn::platform::Screen& screen, zn::platform::CursesTerminal& terminal,
         zn::platform::Clock& clock) {
-  Parts parts(clock);
   zn::shell::RunState rs(screen, terminal, terminal, clock);
+  Parts parts(clock, rs);
   rs.software_version = zn::shell::kSoftwareVersion;
   rs.build_date = zn::shell::kBuildDate;
   rs.link = &parts.port_services;
