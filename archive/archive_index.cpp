@@ -317,28 +317,26 @@ RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry) {
   last_error_ = recorded.error = loaded.held.error;
   if (loaded.status != 0) return recorded;
   const IndexLayout& layout = loaded.held.layout();
+  const auto found = FindIn(loaded.content, layout, entry.serial);
+  recorded.found = found.has_value();
   std::uint32_t count = layout.record_count;
-  if (const auto found = FindIn(loaded.content, layout, entry.serial)) {
+  if (found) {
     const auto bytes = RecordBytes(loaded.content, layout, *found);
-    PatchRecord(bytes, layout, StoredDate(entry.date), entry.customer, entry.model);
     recorded.file_name = FieldText(bytes, layout, kFileNameField, kDataFileNameLength);
-    recorded.outcome = RecordOutcome::kUpdated;
+    PatchRecord(bytes, layout, StoredDate(entry.date), entry.customer, entry.model);
   } else if (count < kMaxIndexRecords) {
     ArchiveIndexEntry added = entry;
     added.file_name = NewFileName(entry, 'A');
     const std::vector<std::uint8_t> record = EncodeRecord(added, layout);
     loaded.content.insert(loaded.content.end(), record.begin(), record.end());
-    recorded.file_name = added.file_name;
-    recorded.outcome = RecordOutcome::kAppended;
     ++count;
   } else {
     return recorded;
   }
   last_error_ = recorded.error = Commit(loaded, loaded.content, count, path_, faults_);
-  if (recorded.error != 0) {
-    recorded.outcome = RecordOutcome::kFailed;
-    return recorded;
-  }
+  if (recorded.error != 0) return recorded;
+  if (!found) recorded.file_name = NewFileName(entry, 'A');
+  recorded.outcome = found ? RecordOutcome::kUpdated : RecordOutcome::kAppended;
   layout_ = layout;
   layout_.record_count = count;
   return recorded;

@@ -58,7 +58,8 @@ enum class RecordOutcome { kUpdated, kAppended, kFailed };
 
 struct RecordedRadio {
   RecordOutcome outcome = RecordOutcome::kFailed;
-  std::string file_name;  // the name the index holds for the radio
+  bool found = false;     // the radio was in the index already
+  std::string file_name;  // the name the index holds (or, when found, held) for the radio
   int error = 0;          // errno of a failed write, 0 for other failures
 };
 

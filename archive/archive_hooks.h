@@ -1,0 +1,26 @@
+// What the archive screens need from outside the archive: the radio on the bus (F7 GET CURRENT),
+// the printed archive list (F5 PRINT ARCHIVE, which lives with the other reports), and for tests
+// the medium test and a fault hook on the archive's files.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "archive/archive_index.h"
+#include "archive/file_faults.h"
+#include "link/bus_link.h"
+#include "shell/run_state.h"
+
+namespace zn::archive {
+
+struct ArchiveHooks {
+  // The link to the radio on the bus; without one F7 GET CURRENT finds no radio.
+  link::BusLink* bus = nullptr;
+  // Prints the list of the open index; without one F5 is refused as not valid.
+  std::function<void(shell::RunState& rs, ArchiveIndex& index, int last_record)> print_archive_list;
+  // Whether a folder is on a fixed disk (IsFixedDisk unless a test says otherwise).
+  std::function<bool(const std::filesystem::path& folder)> fixed_disk;
+  const FileFaults* faults = nullptr;
+};
+
+}  // namespace zn::archive

@@ -1,0 +1,208 @@
+// RADIO SERIAL NUMBERS: the get screen's list of the working archive, with its pages, the typed
+// serial number (F6) and the serial number of the radio on the bus (F7).
+#include "archive/archive_names.h"
+#include "archive/archive_texts.h"
+#include "archive/get_from_archive.h"
+#include "archive/index_opening.h"
+#include "archive/screen_text.h"
+#include "archive/serial_list.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/line_edit.h"
+#include "shell/menu.h"
+#include "shell/messages.h"
+
+namespace zn::archive {
+namespace {
+
+constexpr int kTitleColumn = 30;
+constexpr int kEntryColumn = 34;
+constexpr int kEntryRow = 15;
+
+struct ListScreen {
+  shell::RunState& rs;
+  std::string& file_name;
+  const ArchiveHooks& hooks;
+  ArchiveIndex index;
+  SerialList list;
+  std::string path;
+  std::string kept;  // the file-name variable's value at entry, restored when nothing is chosen
+  std::string entered = std::string(kSerialLength, ' ');
+};
+
+void Refuse(shell::RunState& rs) {
+  shell::ShowStatusMessage(rs, kStatusNotValid);
+  shell::Beep(rs);
+}
+
+void Leave(ListScreen& l, shell::KeyCode key) {
+  l.file_name = l.kept;
+  l.rs.key = key;
+  if (key == shell::KeyEsc) shell::LeaveMenu(l.rs);
+}
+
+void DrawScreen(ListScreen& l) {
+  WriteTitle(l.rs, kTitleColumn, 3, kListTitle);
+  DrawPathLine(l.rs, OpeningKind::kGet, l.path);
+}
+
+// Opens the index and shows its first page; false when the user left the path instead.
+bool OpenList(ListScreen& l, bool edit) {
+  if (OpenIndexOnScreen(l.rs, l.index, l.path, OpeningKind::kGet, edit) != OpeningEnd::kOpened) {
+    Leave(l, l.rs.key);
+    return false;
+  }
+  l.list.ShowPage(l.index, 0, l.index.last_record());
+  return true;
+}
+
+// F6 and F7: the page that starts at the radio, or "Archive File Not Found." with the page kept.
+void ShowRadio(ListScreen& l, std::string_view serial) {
+  const SerialSearch found = l.index.FindSerial(serial);
+  if (found.result == 0) {
+    l.list.ShowPage(l.index, found.record, l.index.last_record());
+    return;
+  }
+  ShowStatusFor(l.rs, kStatusFileNotFound, kQuarterSecond);
+}
+
+void GetCurrent(ListScreen& l) {
+  std::optional<std::string> serial;
+  if (l.hooks.bus != nullptr && !l.rs.link_unavailable) serial = l.hooks.bus->ReadRadioSerial();
+  if (serial) {
+    ShowRadio(l, *serial);
+    return;
+  }
+  shell::Beep(l.rs);
+  ShowStatusFor(l.rs, kStatusFileNotFound, kQuarterSecond);
+  shell::Beep(l.rs);
+}
+
+// F6: the serial number field. Returns the key that left it for the key loop to handle, or
+// KeyRedraw when nothing is left to do.
+shell::KeyCode EnterSerial(ListScreen& l) {
+  shell::KeyCode key = shell::KeyRedraw;
+  for (;;) {
+    shell::ShowPrompt(l.rs, kPromptSerial);
+    l.entered = shell::LineEdit(l.rs, l.entered, true, true, static_cast<int>(kSerialLength),
+                                kEntryColumn, kEntryRow, key);
+    if (!shell::IsHelpKey(key)) break;
+    shell::HelpScreen(l.rs, kSerialEntryHelp, kGetBarSet);
+    DrawScreen(l);
+    l.list.ShowPage(l.index, l.list.start(), l.index.last_record());
+  }
+  shell::ShowPrompt(l.rs, kPromptSelectKey);
+  WriteAt(l.rs, kEntryColumn, kEntryRow, std::string(kSerialLength, ' '));
+  if (key == shell::KeyEnter) {
+    ShowRadio(l, l.entered);
+    return shell::KeyRedraw;
+  }
+  if (key == shell::KeyF8) {
+    Refuse(l.rs);
+    return shell::KeyRedraw;
+  }
+  return key;
+}
+
+bool PickSelected(ListScreen& l) {
+  std::string name;
+  if (l.list.entries() == 0 || l.index.ReadIndexFileName(l.list.record(), name) != 0) {
+    shell::Beep(l.rs);
+    return false;
+  }
+  l.file_name = name;
+  return true;
+}
+
+void NextPage(ListScreen& l) {
+  const int next = l.list.start() + kListSlots;
+  if (next > l.index.last_record()) {
+    shell::Beep(l.rs);
+    return;
+  }
+  l.list.ShowPage(l.index, next, l.index.last_record());
+}
+
+void PreviousPage(ListScreen& l) {
+  if (l.list.start() == 0) {
+    shell::Beep(l.rs);
+    return;
+  }
+  l.list.ShowPage(l.index, std::max(0, l.list.start() - kListSlots), l.index.last_record());
+}
+
+void PrintList(ListScreen& l) {
+  if (!l.hooks.print_archive_list) {
+    Refuse(l.rs);
+    return;
+  }
+  l.hooks.print_archive_list(l.rs, l.index, l.index.last_record());
+  shell::DrawKeyBar(l.rs, kGetBarSet);
+}
+
+bool ChangeArchive(ListScreen& l) {
+  l.list.Clear();
+  l.index.CloseArchiveIndex();
+  if (!OpenList(l, true)) return true;
+  shell::ShowPrompt(l.rs, kPromptSelectKey);
+  return false;
+}
+
+// One key of the loop; true when it ends the screen.
+bool HandleKey(ListScreen& l, shell::KeyCode key) {
+  if (key == shell::KeyF6) key = EnterSerial(l);
+  if (key == shell::KeyRedraw || l.list.Move(key)) return false;
+  switch (key) {
+    case shell::KeyPgUp:
+      NextPage(l);
+      return false;
+    case shell::KeyPgDn:
+      PreviousPage(l);
+      return false;
+    case shell::KeyF1:
+    case shell::KeyShiftF1:
+      shell::HelpScreen(l.rs, kGetHelp, kGetBarSet);
+      DrawScreen(l);
+      l.list.ShowPage(l.index, l.list.start(), l.index.last_record());
+      return false;
+    case shell::KeyF2:
+      return ChangeArchive(l);
+    case shell::KeyF5:
+      PrintList(l);
+      return false;
+    case shell::KeyF7:
+      GetCurrent(l);
+      return false;
+    case shell::KeyF8:
+      return PickSelected(l);
+    case shell::KeyF10:
+    case shell::KeyEsc:
+      Leave(l, key);
+      return true;
+    default:
+      Refuse(l.rs);
+      return false;
+  }
+}
+
+}  // namespace
+
+void ArchiveListScreen(shell::RunState& rs, std::string& file_name, const ArchiveHooks& hooks) {
+  ListScreen l{rs,
+               file_name,
+               hooks,
+               ArchiveIndex(hooks.faults),
+               SerialList(rs),
+               rs.config.archive_path.Text(),
+               file_name};
+  DrawScreen(l);
+  if (OpenList(l, false)) {
+    shell::ShowPrompt(rs, kPromptSelectKey);
+    while (!HandleKey(l, shell::ReadKey(rs))) {
+    }
+  }
+  l.index.CloseArchiveIndex();
+  rs.config.archive_path.SetText(l.path);
+}
+
+}  // namespace zn::archive

@@ -1,0 +1,86 @@
+// The fixed texts, help topics, key-bar sets and numbered messages of the archive screens, with
+// their exact spacing: the screens place them by column.
+#pragma once
+
+#include <string_view>
+
+namespace zn::archive {
+
+// Key-bar sets of the GET / SAVE table.
+inline constexpr int kGetBarSet = 4;
+inline constexpr int kSaveBarSet = 7;
+inline constexpr int kBackupBarSet = 8;
+inline constexpr int kBlankBarSet = 10;
+
+inline constexpr std::string_view kSaveTag = ":SAVE FILE";
+inline constexpr std::string_view kBackupTag = ":BACKUP";
+inline constexpr std::string_view kGetTag = ":GET FILE";
+
+inline constexpr std::string_view kSaveTitle = "SAVE CODEPLUG DATA TO ARCHIVE FILE";
+inline constexpr std::string_view kBackupTitle = "FILE BACKUP PROCEDURE";
+inline constexpr std::string_view kListTitle = "RADIO SERIAL NUMBERS";
+inline constexpr std::string_view kReadTitle = "GET CODEPLUG DATA FROM ARCHIVE FILE";
+
+inline constexpr std::string_view kArchivePathLabel = "Archive Path: ";
+inline constexpr std::string_view kBackupPathLabel = "Backup  Path: ";
+inline constexpr std::string_view kModelLabel = "Model #:      ";
+inline constexpr std::string_view kSerialLabel = "Serial #:     ";
+inline constexpr std::string_view kCustomerLabel = "Customer ID:  ";
+inline constexpr std::string_view kPressF8 = "Press F8 to SAVE File";
+inline constexpr std::string_view kStepLabel = "STEP";
+inline constexpr std::string_view kBackupStep1 = "1   Install BACKUP Diskette In Disk Drive";
+inline constexpr std::string_view kBackupStep2 =
+    "2   Press F8 to BACKUP File (or F10 To Abort BACKUP Procedure)";
+
+inline constexpr std::string_view kListModelLabel = "Model #:  ";
+inline constexpr std::string_view kListCustomerLabel = "Customer:  ";
+inline constexpr std::string_view kListDateLabel = "Date:  ";
+
+inline constexpr std::string_view kSavingBlocks = "Saving Data File Block  xx of   .";
+inline constexpr std::string_view kGettingBlocks = "Getting Data File Block  xx of   .";
+inline constexpr std::string_view kCurrentFile = "Current File: ";
+
+// Status texts of the system's own that are not in the numbered table.
+inline constexpr std::string_view kFileAlreadyExists = "File already exists";
+inline constexpr std::string_view kCreationFailed = "Error occurred in creation";
+inline constexpr std::string_view kEmptyArchive = "Empty Archive File";
+inline constexpr std::string_view kInsufficientSpace = "Insufficient Disk Space:";
+inline constexpr std::string_view kNewPathOrDisk = "  Enter New Path OR Insert New Disk";
+inline constexpr std::string_view kDataFileNotSaved = "Archive Data File -NOT- Saved.";
+inline constexpr std::string_view kDataFileDamagedText = "Archive Data File Is Damaged:";
+inline constexpr std::string_view kDataFileTooLongText = "Archive Data File Too Long;";
+inline constexpr std::string_view kNotDecoded = " Codeplug NOT Loaded.";
+inline constexpr std::string_view kBadFileName = "Archive File Name Not Valid.";
+inline constexpr std::string_view kBadSerial = " S/N Not Valid For A File Name.";
+
+// Help topics.
+inline constexpr int kSaveHelp = 3700;
+inline constexpr int kSavePathHelp = 3701;
+inline constexpr int kBackupHelp = 3710;
+inline constexpr int kBackupPathHelp = 3711;
+inline constexpr int kGetHelp = 3300;
+inline constexpr int kGetPathHelp = 3301;
+inline constexpr int kSerialEntryHelp = 3302;
+
+// Numbered messages: status, prompt and error-message boxes.
+inline constexpr int kStatusDecoding = 4;
+inline constexpr int kStatusNotValid = 20;
+inline constexpr int kStatusReading = 25;
+inline constexpr int kStatusSaving = 26;
+inline constexpr int kStatusFileNotFound = 28;
+inline constexpr int kStatusNotInArchive = 29;
+inline constexpr int kStatusAlreadyInArchive = 30;
+inline constexpr int kStatusUpdated = 31;
+inline constexpr int kStatusNotUpdated = 32;
+inline constexpr int kPromptSelectKey = 1;
+inline constexpr int kPromptWait = 10;
+inline constexpr int kPromptPath = 13;
+inline constexpr int kPromptSerial = 16;
+inline constexpr int kPromptCustomer = 57;
+inline constexpr int kBoxNoMemory = 1;
+inline constexpr int kBoxUnsavedChanges = 5;
+inline constexpr int kBoxNoIndex = 9;
+inline constexpr int kBoxNoCodeplug = 12;
+inline constexpr int kBoxFileNotFound = 55;
+
+}  // namespace zn::archive

@@ -1,0 +1,79 @@
+// Pass 2 of the save flow: the FILE BACKUP PROCEDURE, offered when the working archive is on a
+// fixed disk.
+#include "archive/archive_texts.h"
+#include "archive/index_opening.h"
+#include "archive/save_screens.h"
+#include "archive/screen_text.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/messages.h"
+
+namespace zn::archive {
+namespace {
+
+constexpr int kTitleColumn = 30;
+constexpr int kStepColumn = 4;
+constexpr int kStepsColumn = 5;
+
+void DrawBackupScreen(SaveSession& s, const std::string& path) {
+  WriteTitle(s.rs, kTitleColumn, 3, kBackupTitle);
+  WriteTitle(s.rs, kStepColumn, 5, kStepLabel);
+  DrawPathLine(s.rs, OpeningKind::kBackup, path);
+  WriteAt(s.rs, kStepsColumn, 7, kBackupStep1);
+  WriteAt(s.rs, kStepsColumn, 8, kBackupStep2);
+}
+
+// Opens the backup index; false when the user left the path with F10 or Esc.
+bool OpenBackupIndex(SaveSession& s, ArchiveIndex& index, std::string& path, bool edit) {
+  if (OpenIndexOnScreen(s.rs, index, path, OpeningKind::kBackup, edit) != OpeningEnd::kOpened) {
+    AbandonSave(s);
+    return false;
+  }
+  FindRadio(s, index, false);
+  return true;
+}
+
+// One key; true when it ends the screen.
+bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::KeyCode key) {
+  switch (key) {
+    case shell::KeyF2:
+      return !OpenBackupIndex(s, index, path, true);
+    case shell::KeyF8:
+      if (OpenBackupIndex(s, index, path, false)) RecordRadioStep(s, index);
+      return true;
+    case shell::KeyF1:
+    case shell::KeyShiftF1:
+      shell::HelpScreen(s.rs, kBackupHelp, kBackupBarSet);
+      DrawBackupScreen(s, path);
+      return false;
+    case shell::KeyF10:
+    case shell::KeyEsc:
+      s.rs.key = key;
+      AbandonSave(s);
+      return true;
+    default:
+      shell::ShowStatusMessage(s.rs, kStatusNotValid);
+      shell::Beep(s.rs);
+      return false;
+  }
+}
+
+}  // namespace
+
+void BackupScreen(SaveSession& s) {
+  std::string saved_tag;
+  shell::EnterScreen(s.rs, kBackupBarSet, kBackupTag, saved_tag);
+  std::string path = s.rs.config.backup_path.Text();
+  DrawBackupScreen(s, path);
+  ArchiveIndex index(s.hooks.faults);
+  for (bool done = false; !done;) {
+    shell::ShowPrompt(s.rs, kPromptSelectKey);
+    done = HandleKey(s, index, path, shell::ReadKey(s.rs));
+  }
+  index.CloseArchiveIndex();
+  s.rs.config.backup_path.SetText(path);
+  shell::LeaveScreen(s.rs, kSaveBarSet, saved_tag);
+}
+
+}  // namespace zn::archive

@@ -1,0 +1,70 @@
+#include "archive/get_from_archive.h"
+
+#include "archive/archive_names.h"
+#include "archive/archive_texts.h"
+#include "archive/data_file_transfer.h"
+#include "archive/screen_text.h"
+#include "codeplug/transfer/decode_into_memory.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+
+namespace zn::archive {
+namespace {
+
+// Unsaved changes: error-message box 5; F10 keeps them and gets nothing.
+bool MayReplaceCodeplug(shell::RunState& rs) {
+  if (rs.codeplug_state != shell::CodeplugChanged) return true;
+  shell::ErrorMessageBox(rs, kBoxUnsavedChanges, shell::kBoxContinueAbort);
+  return rs.key != shell::KeyF10;
+}
+
+// What the status lines say when the file was found but gives no whole image.
+void ShowUnloaded(shell::RunState& rs, const DataFileLoad& load) {
+  shell::Beep(rs);
+  switch (load.result) {
+    case kDataFileNameRefused:
+      ShowStatusText(rs, kBadFileName, kNotDecoded, true, true);
+      break;
+    case kDataFileTooLong:
+      ShowStatusText(rs, kDataFileTooLongText, kNotDecoded, true, true);
+      break;
+    default:
+      ShowStatusText(rs, kDataFileDamagedText,
+                     " Only " + std::to_string(load.size) + " Bytes;" + std::string(kNotDecoded),
+                     true, true);
+      break;
+  }
+}
+
+void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
+                    const std::string& file_name, const ArchiveHooks& hooks) {
+  ShowStatusText(rs, std::string(kCurrentFile) + file_name, "");
+  const DataFileLoad load =
+      ReadArchiveDataFile(rs, image.raw, rs.config.archive_path.Text(), file_name, hooks.faults);
+  if (load.result == kDataFileRead) {
+    rs.radio_software_version.clear();
+    codeplug::DecodeIntoMemory(rs, image);
+  } else if (load.result == kDataFileNotOpened) {
+    if (!load.outcome.user_told) shell::ErrorMessageBox(rs, kBoxFileNotFound, shell::kBoxContinue);
+  } else {
+    ShowUnloaded(rs, load);
+  }
+}
+
+}  // namespace
+
+void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
+                    int caller_set, const ArchiveHooks& hooks) {
+  std::string saved_tag;
+  shell::EnterScreen(rs, kGetBarSet, kGetTag, saved_tag);
+  if (MayReplaceCodeplug(rs)) {
+    file_name = kPlaceholderName;
+    ArchiveListScreen(rs, file_name, hooks);
+    if (file_name != kPlaceholderName) LoadChosenFile(rs, image, file_name, hooks);
+  }
+  shell::LeaveScreen(rs, caller_set, saved_tag);
+}
+
+}  // namespace zn::archive

@@ -1,0 +1,113 @@
+#include "archive/index_opening.h"
+
+#include "archive/archive_folder.h"
+#include "archive/archive_texts.h"
+#include "archive/disk_space.h"
+#include "archive/file_error_report.h"
+#include "archive/screen_text.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/line_edit.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+
+namespace zn::archive {
+namespace {
+
+constexpr int kPathColumn = 15;
+constexpr int kPathWidth = 64;
+
+int PathHelp(OpeningKind kind) {
+  switch (kind) {
+    case OpeningKind::kSave:
+      return kSavePathHelp;
+    case OpeningKind::kBackup:
+      return kBackupPathHelp;
+    default:
+      return kGetPathHelp;
+  }
+}
+
+// Edits the path until Enter (true) or F10 / Esc (false); F1 shows the path's help.
+bool EditPath(shell::RunState& rs, std::string& path, OpeningKind kind) {
+  for (;;) {
+    shell::ShowPrompt(rs, kPromptPath);
+    shell::KeyCode key = shell::KeyRedraw;
+    path = shell::LineEdit(rs, path, false, true, kPathWidth, kPathColumn, 1, key);
+    rs.key = key;
+    if (key == shell::KeyEnter) break;
+    if (shell::IsLeaveKey(key)) return false;
+    if (shell::IsHelpKey(key)) {
+      shell::HelpScreen(rs, PathHelp(kind), rs.key_bar_set);
+      DrawPathLine(rs, kind, path);
+    }
+  }
+  shell::ShowPrompt(rs, 0);
+  return true;
+}
+
+enum class Attempt { kOpened, kEditAgain, kOpenAgain };
+
+// No index in the folder: error-message box 9 asks whether to create one. F10 puts the path back
+// as it was before this attempt; otherwise the index is created (never over a file) and opened
+// again without editing.
+Attempt OfferIndex(shell::RunState& rs, ArchiveIndex& index, const ArchiveOpen& open,
+                   std::string& path, const std::string& before) {
+  shell::ErrorMessageBox(rs, kBoxNoIndex, shell::kBoxContinueAbort);
+  if (rs.key == shell::KeyF10) {
+    path = before;
+    return Attempt::kEditAgain;
+  }
+  const IndexCreate create = index.CreateIndexFile(open.full_path);
+  if (create.result != 0) ShowStatusText(rs, create.diagnostic, kCreationFailed, true, true);
+  return Attempt::kOpenAgain;
+}
+
+bool EnoughSpace(shell::RunState& rs, const std::string& path) {
+  const auto free = DiskFreeBytes(FolderPath(path));
+  if (!free || *free >= kSaveSpaceNeeded) return true;  // unknown: the write reports a full disk
+  ShowStatusText(rs, kInsufficientSpace, kNewPathOrDisk);
+  shell::Beep(rs);
+  return false;
+}
+
+Attempt TryOpen(shell::RunState& rs, ArchiveIndex& index, std::string& path, OpeningKind kind,
+                const std::string& before) {
+  shell::ClearStatus(rs);
+  const ArchiveOpen open = index.OpenArchive(path);
+  if (!open.message[0].empty()) ShowStatusText(rs, open.message[0], open.message[1]);
+  const bool get = kind == OpeningKind::kGet;
+  if (open.result == kIndexMissing && !get) return OfferIndex(rs, index, open, path, before);
+  if (open.result == kArchiveEmpty && get) ShowStatusText(rs, kEmptyArchive, "");
+  const bool opened = open.result == kArchiveOpened || (open.result == kArchiveEmpty && !get);
+  if (!opened) {
+    shell::Beep(rs);
+    return Attempt::kEditAgain;
+  }
+  return get || EnoughSpace(rs, path) ? Attempt::kOpened : Attempt::kEditAgain;
+}
+
+}  // namespace
+
+void DrawPathLine(shell::RunState& rs, OpeningKind kind, std::string_view path) {
+  WriteAt(rs, 1, 1, kind == OpeningKind::kBackup ? kBackupPathLabel : kArchivePathLabel);
+  WriteAt(rs, kPathColumn, 1, path, true);
+}
+
+OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                             OpeningKind kind, bool edit_first) {
+  path.resize(kPathWidth, ' ');
+  bool edit = edit_first;
+  for (;;) {
+    DrawPathLine(rs, kind, path);
+    const std::string before = path;
+    if (edit && !EditPath(rs, path, kind)) return OpeningEnd::kLeft;
+    const Attempt attempt = TryOpen(rs, index, path, kind, before);
+    if (attempt == Attempt::kOpened) break;
+    edit = attempt == Attempt::kEditAgain;
+  }
+  DrawPathLine(rs, kind, path);
+  return OpeningEnd::kOpened;
+}
+
+}  // namespace zn::archive

@@ -1,0 +1,38 @@
+// Opening the archive index of a screen's folder, as the save, backup and get screens do it: the
+// path line at the top of the body, the path edited when asked, the index opened, created when
+// the user agrees (save screens) and the free space checked (save screens), until an index is
+// open or the user leaves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "archive/archive_index.h"
+#include "archive/file_faults.h"
+#include "shell/run_state.h"
+
+namespace zn::archive {
+
+enum class OpeningKind {
+  kSave,    // a missing index may be created; the disk must hold an image
+  kBackup,  // the same, on the backup path
+  kGet,     // the index must exist and hold records
+};
+
+enum class OpeningEnd {
+  kOpened,
+  kLeft,  // F10 or Esc while the path was edited (rs.key tells which)
+};
+
+// The free bytes a save needs: the image and 60 bytes for the index record.
+inline constexpr std::uint64_t kSaveSpaceNeeded = 2560 + 60;
+
+// The path line: the label of the kind at column 1, row 1, the path value after it.
+void DrawPathLine(shell::RunState& rs, OpeningKind kind, std::string_view path);
+
+// Opens the index of `path` (64 characters, edited in place); with `edit_first` the path is edited
+// before the first attempt. On kOpened the index is open; rs.key holds the key that left.
+OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                             OpeningKind kind, bool edit_first);
+
+}  // namespace zn::archive

@@ -1,0 +1,83 @@
+// The steps both save screens share: looking the radio up when its index opens, recording it on
+// F8, and leaving without a file.
+#include "archive/archive_names.h"
+#include "archive/archive_texts.h"
+#include "archive/file_error_report.h"
+#include "archive/save_screens.h"
+#include "archive/screen_text.h"
+#include "platform/file_io.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/messages.h"
+
+namespace zn::archive {
+namespace {
+
+std::string TodayListDate(const shell::RunState& rs) {
+  const platform::WallTime now = rs.clock.LocalTime();
+  return TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
+}
+
+void ShowLineTwoFor(shell::RunState& rs, std::string_view text, platform::Duration d) {
+  rs.status_lines[1] = std::string(text);
+  shell::ShowStatus(rs, false, false, -1);
+  shell::Delay(rs, d);
+}
+
+void ShowNotUpdated(shell::RunState& rs, const FileOutcome& outcome) {
+  const bool named = outcome.error != 0 && !outcome.user_told;
+  const std::string reason = named ? " " + platform::ErrorText(outcome.error) : " ";
+  ShowStatusText(rs, "Archive File -NOT- Updated.", reason, true, true);
+}
+
+}  // namespace
+
+void FindRadio(SaveSession& s, ArchiveIndex& index, bool read_customer) {
+  const SerialSearch found = index.FindSerial(s.serial);
+  if (found.result != 0) {
+    ShowStatusFor(s.rs, kStatusNotInArchive, kHalfSecond);
+    return;
+  }
+  s.file_name = found.file_name;
+  ShowStatusFor(s.rs, kStatusAlreadyInArchive, kHalfSecond);
+  if (!read_customer) return;
+  std::string customer;
+  s.customer = index.ReadIndexCustomer(found.record, customer) == 0
+                   ? customer
+                   : std::string(kCustomerLength, ' ');
+}
+
+void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {
+  shell::RunState& rs = s.rs;
+  if (!IsDataFileName(DataFileName(s.serial))) {
+    shell::Beep(rs);
+    ShowStatusText(rs, "Archive File -NOT- Updated.", kBadSerial, true, true);
+    return;
+  }
+  const ArchiveIndexEntry entry{s.serial, s.model, "", TodayListDate(rs), s.customer};
+  RecordedRadio recorded;
+  const FileOutcome outcome = RunArchiveFileOperation(rs, [&] {
+    recorded = index.RecordRadio(entry);
+    return recorded.error;
+  });
+  if (recorded.found) {
+    ShowLineTwoFor(rs, kFileAlreadyExists, kHalfSecond);
+    s.file_name = recorded.file_name;  // also when the update failed: the image is still written
+  } else {
+    ShowStatusFor(rs, kStatusFileNotFound, kHalfSecond);
+  }
+  if (recorded.outcome == RecordOutcome::kFailed) {
+    ShowNotUpdated(rs, outcome);
+  } else {
+    s.file_name = recorded.file_name;
+    shell::ShowStatusMessage(rs, kStatusUpdated);
+  }
+  shell::Delay(rs, kHalfSecond);
+}
+
+void AbandonSave(SaveSession& s) {
+  s.file_name = kPlaceholderName;
+  if (s.rs.key == shell::KeyEsc) shell::LeaveMenu(s.rs);
+}
+
+}  // namespace zn::archive

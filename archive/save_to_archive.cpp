@@ -1,0 +1,103 @@
+#include "archive/save_to_archive.h"
+
+#include "archive/archive_folder.h"
+#include "archive/archive_names.h"
+#include "archive/archive_texts.h"
+#include "archive/data_file_transfer.h"
+#include "archive/disk_space.h"
+#include "archive/index_entry.h"
+#include "archive/save_screens.h"
+#include "archive/screen_text.h"
+#include "codeplug/codeplug_codec.h"
+#include "codeplug/raw_image.h"
+#include "link/radio_error.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+
+namespace zn::archive {
+namespace {
+
+enum class Pass { kWorking, kBackup };
+
+bool HasCodeplug(const shell::RunState& rs) {
+  return rs.codeplug_state == shell::CodeplugUnchanged ||
+         rs.codeplug_state == shell::CodeplugChanged;
+}
+
+// The image the save writes, rebuilt from the decoded records.
+bool Encode(shell::RunState& rs, codeplug::CodeplugImage& image) {
+  codeplug::BlankRawImage(image.raw);
+  shell::ShowStatus(rs, true, false, kStatusDecoding);
+  const int code = codeplug::EncodeCodeplug(image);
+  shell::ClearStatus(rs);
+  if (code == 0) return true;
+  link::ShowRadioError(rs, code);
+  return false;
+}
+
+std::string FolderOfPass(const shell::RunState& rs, Pass pass) {
+  return (pass == Pass::kWorking ? rs.config.archive_path : rs.config.backup_path).Text();
+}
+
+// Writes the data file of the name the screen chose; true when it was written.
+bool WriteChosenFile(SaveSession& s, Pass pass) {
+  shell::RunState& rs = s.rs;
+  if (!IsDataFileName(s.file_name)) {
+    ShowStatusText(rs, kDataFileNotSaved, " " + std::string(kBadFileName), true, true);
+    return false;
+  }
+  ShowStatusText(rs, std::string(kCurrentFile) + s.file_name, "");
+  const DataFileWrite write =
+      WriteArchiveDataFile(rs, s.image.raw, FolderOfPass(rs, pass), s.file_name, kSavedImageSize,
+                           pass == Pass::kWorking, s.hooks.faults);
+  if (write.result == 0) {
+    shell::ClearStatus(rs);
+    rs.codeplug_state = shell::CodeplugUnchanged;
+  } else {
+    ShowFileFailure(rs, kDataFileNotSaved, write.outcome);
+  }
+  shell::DrawKeyBar(rs, kSaveBarSet);
+  return write.result == 0;
+}
+
+// One pass: its screen, then the data file it chose. False when the user left without saving.
+bool SavePass(SaveSession& s, Pass pass) {
+  s.file_name = kPlaceholderName;
+  if (pass == Pass::kWorking) {
+    SaveScreen(s);
+  } else {
+    BackupScreen(s);
+  }
+  if (s.file_name == kPlaceholderName) return false;
+  WriteChosenFile(s, pass);
+  return true;
+}
+
+}  // namespace
+
+void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
+                   int caller_set, const ArchiveHooks& hooks) {
+  if (!HasCodeplug(rs)) {
+    shell::ErrorMessageBox(rs, kBoxNoCodeplug, shell::kBoxContinue);
+    return;
+  }
+  std::string saved_tag;
+  shell::EnterScreen(rs, kSaveBarSet, kSaveTag, saved_tag);
+  if (Encode(rs, image)) {
+    SaveSession s{rs,
+                  image,
+                  file_name,
+                  hooks,
+                  PadSerial(image.personality.serial_number),
+                  Fit(image.personality.model_number, kModelLength),
+                  std::string(kCustomerLength, ' ')};
+    const auto fixed = hooks.fixed_disk ? hooks.fixed_disk : IsFixedDisk;
+    if (SavePass(s, Pass::kWorking) && fixed(FolderPath(FolderOfPass(rs, Pass::kWorking)))) {
+      SavePass(s, Pass::kBackup);
+    }
+  }
+  shell::LeaveScreen(rs, caller_set, saved_tag);
+}
+
+}  // namespace zn::archive
