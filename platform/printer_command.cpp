@@ -1,6 +1,7 @@
 // A printer command ("|lp -d PDF"): the job goes to /bin/sh -c command on its standard input; its
 // output is dropped so it cannot write over the screen, and its exit status is the job's result.
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,6 +92,42 @@ std::optional<int> WaitBefore(pid_t pid, PrinterClock::time_point deadline) {
   }
 }
 
+// Holds SIGPIPE back while the job is written, so a command that ends before reading all of it
+// gives EPIPE here whatever the process does with the signal; a SIGPIPE raised meanwhile is
+// taken back out before the mask is restored.
+class PipeSignalBlock {
+ public:
+  PipeSignalBlock() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
+    ::pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~PipeSignalBlock() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (!was_pending_ && sigismember(&pending, SIGPIPE) == 1) {
+      const timespec now{0, 0};
+      ::sigtimedwait(&pipe_, nullptr, &now);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+  PipeSignalBlock(const PipeSignalBlock&) = delete;
+  PipeSignalBlock& operator=(const PipeSignalBlock&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t old_;
+  bool was_pending_ = false;
+};
+
+int WriteJob(int fd, std::span<const std::uint8_t> job, PrinterClock::time_point deadline) {
+  PipeSignalBlock block;
+  return WriteBefore(fd, job, deadline);
+}
+
 // A command that overstays is asked to end, then made to.
 void Stop(pid_t pid) {
   ::kill(pid, SIGTERM);
@@ -114,7 +151,7 @@ int SendToCommand(const std::string& command, std::span<const std::uint8_t> job,
   read_end.Reset();
   const auto deadline = PrinterClock::now() + limit;
   ::fcntl(write_end.get(), F_SETFL, O_NONBLOCK);
-  const int write_error = WriteBefore(write_end.get(), job, deadline);
+  const int write_error = WriteJob(write_end.get(), job, deadline);
   write_end.Reset();  // end of the job for the command
   const auto status = write_error == ETIMEDOUT ? std::nullopt : WaitBefore(*pid, deadline);
   if (!status) {
