@@ -1,0 +1,149 @@
+"""The typical job of a service technician, end to end: read the radio, change mode 1's transmit
+frequency on the MODE CONFIGURATION screen, save the codeplug to the archive and program it back
+with F8 F8, over the real serial code and zn410-radiosim on a pseudo-terminal.
+
+The radio's dumped image must then differ from what it held only in mode 1's transmit frequency
+word and that block's checksum. The new frequency is a 6.25 kHz channel typed the way the screen
+shows such channels, with four decimals.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from zn_tmux import BUILD_DIR, Session, check, placeholder_errors_if_unbuilt
+
+RADIOSIM = os.path.join(BUILD_DIR, "tools", "radiosim", "zn410-radiosim")
+CODEPLUG_TOOL = os.path.join(BUILD_DIR, "tools", "codeplug", "zn410-codeplug")
+SKIP = 77
+
+MODEL = "V58QRN5PB1_W"
+RANGE = "8"
+SERIAL = "776EDIT042"
+
+MODE1_BLOCK = 0x238  # the first mode block; 16 bytes, the last its checksum
+TX_WORD = slice(MODE1_BLOCK + 2, MODE1_BLOCK + 4)
+BLOCK = slice(MODE1_BLOCK, MODE1_BLOCK + 16)
+TYPED = "451.6562"   # 451.65625 MHz as the screen shows it
+WORD = b"\x9e\xc4"   # 6.25 kHz steps (bit 15) and 7876 of them above 402.43125 MHz
+TIMEOUT = 60.0
+
+
+def make_radio(workdir):
+    path = os.path.join(workdir, "radio.img")
+    subprocess.run([CODEPLUG_TOOL, "new", "--model", MODEL, "--range", RANGE, "--serial", SERIAL,
+                    "-o", path], check=True, stdout=subprocess.DEVNULL)
+    with open(path, "rb") as f:
+        return path, bytearray(f.read())
+
+
+class Radiosim:
+    """zn410-radiosim on a pseudo-terminal linked from the working folder; it dumps the radio's
+    image when it stops."""
+
+    def __init__(self, workdir, image_path):
+        self.link = os.path.join(workdir, "com1")
+        self.dump = os.path.join(workdir, "com1.dump")
+        self.process = subprocess.Popen(
+            [RADIOSIM, "--image", image_path, "--link", self.link, "--dump", self.dump],
+            stdout=subprocess.PIPE, text=True)
+        device = self.process.stdout.readline().strip()
+        check(device.startswith("/dev/"), "radiosim printed its device: %r" % device)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+        with open(self.dump, "rb") as f:
+            return bytearray(f.read())
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def to_get_save_menu(s):
+    # No ZN410.CFG yet: the SETUP menu comes first, then the sign-on screen.
+    s.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
+    s.send("F10")
+    s.wait_for("Press Any Key To Continue")
+    s.send("Space")
+    s.wait_for("MAIN MENU")
+    s.send("F3")
+    s.wait_for("GET / SAVE MENU")
+
+
+def read_radio(s):
+    s.send("F2")
+    s.wait_for("Reading Codeplug Block", timeout=10)
+    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+    check("Error Number" not in s.text(), "the read went through", s)
+
+
+def change_transmit_frequency(s):
+    s.send("F10")
+    s.wait_for("MAIN MENU")
+    s.send("F4")
+    s.wait_for("CHANGE/VIEW CODEPLUG MENU")
+    s.send("F5")
+    s.wait_for("MODE CONFIGURATION")
+    check("MODE 001" in s.text(), "the screen opens on mode 1", s)
+    s.send("Tab")  # from Rx FREQUENCY to Tx FREQUENCY
+    s.send_literal(TYPED)
+    s.send("Enter")
+    s.wait_for("Tx FREQUENCY............" + TYPED)
+    check("Not A Valid Entry" not in s.text(), "the frequency was taken", s)
+    s.send("F10")
+    s.wait_for("CHANGE/VIEW CODEPLUG MENU")
+    s.send("F10")
+    s.wait_for("MAIN MENU")
+    s.send("F3")
+    s.wait_for("GET / SAVE MENU")
+
+
+def program_radio(s):
+    s.send("F8")
+    s.wait_for("Press F8 AGAIN To Program Radio")
+    s._tmux("send-keys", "-t", "main", "F8")
+    s.wait_for("Programming Codeplug Block", timeout=10)
+    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+    check("Error Number" not in s.text(), "the programming went through", s)
+
+
+def main():
+    for tool in (RADIOSIM, CODEPLUG_TOOL):
+        if not os.path.exists(tool):
+            print("%s is not built" % tool)
+            return SKIP
+    workdir = tempfile.mkdtemp(prefix="zn410-e2e-editor-")
+    try:
+        image_path, before = make_radio(workdir)
+        radio = Radiosim(workdir, image_path)
+        try:
+            with Session(env={"ZN410_COM1": radio.link, "ZN410_COM2": "/nonexistent"},
+                         workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:
+                to_get_save_menu(s)
+                read_radio(s)
+                change_transmit_frequency(s)
+                program_radio(s)
+            after = radio.stop()
+        finally:
+            radio.kill()
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+    check(len(after) == 2560, "the radio dumped 2,560 bytes")
+    check(bytes(after[TX_WORD]) == WORD,
+          "mode 1 transmits on the new word: %s" % bytes(after[TX_WORD]).hex())
+    check(sum(after[BLOCK]) % 256 == 0, "mode 1's block checksum is right")
+    changed = [hex(i) for i in range(2560) if after[i] != before[i]]
+    expected = [hex(i) for i in (MODE1_BLOCK + 2, MODE1_BLOCK + 3, MODE1_BLOCK + 15)]
+    check(changed == expected, "only mode 1's transmit word and checksum changed: %s" % changed)
+    print("mode 1 programmed with %s MHz: word %s" % (TYPED, WORD.hex()))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
