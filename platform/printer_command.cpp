@@ -38,7 +38,8 @@ class SpawnSetup {
   SpawnSetup& operator=(const SpawnSetup&) = delete;
 
   // The pipe becomes standard input; standard output and error go to /dev/null. The program
-  // ignores SIGPIPE for itself; the command gets the usual default back.
+  // ignores SIGPIPE for itself; the command gets the usual default back. The command runs in a
+  // process group of its own, so a command that overstays can be stopped with all it started.
   bool Prepare(int input_fd) {
     sigset_t defaults;
     sigemptyset(&defaults);
@@ -50,7 +51,8 @@ class SpawnSetup {
                0 &&
            ::posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO) == 0 &&
            ::posix_spawnattr_setsigdefault(&attr_, &defaults) == 0 &&
-           ::posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGDEF) == 0;
+           ::posix_spawnattr_setpgroup(&attr_, 0) == 0 &&
+           ::posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP) == 0;
   }
   const posix_spawn_file_actions_t* actions() const { return &actions_; }
   const posix_spawnattr_t* attr() const { return &attr_; }
@@ -130,9 +132,9 @@ int WriteJob(int fd, std::span<const std::uint8_t> job, PrinterClock::time_point
 
 // A command that overstays is asked to end, then made to.
 void Stop(pid_t pid) {
-  ::kill(pid, SIGTERM);
+  ::kill(-pid, SIGTERM);
   if (WaitBefore(pid, PrinterClock::now() + kKillGrace)) return;
-  ::kill(pid, SIGKILL);
+  ::kill(-pid, SIGKILL);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
