@@ -1,0 +1,54 @@
+// Every help topic the editor's menu and screens open is in the help file the build makes.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "editor/mode_fields.h"
+#include "editor/radio_wide_fields.h"
+#include "editor_fixture.h"
+#include "shell/help_file.h"
+
+namespace zn::editor {
+namespace {
+
+// The build tree: ZN_BINARY_DIR, or two folders up from tests/editor, where ctest runs us.
+std::filesystem::path BuildDir() {
+  const char* dir = std::getenv("ZN_BINARY_DIR");
+  if (dir != nullptr && *dir != '\0') return dir;
+  return std::filesystem::current_path().parent_path().parent_path();
+}
+
+class HelpTopicsTest : public EditorTest {
+ protected:
+  std::optional<shell::HelpFile> BuiltHelpFile() const {
+    std::ifstream in(BuildDir() / "data" / "ZN410.HLP", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    return shell::HelpFile::FromBytes(std::move(bytes));
+  }
+};
+
+TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
+  std::set<int> topics = {4000, 2700};  // the menu, the control head type field
+  for (std::string_view model : {kUhfClamshell, kUhfHandheld, kUhfAdvanced}) {
+    LoadCodeplug(model);
+    image.signalling_type = codeplug::SignallingType::kDtmf;
+    for (const auto& f : RadioWideFields(image, RadioWideChoices())) topics.insert(f.help_topic);
+    for (const auto& f : ModeFields(image)) topics.insert(f.help_topic);
+  }
+  EXPECT_GE(topics.size(), 20u);
+  const std::optional<shell::HelpFile> file = BuiltHelpFile();
+  ASSERT_TRUE(file.has_value()) << "the build makes data/ZN410.HLP";
+  for (int topic : topics) {
+    const std::optional<shell::HelpTopic> found = file->Find(topic);
+    ASSERT_TRUE(found.has_value()) << topic;
+    EXPECT_FALSE(found->pages.empty()) << topic;
+  }
+}
+
+}  // namespace
+}  // namespace zn::editor
