@@ -30,7 +30,7 @@ function(zn_folder_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "ZN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZN_BINARY_DIR=${PROJECT_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "ZN_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
 # zn_fuzz_target(NAME SOURCE DEPENDS libs...): a libFuzzer program with ZN_FUZZ; otherwise a

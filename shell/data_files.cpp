@@ -23,6 +23,7 @@ std::vector<std::filesystem::path> DataFileFolders() {
   if (const auto exe = ExecutableFolder()) {
     folders.push_back(*exe);
     folders.push_back(*exe / "data");
+    folders.push_back(*exe / ".." / "share" / "zn410");
   }
   folders.emplace_back(kDataInstallDir);
   return folders;

@@ -2,25 +2,23 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace zn::testing {
 namespace {
 
-std::filesystem::path FromEnv(const char* name) {
+std::filesystem::path FromEnv(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') {
-    throw std::runtime_error(std::string(name) + " is not set; run the tests through ctest");
-  }
-  return value;
+  return value == nullptr || *value == '\0' ? fallback : value;
 }
 
 }  // namespace
 
 std::filesystem::path SourceDir() {
-  return FromEnv("ZN_SOURCE_DIR");
+  return FromEnv("ZN_SOURCE_DIR", ZN_DEFAULT_SOURCE_DIR);
 }
 std::filesystem::path BinaryDir() {
-  return FromEnv("ZN_BINARY_DIR");
+  return FromEnv("ZN_BINARY_DIR", ZN_DEFAULT_BINARY_DIR);
 }
 
 TempDir::TempDir() {

@@ -6,8 +6,9 @@
 
 namespace zn::testing {
 
-std::filesystem::path SourceDir();  // ZN_SOURCE_DIR, set by CTest
-std::filesystem::path BinaryDir();  // ZN_BINARY_DIR, set by CTest
+// The trees the tests were built from (ZN_SOURCE_DIR / ZN_BINARY_DIR override them).
+std::filesystem::path SourceDir();
+std::filesystem::path BinaryDir();
 
 // A fresh empty folder, removed when the object goes.
 class TempDir {
