@@ -12,12 +12,13 @@ namespace {
 
 TEST(DataFilesTest, TheWorkingFolderComesFirstThenTheProgramThenTheInstall) {
   const auto folders = DataFileFolders();
-  ASSERT_EQ(folders.size(), 4u);
+  ASSERT_EQ(folders.size(), 5u);
   EXPECT_EQ(folders[0], ".");
   const auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   EXPECT_EQ(folders[1], exe);
   EXPECT_EQ(folders[2], exe / "data");
-  EXPECT_EQ(folders[3], kDataInstallDir);
+  EXPECT_EQ(folders[3], exe / ".." / "share" / "zn410");  // installed under another prefix
+  EXPECT_EQ(folders[4], kDataInstallDir);
 }
 
 TEST(DataFilesTest, AFileInTheWorkingFolderWins) {
