@@ -7,6 +7,8 @@
 namespace zn::helpc {
 namespace {
 
+constexpr int kNoNumber = -1;  // a topic whose @topic line was refused
+
 std::string_view TrimRight(std::string_view s) {
   const auto end = s.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
@@ -76,8 +78,7 @@ void HelpSource::StartTopic(const SourcePlace& place, std::string_view rest) {
   if (digits.empty() || ec != std::errc{} || ptr != digits.data() + digits.size() || number < 0 ||
       number > kMaxTopicNumber) {
     Error(place, "@topic needs a topic number from 0 to 65535");
-    in_topic_ = false;
-    return;
+    number = kNoNumber;  // its text is still read, so one fault gives one message
   }
   topics_.push_back(HelpTopic{number, {HelpPage{{}, place}}, place});
   in_topic_ = true;
@@ -105,11 +106,8 @@ void HelpSource::Text(const SourcePlace& place, std::string_view text) {
     Error(place, "column " + std::to_string(bad + 1) + ": " +
                      (text[bad] == '\t' ? std::string("a tab; use blanks")
                                         : std::string("not a printable ASCII character")));
-    return;
-  }
-  if (text.size() > kMaxLineLength) {
+  } else if (text.size() > kMaxLineLength) {
     Error(place, "line of " + std::to_string(text.size()) + " characters; at most 98");
-    return;
   }
   HelpPage& page = topics_.back().pages.back();
   page.lines.emplace_back(text);
@@ -135,6 +133,7 @@ void HelpSource::EndPage() {
 void HelpSource::Finish() {
   std::map<int, SourcePlace> first;
   for (const HelpTopic& topic : topics_) {
+    if (topic.number == kNoNumber) continue;
     const auto [it, added] = first.emplace(topic.number, topic.place);
     if (!added) {
       Error(topic.place, "topic " + std::to_string(topic.number) + " is already defined at " +
