@@ -1,0 +1,81 @@
+"""Help and printing in an 80x25 tmux window: F1 on the main menu shows the main menu's topic,
+PgDn pages, F5 prints it into the printer file, and F10 puts the screen back exactly as it was."""
+import os
+import sys
+import time
+
+from zn_tmux import SOURCE_DIR, Session, Timeout, check
+
+PRINTER_FILE = "LPT1.TXT"
+
+
+def errors_file():
+    """ERRORS.DAT for the fresh working folder: the shipped one, or placeholders of its shape."""
+    shipped = os.path.join(SOURCE_DIR, "data", "ERRORS.DAT")
+    if os.path.exists(shipped):
+        with open(shipped, "rb") as f:
+            return f.read()
+    return "".join("Message %d\n\n\n\n" % n for n in range(59))
+
+
+def start(session):
+    # No ZN410.CFG: the SETUP menu comes first, then the sign-on screen.
+    session.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
+    session.send("F10")
+    session.wait_for("Press Any Key To Continue")
+    session.send("Space")
+    session.wait_for("MAIN MENU")
+    session.wait_for("Select Function Key F1 - F10.")
+
+
+def wait_for_screen(session, rows, timeout=10.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if session.screen() == rows:
+            return
+        time.sleep(0.02)
+    now = session.screen()
+    changed = [n + 1 for n in range(max(len(rows), len(now)))
+               if n >= len(rows) or n >= len(now) or rows[n] != now[n]]
+    raise Timeout("screen differs from before in rows %s; screen was:\n%s"
+                  % (changed, "\n".join(now)))
+
+
+def printer_text(session):
+    path = os.path.join(session.workdir, PRINTER_FILE)
+    if not os.path.exists(path):
+        return ""
+    with open(path, "rb") as f:
+        return f.read().decode("ascii", "replace")
+
+
+def main_menu_help():
+    with Session(env={"ZN410_COM1": "sim", "ZN410_PRINTER": PRINTER_FILE},
+                 files={"ERRORS.DAT": errors_file()}) as s:
+        start(s)
+        before = s.screen()
+        s.send("F1")
+        s.wait_for("The main menu leads to every part")
+        rows = s.screen()
+        check(rows[3][1:16] == "Page = 01 of 02", "page indicator on row 4", s)
+        check(":HELP" in rows[4], "help tag on the tag line", s)
+        check("KEYBOARD" in rows[23] and "EXIT" in rows[23], "the help key bar", s)
+        check("Use PgUp / PgDn To View Help." in rows[1], "paging prompt", s)
+        s.send("PgDn")
+        s.wait_for("Page = 02 of 02")
+        s.wait_for("MAIN MENU (continued)")
+        check("The main menu leads to every part" not in s.text(), "page 1 is gone", s)
+        s.send("F5")
+        s.wait_for("Print Complete.")
+        printed = printer_text(s)
+        check(" HELP PRINT\r\n" in printed, "the help print header", s)
+        check(" MAIN MENU (continued)\r\n" in printed, "page 2 printed", s)
+        check(printed.endswith("\r\f"), "the sheet ends with a form feed", s)
+        s.send("F10")
+        s.wait_gone(":HELP")
+        wait_for_screen(s, before)
+
+
+if __name__ == "__main__":
+    mode = sys.argv[1] if len(sys.argv) > 1 else "main_menu"
+    {"main_menu": main_menu_help}[mode]()
