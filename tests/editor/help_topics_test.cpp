@@ -1,6 +1,4 @@
 // Every help topic the editor's menu and screens open is in the help file the build makes.
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -11,21 +9,15 @@
 #include "editor/radio_wide_fields.h"
 #include "editor_fixture.h"
 #include "shell/help_file.h"
+#include "support/paths.h"
 
 namespace zn::editor {
 namespace {
 
-// The build tree: ZN_BINARY_DIR, or two folders up from tests/editor, where ctest runs us.
-std::filesystem::path BuildDir() {
-  const char* dir = std::getenv("ZN_BINARY_DIR");
-  if (dir != nullptr && *dir != '\0') return dir;
-  return std::filesystem::current_path().parent_path().parent_path();
-}
-
 class HelpTopicsTest : public EditorTest {
  protected:
   std::optional<shell::HelpFile> BuiltHelpFile() const {
-    std::ifstream in(BuildDir() / "data" / "ZN410.HLP", std::ios::binary);
+    std::ifstream in(testing::BinaryDir() / "data" / "ZN410.HLP", std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                     std::istreambuf_iterator<char>()};
     return shell::HelpFile::FromBytes(std::move(bytes));
