@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "archive/get_from_archive.h"
+#include "archive/save_to_archive.h"
 #include "codeplug/codeplug_image.h"
 #include "codeplug/transfer/get_save_menu.h"
 #include "editor/change_view_menu.h"
@@ -51,7 +53,17 @@ struct Parts {
 zn::shell::Submenus MakeSubmenus(Parts& parts) {
   zn::shell::Submenus submenus;
   submenus.get_save = [&parts](zn::shell::RunState& rs, int set) {
-    zn::codeplug::GetSaveMenu(rs, {parts.bus, parts.image, {}, {}}, set);
+    zn::archive::ArchiveHooks hooks;
+    hooks.bus = &parts.bus;
+    auto get_file = [&parts, hooks](zn::shell::RunState& r, zn::codeplug::ArchiveNames& names,
+                                    int s) {
+      zn::archive::GetFromArchive(r, parts.image, names.file_name, s, hooks);
+    };
+    auto save_file = [&parts, hooks](zn::shell::RunState& r, zn::codeplug::ArchiveNames& names,
+                                     int s) {
+      zn::archive::SaveToArchive(r, parts.image, names.file_name, s, hooks);
+    };
+    zn::codeplug::GetSaveMenu(rs, {parts.bus, parts.image, get_file, save_file}, set);
   };
   submenus.change_view = [&parts](zn::shell::RunState& rs, int set, int) {
     zn::editor::ChangeViewMenu(rs, parts.image, set, false);
