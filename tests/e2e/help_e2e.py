@@ -1,10 +1,15 @@
 """Help and printing in an 80x25 tmux window: F1 on the main menu shows the main menu's topic,
 PgDn pages, F5 prints it into the printer file, and F10 puts the screen back exactly as it was."""
+import glob
 import os
+import shutil
+import subprocess
 import sys
 import time
 
 from zn_tmux import SOURCE_DIR, Session, Timeout, check
+
+SKIP = 77  # CTest's SKIP_RETURN_CODE for these tests
 
 PRINTER_FILE = "LPT1.TXT"
 
@@ -76,6 +81,51 @@ def main_menu_help():
         wait_for_screen(s, before)
 
 
+def pdf_queue_or_skip():
+    """The PDF queue of cups-pdf, or the test is skipped with the reason."""
+    if not shutil.which("lp") or not shutil.which("lpstat"):
+        print("SKIP: lp is not installed (cups-client)")
+        sys.exit(SKIP)
+    probe = subprocess.run(["lpstat", "-p", "PDF"], stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, text=True)
+    if probe.returncode != 0 or "enabled" not in probe.stdout:
+        print("SKIP: no enabled CUPS queue PDF (%s)" % probe.stdout.strip())
+        sys.exit(SKIP)
+    return os.environ.get("ZN_CUPS_PDF_DIR", os.path.expanduser("~/PDF"))
+
+
+def wait_for_pdf(pattern, timeout=30.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = [f for f in glob.glob(pattern) if os.path.getsize(f) > 0]
+        if found:
+            with open(found[0], "rb") as f:
+                return found[0], f.read(5)
+        time.sleep(0.1)
+    raise Timeout("no PDF like %s after %.0f s" % (pattern, timeout))
+
+
+def screen_print_through_cups():
+    """Program information (help F9) printed with F5 through |lp -d PDF comes out as a PDF."""
+    pdf_dir = pdf_queue_or_skip()
+    title = "zn410-e2e-%d-%d" % (os.getpid(), int(time.time()))
+    with Session(env={"ZN410_COM1": "sim", "ZN410_PRINTER": "|lp -d PDF -t " + title},
+                 files={"ERRORS.DAT": errors_file()}) as s:
+        start(s)
+        s.send("F1")
+        s.wait_for("The main menu leads to every part")
+        s.send("F9")
+        s.wait_for("GENERAL PROGRAM INFORMATION")
+        s.send("F5")
+        s.wait_for_any("Print Complete.", "Printer ERROR or PAPER OUT. ABORTED.", timeout=30)
+        check("Print Complete." in s.text(), "lp took the job", s)
+        path, head = wait_for_pdf(os.path.join(pdf_dir, title + "*.pdf"))
+        check(head == b"%PDF-", "%s is a PDF" % path)
+        os.remove(path)
+        s.send("F10")
+        s.wait_gone(":HELP")
+
+
 if __name__ == "__main__":
     mode = sys.argv[1] if len(sys.argv) > 1 else "main_menu"
-    {"main_menu": main_menu_help}[mode]()
+    {"main_menu": main_menu_help, "cups": screen_print_through_cups}[mode]()
