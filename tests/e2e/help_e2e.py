@@ -1,5 +1,7 @@
 """Help and printing in an 80x25 tmux window: F1 on the main menu shows the main menu's topic,
-PgDn pages, F5 prints it into the printer file, and F10 puts the screen back exactly as it was."""
+PgDn pages, F5 prints it into the printer file, and F10 puts the screen back exactly as it was;
+F5 on CONFIGURE COMPUTER appends its screen print to the printer file; a screen printed through
+|lp -d PDF comes out of CUPS as a PDF."""
 import glob
 import os
 import shutil
@@ -81,6 +83,36 @@ def main_menu_help():
         wait_for_screen(s, before)
 
 
+def configure_computer_print():
+    """F5 PRINT SCREEN on CONFIGURE COMPUTER appends the screen print to the printer file."""
+    earlier = " AN EARLIER JOB\r\n\f"
+    with Session(env={"ZN410_COM1": "sim"},
+                 files={"ERRORS.DAT": errors_file(), PRINTER_FILE: earlier}) as s:
+        s.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
+        s.send("F3")
+        s.wait_for("CONFIGURE COMPUTER")
+        s.wait_for("COM 1")
+        s.send("F5")
+        s.wait_for("Print Complete.")
+        printed = printer_text(s)
+        check(printed.startswith(earlier), "the job is appended to what the file held", s)
+        job = printed[len(earlier):]
+        lines = job.split("\r\n")
+        check(lines[0] == "\r HALVERON Radio Service Software" + " " * 37 + lines[0][-9:],
+              "header line 1 with the date at column 70", s)
+        check(any(l.startswith(" SETUP:COMPUTER") and l.endswith("SCREEN PRINT UTILITY")
+                  for l in lines), "the screen tag and SCREEN PRINT UTILITY", s)
+        body = lines[6:21]
+        check(len(body) == 15 and all(len(l) == 79 for l in body), "15 rows of 78 columns", s)
+        check(body[1].strip() == "CONFIGURE COMPUTER" and body[2].strip() == "-" * 18,
+              "the title and its underline, the line characters as '-'", s)
+        check(any("COM 1" in l for l in body), "the port field", s)
+        check(job.endswith("\r\n\r\f"), "the sheet ends with a form feed", s)
+        check("F8" in s.row(23) and "SAVE" in s.row(24), "the screen's own key bar is back", s)
+        s.send("F10")
+        s.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
+
+
 def pdf_queue_or_skip():
     """The PDF queue of cups-pdf, or the test is skipped with the reason."""
     if not shutil.which("lp") or not shutil.which("lpstat"):
@@ -128,4 +160,5 @@ def screen_print_through_cups():
 
 if __name__ == "__main__":
     mode = sys.argv[1] if len(sys.argv) > 1 else "main_menu"
-    {"main_menu": main_menu_help, "cups": screen_print_through_cups}[mode]()
+    {"main_menu": main_menu_help, "configure_computer": configure_computer_print,
+     "cups": screen_print_through_cups}[mode]()
