@@ -48,7 +48,8 @@ void DrawScreen(ListScreen& l) {
 
 // Opens the index and shows its first page; false when the user left the path instead.
 bool OpenList(ListScreen& l, bool edit) {
-  if (OpenIndexOnScreen(l.rs, l.index, l.path, OpeningKind::kGet, edit) != OpeningEnd::kOpened) {
+  if (OpenIndexOnScreen(l.rs, l.index, l.path, OpeningKind::kGet, edit, l.hooks) !=
+      OpeningEnd::kOpened) {
     Leave(l, l.rs.key);
     return false;
   }

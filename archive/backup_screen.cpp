@@ -26,7 +26,8 @@ void DrawBackupScreen(SaveSession& s, const std::string& path) {
 
 // Opens the backup index; false when the user left the path with F10 or Esc.
 bool OpenBackupIndex(SaveSession& s, ArchiveIndex& index, std::string& path, bool edit) {
-  if (OpenIndexOnScreen(s.rs, index, path, OpeningKind::kBackup, edit) != OpeningEnd::kOpened) {
+  if (OpenIndexOnScreen(s.rs, index, path, OpeningKind::kBackup, edit, s.hooks) !=
+      OpeningEnd::kOpened) {
     AbandonSave(s);
     return false;
   }

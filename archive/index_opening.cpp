@@ -63,8 +63,9 @@ Attempt OfferIndex(shell::RunState& rs, ArchiveIndex& index, const ArchiveOpen& 
   return Attempt::kOpenAgain;
 }
 
-bool EnoughSpace(shell::RunState& rs, const std::string& path) {
-  const auto free = DiskFreeBytes(FolderPath(path));
+bool EnoughSpace(shell::RunState& rs, const std::string& path, const ArchiveHooks& hooks) {
+  const auto free =
+      hooks.free_bytes ? hooks.free_bytes(FolderPath(path)) : DiskFreeBytes(FolderPath(path));
   if (!free || *free >= kSaveSpaceNeeded) return true;  // unknown: the write reports a full disk
   ShowStatusText(rs, kInsufficientSpace, kNewPathOrDisk);
   shell::Beep(rs);
@@ -72,7 +73,7 @@ bool EnoughSpace(shell::RunState& rs, const std::string& path) {
 }
 
 Attempt TryOpen(shell::RunState& rs, ArchiveIndex& index, std::string& path, OpeningKind kind,
-                const std::string& before) {
+                const std::string& before, const ArchiveHooks& hooks) {
   shell::ClearStatus(rs);
   const ArchiveOpen open = index.OpenArchive(path);
   if (!open.message[0].empty()) ShowStatusText(rs, open.message[0], open.message[1]);
@@ -84,7 +85,7 @@ Attempt TryOpen(shell::RunState& rs, ArchiveIndex& index, std::string& path, Ope
     shell::Beep(rs);
     return Attempt::kEditAgain;
   }
-  return get || EnoughSpace(rs, path) ? Attempt::kOpened : Attempt::kEditAgain;
+  return get || EnoughSpace(rs, path, hooks) ? Attempt::kOpened : Attempt::kEditAgain;
 }
 
 }  // namespace
@@ -95,14 +96,14 @@ void DrawPathLine(shell::RunState& rs, OpeningKind kind, std::string_view path) 
 }
 
 OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
-                             OpeningKind kind, bool edit_first) {
+                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks) {
   path.resize(kPathWidth, ' ');
   bool edit = edit_first;
   for (;;) {
     DrawPathLine(rs, kind, path);
     const std::string before = path;
     if (edit && !EditPath(rs, path, kind)) return OpeningEnd::kLeft;
-    const Attempt attempt = TryOpen(rs, index, path, kind, before);
+    const Attempt attempt = TryOpen(rs, index, path, kind, before, hooks);
     if (attempt == Attempt::kOpened) break;
     edit = attempt == Attempt::kEditAgain;
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "archive/archive_hooks.h"
 #include "archive/archive_index.h"
 #include "archive/file_faults.h"
 #include "shell/run_state.h"
@@ -33,6 +34,6 @@ void DrawPathLine(shell::RunState& rs, OpeningKind kind, std::string_view path);
 // Opens the index of `path` (64 characters, edited in place); with `edit_first` the path is edited
 // before the first attempt. On kOpened the index is open; rs.key holds the key that left.
 OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
-                             OpeningKind kind, bool edit_first);
+                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks);
 
 }  // namespace zn::archive

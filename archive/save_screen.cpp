@@ -39,7 +39,8 @@ void DrawCustomer(SaveSession& s) {
 // Opens the working archive's index (editing the path when asked) and looks the radio up; false
 // when the user left the path with F10 or Esc.
 bool OpenWorkingIndex(SaveSession& s, ArchiveIndex& index, std::string& path, bool edit) {
-  if (OpenIndexOnScreen(s.rs, index, path, OpeningKind::kSave, edit) != OpeningEnd::kOpened) {
+  if (OpenIndexOnScreen(s.rs, index, path, OpeningKind::kSave, edit, s.hooks) !=
+      OpeningEnd::kOpened) {
     AbandonSave(s);
     return false;
   }

@@ -165,6 +165,42 @@ TEST_F(SaveToArchiveTest, AMissingPathIsEditedAndKept) {
   EXPECT_GE(display.beeps, 1);
 }
 
+TEST_F(SaveToArchiveTest, AFullMediumAsksForAnotherPathOrDisk) {
+  MakeArchive(archive, 0);
+  MakeArchive(backup, 0);
+  hooks.free_bytes = [&](const std::filesystem::path& folder) -> std::optional<std::uint64_t> {
+    return folder == archive.path() ? 2619 : 2620;  // an image and its index record need 2,620
+  };
+  keys.Then([&] {
+        EXPECT_EQ(StatusLine(1), "Insufficient Disk Space:");
+        EXPECT_EQ(StatusLine(2), "  Enter New Path OR Insert New Disk");
+        EXPECT_EQ(PromptLine(1), "Enter Path Name.");
+      })
+      .Press(platform::kKeyHome)
+      .Type(backup.path().string() + std::string(30, ' '))
+      .Press(kKeyEnter)
+      .Press(F(8));
+  Save();
+  EXPECT_EQ(Records(archive).size(), 0u);
+  EXPECT_EQ(Records(backup).size(), 1u);
+  EXPECT_EQ(display.beeps, 1);
+}
+
+TEST_F(SaveToArchiveTest, AFailedCreationIsReportedAndAskedAgain) {
+  FileFaults faults{[](FileStep step, const std::filesystem::path& p) {
+    return step == FileStep::kCreate && p.filename() == "ZN410M.DBF" ? EACCES : 0;
+  }};
+  hooks.faults = &faults;
+  keys.Press(F(2))                                                                 // box 9: create
+      .Then([&] { EXPECT_NE(Screen().find("Msg 9 line 1"), std::string::npos); })  // asked again
+      .Press(F(10))
+      .Press(F(10));  // and leave the path
+  Save();
+  EXPECT_TRUE(SawStatus("File not created Permission denied", "Error occurred in creation"));
+  EXPECT_TRUE(FolderNames(archive.path()).empty());
+  EXPECT_EQ(keys.remaining(), 0u);
+}
+
 TEST_F(SaveToArchiveTest, EscLeavesForTheMainMenu) {
   MakeArchive(archive, 0);
   keys.Press(kKeyEsc);
