@@ -1,5 +1,6 @@
 #include "shell/help_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "codeplug/model_table.h"

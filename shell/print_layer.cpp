@@ -1,5 +1,6 @@
 #include "shell/print_layer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <span>
 

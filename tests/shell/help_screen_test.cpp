@@ -259,7 +259,7 @@ TEST_F(HelpScreenTest, APageOfMoreThan15LinesOverwritesTheLastRowAndNeverScrolls
   keys.Then([&] {
     EXPECT_EQ(BodyRow(1), " LINE 1");
     EXPECT_EQ(BodyRow(2), " LINE 2" + std::string(71, 'W'));  // cut to the 78 columns
-    EXPECT_EQ(Row(8, 80, 80), "\xBA");                       // the frame is untouched
+    EXPECT_EQ(Row(8, 80, 80), "\xBA");                        // the frame is untouched
     EXPECT_EQ(BodyRow(14), " LINE 14");
     EXPECT_EQ(BodyRow(15), " LINE 17");
     EXPECT_EQ(Row(22, 1, 2), "\xD3\xC4");

@@ -1,6 +1,5 @@
 // helpc -o ZN410.HLP SOURCE...: compiles the help sources into the help file. Faults in the
 // sources are reported as file:line: message, and no help file is written then.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
