@@ -2,9 +2,9 @@
 frequency on the MODE CONFIGURATION screen, save the codeplug to the archive and program it back
 with F8 F8, over the real serial code and zn410-radiosim on a pseudo-terminal.
 
-The radio's dumped image must then differ from what it held only in mode 1's transmit frequency
-word and that block's checksum. The new frequency is a 6.25 kHz channel typed the way the screen
-shows such channels, with four decimals.
+The archive data file and the radio's dumped image must then both differ from what the radio
+held only in mode 1's transmit frequency word and that block's checksum. The new frequency is a
+6.25 kHz channel typed the way the screen shows such channels, with four decimals.
 """
 import os
 import shutil
@@ -21,6 +21,7 @@ SKIP = 77
 MODEL = "V58QRN5PB1_W"
 RANGE = "8"
 SERIAL = "776EDIT042"
+DATA_FILE = "A776EDIT.042"  # the archive's name for the serial number
 
 MODE1_BLOCK = 0x238  # the first mode block; 16 bytes, the last its checksum
 TX_WORD = slice(MODE1_BLOCK + 2, MODE1_BLOCK + 4)
@@ -103,6 +104,23 @@ def change_transmit_frequency(s):
     s.wait_for("GET / SAVE MENU")
 
 
+def save_to_archive(s):
+    """F7 into an empty working archive (a new index is made there), F8 saves; on a fixed disk the
+    backup procedure follows, into the backup folder."""
+    s.send("F7")
+    s.wait_for("SAVE CODEPLUG DATA TO ARCHIVE FILE")
+    s.wait_for("CONTINUE Creates")
+    s.send("F2")
+    s.wait_for("Enter OPTIONAL Customer Name")
+    s.send("F8")
+    s.wait_for("FILE BACKUP PROCEDURE", timeout=TIMEOUT)
+    s.send("F8")
+    s.wait_for("CONTINUE Creates")
+    s.send("F2")
+    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+    check("-NOT- Updated" not in s.text(), "the archive was updated", s)
+
+
 def program_radio(s):
     s.send("F8")
     s.wait_for("Press F8 AGAIN To Program Radio")
@@ -110,6 +128,22 @@ def program_radio(s):
     s.wait_for("Programming Codeplug Block", timeout=10)
     s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
     check("Error Number" not in s.text(), "the programming went through", s)
+
+
+def check_changed_only_mode1_frequency(what, before, after):
+    check(len(after) == 2560, "%s holds 2,560 bytes" % what)
+    check(bytes(after[TX_WORD]) == WORD,
+          "%s: mode 1 transmits on the new word: %s" % (what, bytes(after[TX_WORD]).hex()))
+    check(sum(after[BLOCK]) % 256 == 0, "%s: mode 1's block checksum is right" % what)
+    changed = [hex(i) for i in range(2560) if after[i] != before[i]]
+    expected = [hex(i) for i in (MODE1_BLOCK + 2, MODE1_BLOCK + 3, MODE1_BLOCK + 15)]
+    check(changed == expected,
+          "%s: only mode 1's transmit word and checksum changed: %s" % (what, changed))
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return bytearray(f.read())
 
 
 def main():
@@ -120,6 +154,9 @@ def main():
     workdir = tempfile.mkdtemp(prefix="zn410-e2e-editor-")
     try:
         image_path, before = make_radio(workdir)
+        # The default paths of a first start, relative to the working folder.
+        for folder in ("ARCHIVE", "BACKUP"):
+            os.mkdir(os.path.join(workdir, folder))
         radio = Radiosim(workdir, image_path)
         try:
             with Session(env={"ZN410_COM1": radio.link, "ZN410_COM2": "/nonexistent"},
@@ -127,20 +164,19 @@ def main():
                 to_get_save_menu(s)
                 read_radio(s)
                 change_transmit_frequency(s)
+                save_to_archive(s)
                 program_radio(s)
-            after = radio.stop()
+            dumped = radio.stop()
         finally:
             radio.kill()
+        archived = read_file(os.path.join(workdir, "ARCHIVE", DATA_FILE))
+        backed_up = read_file(os.path.join(workdir, "BACKUP", DATA_FILE))
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 
-    check(len(after) == 2560, "the radio dumped 2,560 bytes")
-    check(bytes(after[TX_WORD]) == WORD,
-          "mode 1 transmits on the new word: %s" % bytes(after[TX_WORD]).hex())
-    check(sum(after[BLOCK]) % 256 == 0, "mode 1's block checksum is right")
-    changed = [hex(i) for i in range(2560) if after[i] != before[i]]
-    expected = [hex(i) for i in (MODE1_BLOCK + 2, MODE1_BLOCK + 3, MODE1_BLOCK + 15)]
-    check(changed == expected, "only mode 1's transmit word and checksum changed: %s" % changed)
+    check_changed_only_mode1_frequency("the archive data file", before, archived)
+    check(backed_up == archived, "the backup holds the same data file")
+    check_changed_only_mode1_frequency("the radio", before, dumped)
     print("mode 1 programmed with %s MHz: word %s" % (TYPED, WORD.hex()))
     return 0
 
