@@ -9,7 +9,8 @@ namespace zn::archive {
 namespace {
 
 // Locks the whole file, waiting for it. Open-file-description locks belong to this descriptor
-// alone; where the system lacks them, the classic process locks do the same job here.
+// alone; where the system lacks them, the classic process locks do the same job here. A file
+// system that keeps no locks at all (some network mounts) is used unlocked rather than not at all.
 int LockWhole(int fd, LockKind kind) {
   struct flock lock {};
   lock.l_type = kind == LockKind::kShared ? F_RDLCK : F_WRLCK;
@@ -19,7 +20,7 @@ int LockWhole(int fd, LockKind kind) {
     do {
       result = ::fcntl(fd, command, &lock);
     } while (result != 0 && errno == EINTR);
-    if (result == 0) return 0;
+    if (result == 0 || errno == ENOLCK || errno == EOPNOTSUPP) return 0;
     if (errno != EINVAL) return errno;
   }
   return EINVAL;
