@@ -1,11 +1,9 @@
 #include "archive/archive_index.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <span>
 
 #include "archive/archive_folder.h"
