@@ -80,11 +80,11 @@ std::string SystemText(int err) {
 }
 
 // Opens `path` for this program alone; on failure `error` says why and who is in the way.
-SerialFd OpenExclusive(const std::string& path, SerialOpenError& error) {
+UniqueFd OpenExclusive(const std::string& path, SerialOpenError& error) {
   // O_RDWR: the bus is both ways. O_NOCTTY: the radio line never becomes our controlling
   // terminal. O_NONBLOCK: open does not wait for carrier detect, and reads and writes never
   // block; every wait is a poll(). O_CLOEXEC: a printer command we start does not inherit it.
-  SerialFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) {
     error.sys_errno = errno;
     error.kind = OpenFailureFromErrno(error.sys_errno);
@@ -93,12 +93,12 @@ SerialFd OpenExclusive(const std::string& path, SerialOpenError& error) {
   }
   if (!::isatty(fd.get())) {
     error = SerialOpenError{SerialOpenFailure::kNotTerminal, ENOTTY, std::nullopt, {}};
-    return SerialFd();
+    return UniqueFd();
   }
   // An exclusive advisory lock: refused at once, not waited for, when another program has it.
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
     error = SerialOpenError{SerialOpenFailure::kBusy, errno, FlockHolderOfFd(fd.get()), {}};
-    return SerialFd();
+    return UniqueFd();
   }
   // TIOCEXCL: further opens of the device fail with EBUSY (except for the superuser). The locks
   // above already keep cooperating programs out, so a driver without it is no reason to stop.
@@ -127,7 +127,7 @@ PosixSerialDevice::OpenResult PosixSerialDevice::Open(std::string_view name,
   UucpLockOutcome locked = AcquireUucpLock(UucpLockName(resolved), options.lock_dirs);
   if (locked.held_by) return Failure(SerialOpenFailure::kBusy, 0, std::move(locked.held_by));
   SerialOpenError error;
-  SerialFd fd = OpenExclusive(path, error);
+  UniqueFd fd = OpenExclusive(path, error);
   if (!fd.valid()) return Failure(error.kind, error.sys_errno, std::move(error.holder));
 
   std::unique_ptr<PosixSerialDevice> device(
@@ -139,7 +139,7 @@ PosixSerialDevice::OpenResult PosixSerialDevice::Open(std::string_view name,
   return result;
 }
 
-PosixSerialDevice::PosixSerialDevice(SerialFd fd, UucpLock lock, std::string path)
+PosixSerialDevice::PosixSerialDevice(UniqueFd fd, UucpLock lock, std::string path)
     : lock_(std::move(lock)), fd_(std::move(fd)), path_(std::move(path)) {
   pseudo_terminal_ = IsPseudoTerminal(fd_.get());
 }

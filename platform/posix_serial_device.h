@@ -16,11 +16,11 @@
 
 #include "platform/posix_serial_driver.h"
 #include "platform/serial_device.h"
-#include "platform/serial_fd.h"
 #include "platform/serial_lock.h"
 #include "platform/serial_open_error.h"
 #include "platform/serial_parmrk.h"
 #include "platform/serial_rx_errors.h"
+#include "platform/unique_fd.h"
 
 namespace zn::platform {
 
@@ -63,7 +63,7 @@ class PosixSerialDevice final : public SerialDevice {
   const UucpLock& lock() const { return lock_; }
 
  private:
-  PosixSerialDevice(SerialFd fd, UucpLock lock, std::string path);
+  PosixSerialDevice(UniqueFd fd, UucpLock lock, std::string path);
   SerialOpenError Setup();
   bool ReadAvailable();
   void TakeErrorCounts();
@@ -72,7 +72,7 @@ class PosixSerialDevice final : public SerialDevice {
 
   // Declared before the descriptor so the device is closed before its lock file goes.
   UucpLock lock_;
-  SerialFd fd_;
+  UniqueFd fd_;
   std::string path_;
   bool pseudo_terminal_ = false;
   bool low_latency_ = false;

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "platform/serial_fd.h"
+#include "platform/unique_fd.h"
 
 namespace zn::platform {
 namespace {
@@ -29,7 +29,7 @@ SysfsAnswer AskSysfs(dev_t rdev) {
 
 SerialProbe AskByOpening(const std::string& path) {
   // No controlling terminal, no waiting for carrier, nothing left open behind us.
-  SerialFd fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) {
     // A device we may not open or that is busy is still there; opening it explains the rest.
     return errno == ENOENT ? SerialProbe::kMissing : SerialProbe::kTerminal;

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/serial_fd.h"
+#include "platform/unique_fd.h"
 
 namespace zn::platform {
 namespace {
@@ -26,7 +26,7 @@ enum class DirResult { kLocked, kHeld, kSkipped };
 constexpr std::size_t kLockReadLimit = 64;
 
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-  SerialFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   if (!fd.valid()) return std::nullopt;
   char buf[kLockReadLimit];
   ssize_t n;
@@ -62,7 +62,7 @@ bool WriteAll(int fd, const std::string& text) {
 // so no reader ever sees a half-written lock. Empty when the folder cannot take a file.
 std::string WriteTempLock(const std::string& dir) {
   std::string temp = dir + "/LTMP.XXXXXX";
-  SerialFd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (!fd.valid()) return {};
   char text[16];
   std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(::getpid()));

@@ -16,7 +16,7 @@
 #include "platform/clock.h"
 #include "platform/posix_serial_device.h"
 #include "platform/posix_serial_termios2.h"
-#include "platform/serial_fd.h"
+#include "platform/unique_fd.h"
 #include "support/paths.h"
 
 namespace zn::link {
@@ -30,12 +30,12 @@ struct Pty {
     int m = -1, s = -1;
     char name[256];
     if (openpty(&m, &s, name, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
-    master = platform::SerialFd(m);
-    slave = platform::SerialFd(s);
+    master = platform::UniqueFd(m);
+    slave = platform::UniqueFd(s);
     path = name;
   }
-  platform::SerialFd master;
-  platform::SerialFd slave;
+  platform::UniqueFd master;
+  platform::UniqueFd slave;
   std::string path;
 };
 
@@ -223,7 +223,7 @@ class OtherProgram {
     }
     close(ready[1]);
     close(release[0]);
-    release_ = platform::SerialFd(release[1]);
+    release_ = platform::UniqueFd(release[1]);
     char ok = 'n';
     opened_ = read(ready[0], &ok, 1) == 1 && ok == 'y';
     close(ready[0]);
@@ -241,7 +241,7 @@ class OtherProgram {
  private:
   pid_t pid_ = -1;
   bool opened_ = false;
-  platform::SerialFd release_;
+  platform::UniqueFd release_;
 };
 
 TEST_F(SerialPortTest, DeviceHeldByAnotherProgramGives99AndNamesIt) {

@@ -22,9 +22,9 @@
 #include "platform/posix_serial_driver.h"
 #include "platform/posix_serial_probe.h"
 #include "platform/posix_serial_termios2.h"
-#include "platform/serial_fd.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
+#include "platform/unique_fd.h"
 #include "support/paths.h"
 
 namespace zn::platform {
@@ -40,8 +40,8 @@ struct PtyPair {
     int m = -1, s = -1;
     char name[256];
     if (openpty(&m, &s, name, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
-    master = SerialFd(m);
-    slave = SerialFd(s);
+    master = UniqueFd(m);
+    slave = UniqueFd(s);
     path = name;
   }
   // What the device sent, waiting up to `wait` for the first byte.
@@ -58,8 +58,8 @@ struct PtyPair {
     ASSERT_EQ(write(master.get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
 
-  SerialFd master;
-  SerialFd slave;
+  UniqueFd master;
+  UniqueFd slave;
   std::string path;
 };
 
@@ -297,7 +297,7 @@ class Holder {
     }
     close(ready[1]);
     close(release[0]);
-    release_ = SerialFd(release[1]);
+    release_ = UniqueFd(release[1]);
     char ok = 'n';
     if (read(ready[0], &ok, 1) != 1) ok = 'n';
     close(ready[0]);
@@ -313,7 +313,7 @@ class Holder {
  private:
   pid_t pid_ = -1;
   bool opened_ = false;
-  SerialFd release_;
+  UniqueFd release_;
 };
 
 TEST_F(PosixSerialTest, SecondProgramIsToldWhoHoldsTheDevice) {
