@@ -30,7 +30,12 @@ constexpr std::array<RangeWindow, 10> kWindows = {{
     {4940, 5120, 75},
 }};
 
+// Beyond every band: what a value too large to convert (or not a number) stands for, so the
+// window checks refuse it instead of converting it with undefined behaviour.
+constexpr double kUnreachableKhz = 1e9;
+
 long long UnitsOfKhz(double khz) {
+  if (!std::isfinite(khz) || std::fabs(khz) > kUnreachableKhz) khz = kUnreachableKhz;
   return std::llround(khz * (1000.0 / kUnitHz));
 }
 

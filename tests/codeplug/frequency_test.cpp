@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "codeplug/result_codes.h"
 
 namespace zn::codeplug {
@@ -65,6 +67,14 @@ TEST(FrequencyWordTest, EveryChannelOfEveryWindowComesBack) {
   }
 }
 
+TEST(CheckFrequencyTest, ValuesBeyondEveryBandAreRefused) {
+  EXPECT_FALSE(CheckFrequency(1e30f, 8));
+  EXPECT_FALSE(CheckFrequency(-1e30f, 8));
+  EXPECT_FALSE(CheckFrequency(std::numeric_limits<float>::infinity(), 8));
+  EXPECT_FALSE(CheckFrequency(std::numeric_limits<float>::quiet_NaN(), 8));
+  EXPECT_EQ(EncodeFrequency(1e30f, 8).result, kBadFrequency);
+}
+
 TEST(CheckFrequencyTest, WindowsGridsAndRefusals) {
   struct Case {
     float mhz;
@@ -104,6 +114,9 @@ TEST(EnterFrequencyTest, TypedTexts) {
       {"451.65.1", Direction::kReceive, 8, false, 0.0f},
       {"", Direction::kReceive, 8, false, 0.0f},
       {"999.9", Direction::kTransmit, 8, false, 0.0f},
+      // Far too large for any band (and for converting to whole units): refused, not undefined.
+      {"4516500000000000000000", Direction::kReceive, 8, false, 0.0f},
+      {"1e300", Direction::kReceive, 8, false, 0.0f},
   };
   for (const Case& c : cases) {
     const FrequencyEntry entry = EnterFrequency(c.text, c.direction, c.range);
