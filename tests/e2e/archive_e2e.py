@@ -12,7 +12,7 @@ import sys
 import tempfile
 import shutil
 
-from transfer_e2e import CODEPLUG_TOOL, MODEL, RADIOSIM, SKIP, Radiosim, build_image
+from zn_radios import CODEPLUG_TOOL, MODEL, RADIOSIM, SKIP, Radiosim, build_image
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
 SERIAL = "776ABCD123"
@@ -24,12 +24,7 @@ TIMEOUT = 60.0
 
 def reach_get_save(s):
     # Without ZN410.CFG the SETUP menu comes first; with one, the sign-on screen.
-    screen = s.wait_for_any("SERVICE SOFTWARE CONFIGURATION MENU", "Press Any Key To Continue")
-    if "SERVICE SOFTWARE CONFIGURATION MENU" in screen:
-        s.send("F10")
-        s.wait_for("Press Any Key To Continue")
-    s.send("Space")
-    s.wait_for("MAIN MENU")
+    s.to_main_menu()
     s.send("F3")
     s.wait_for("GET / SAVE MENU")
 

@@ -8,18 +8,11 @@ held only in mode 1's transmit frequency word and that block's checksum. The new
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from zn_tmux import BUILD_DIR, Session, check, placeholder_errors_if_unbuilt
-
-RADIOSIM = os.path.join(BUILD_DIR, "tools", "radiosim", "zn410-radiosim")
-CODEPLUG_TOOL = os.path.join(BUILD_DIR, "tools", "codeplug", "zn410-codeplug")
-SKIP = 77
-
-MODEL = "V58QRN5PB1_W"
-RANGE = "8"
+from zn_radios import SKIP, Radiosim, build_image, read_file, tools_missing
+from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 SERIAL = "776EDIT042"
 DATA_FILE = "A776EDIT.042"  # the archive's name for the serial number
 
@@ -31,47 +24,8 @@ WORD = b"\x9e\xc4"   # 6.25 kHz steps (bit 15) and 7876 of them above 402.43125 
 TIMEOUT = 60.0
 
 
-def make_radio(workdir):
-    path = os.path.join(workdir, "radio.img")
-    subprocess.run([CODEPLUG_TOOL, "new", "--model", MODEL, "--range", RANGE, "--serial", SERIAL,
-                    "-o", path], check=True, stdout=subprocess.DEVNULL)
-    with open(path, "rb") as f:
-        return path, bytearray(f.read())
-
-
-class Radiosim:
-    """zn410-radiosim on a pseudo-terminal linked from the working folder; it dumps the radio's
-    image when it stops."""
-
-    def __init__(self, workdir, image_path):
-        self.link = os.path.join(workdir, "com1")
-        self.dump = os.path.join(workdir, "com1.dump")
-        self.process = subprocess.Popen(
-            [RADIOSIM, "--image", image_path, "--link", self.link, "--dump", self.dump],
-            stdout=subprocess.PIPE, text=True)
-        device = self.process.stdout.readline().strip()
-        check(device.startswith("/dev/"), "radiosim printed its device: %r" % device)
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(timeout=10)
-        with open(self.dump, "rb") as f:
-            return bytearray(f.read())
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-
 def to_get_save_menu(s):
-    # No ZN410.CFG yet: the SETUP menu comes first, then the sign-on screen.
-    s.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
-    s.send("F10")
-    s.wait_for("Press Any Key To Continue")
-    s.send("Space")
-    s.wait_for("MAIN MENU")
+    s.to_main_menu()
     s.send("F3")
     s.wait_for("GET / SAVE MENU")
 
@@ -141,23 +95,18 @@ def check_changed_only_mode1_frequency(what, before, after):
           "%s: only mode 1's transmit word and checksum changed: %s" % (what, changed))
 
 
-def read_file(path):
-    with open(path, "rb") as f:
-        return bytearray(f.read())
-
-
 def main():
-    for tool in (RADIOSIM, CODEPLUG_TOOL):
-        if not os.path.exists(tool):
-            print("%s is not built" % tool)
-            return SKIP
+    missing = tools_missing()
+    if missing:
+        print("%s is not built" % missing)
+        return SKIP
     workdir = tempfile.mkdtemp(prefix="zn410-e2e-editor-")
     try:
-        image_path, before = make_radio(workdir)
+        image_path, before = build_image(workdir, "radio.img", SERIAL)
         # The default paths of a first start, relative to the working folder.
         for folder in ("ARCHIVE", "BACKUP"):
             os.mkdir(os.path.join(workdir, folder))
-        radio = Radiosim(workdir, image_path)
+        radio = Radiosim(workdir, "com1", image_path)
         try:
             with Session(env={"ZN410_COM1": radio.link, "ZN410_COM2": "/nonexistent"},
                          workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:

@@ -25,16 +25,6 @@ def errors_file():
     return "".join("Message %d\n\n\n\n" % n for n in range(59))
 
 
-def start(session):
-    # No ZN410.CFG: the SETUP menu comes first, then the sign-on screen.
-    session.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
-    session.send("F10")
-    session.wait_for("Press Any Key To Continue")
-    session.send("Space")
-    session.wait_for("MAIN MENU")
-    session.wait_for("Select Function Key F1 - F10.")
-
-
 def wait_for_screen(session, rows, timeout=10.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
@@ -59,7 +49,7 @@ def printer_text(session):
 def main_menu_help():
     with Session(env={"ZN410_COM1": "sim", "ZN410_PRINTER": PRINTER_FILE},
                  files={"ERRORS.DAT": errors_file()}) as s:
-        start(s)
+        s.to_main_menu()
         before = s.screen()
         s.send("F1")
         s.wait_for("The main menu leads to every part")
@@ -143,7 +133,7 @@ def screen_print_through_cups():
     title = "zn410-e2e-%d-%d" % (os.getpid(), int(time.time()))
     with Session(env={"ZN410_COM1": "sim", "ZN410_PRINTER": "|lp -d PDF -t " + title},
                  files={"ERRORS.DAT": errors_file()}) as s:
-        start(s)
+        s.to_main_menu()
         s.send("F1")
         s.wait_for("The main menu leads to every part")
         s.send("F9")

@@ -5,19 +5,13 @@ import sys
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
 
-def start(session):
-    # No ZN410.CFG: the SETUP menu comes first, then the sign-on screen.
-    session.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
-    session.send("F10")
-    session.wait_for("Press Any Key To Continue")
-    check("VERSION R" in session.text(), "sign-on shows the version", session)
-    session.send("Space")
-    session.wait_for("MAIN MENU")
-
-
 def main(term):
     with Session(env={"ZN410_COM1": "sim"}, term=term, files=placeholder_errors_if_unbuilt()) as s:
-        start(s)
+        s.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")  # no ZN410.CFG yet
+        s.send("F10")
+        sign_on = s.wait_for("Press Any Key To Continue")
+        check("RADIO SERVICE SOFTWARE" in sign_on and "VERSION R" in sign_on, "sign-on screen", s)
+        s.to_main_menu()
         rows = s.screen()
         check(rows[0].startswith("\u2554\u2550"), "frame drawn with Unicode box characters", s)
         check(rows[24].rstrip().endswith("TO DOS"), "key bar ends in TO DOS", s)
@@ -53,7 +47,7 @@ def small_terminal_and_sigterm(term):
     """Too small a window gets a message until it is big enough; SIGTERM ends the program with the
     terminal restored."""
     with Session(env={"ZN410_COM1": "sim"}, term=term, files=placeholder_errors_if_unbuilt()) as s:
-        start(s)
+        s.to_main_menu()
         s.resize(60, 20)
         s.wait_for("please enlarge it")
         s.resize(80, 25)

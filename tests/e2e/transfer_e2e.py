@@ -9,19 +9,12 @@ zn410-radiosim on pseudo-terminals with real line timing.
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-from zn_tmux import BUILD_DIR, Session, check, placeholder_errors_if_unbuilt
-
-RADIOSIM = os.path.join(BUILD_DIR, "tools", "radiosim", "zn410-radiosim")
-CODEPLUG_TOOL = os.path.join(BUILD_DIR, "tools", "codeplug", "zn410-codeplug")
-SKIP = 77
-
-MODEL = "V58QRN5PB1_W"
-RANGE = "8"
+from zn_radios import MODEL, SKIP, Radiosim, build_image, checksum, tools_missing
+from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 SERIAL_A = "776ABCD123"
 SERIAL_B = "776WXYZ987"
 
@@ -32,18 +25,6 @@ ALIGNMENT = slice(0x03B, 0x08D)
 UNWRITTEN = 0x190  # inside the zero run 0x18B-0x1FC that every encode writes as 0x00
 
 READ_TIMEOUT = 60.0
-
-
-def checksum(data):
-    return (256 - sum(data) % 256) % 256
-
-
-def build_image(workdir, name, serial):
-    path = os.path.join(workdir, name)
-    subprocess.run([CODEPLUG_TOOL, "new", "--model", MODEL, "--range", RANGE, "--serial", serial,
-                    "-o", path], check=True, stdout=subprocess.DEVNULL)
-    with open(path, "rb") as f:
-        return path, bytearray(f.read())
 
 
 def write(path, image):
@@ -74,40 +55,8 @@ def radio_b(workdir):
     return path, image
 
 
-class Radiosim:
-    """zn410-radiosim with a link to its device in the working folder; its image is dumped when it
-    stops."""
-
-    def __init__(self, workdir, name, image_path):
-        self.link = os.path.join(workdir, name)
-        self.dump = os.path.join(workdir, name + ".dump")
-        self.process = subprocess.Popen(
-            [RADIOSIM, "--image", image_path, "--link", self.link, "--dump", self.dump],
-            stdout=subprocess.PIPE, text=True)
-        self.device = self.process.stdout.readline().strip()
-        check(self.device.startswith("/dev/"), "radiosim printed its device: %r" % self.device)
-
-    def stop(self):
-        """Ends it and gives the 2,560 bytes the radio held at the end."""
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(timeout=10)
-        with open(self.dump, "rb") as f:
-            return bytearray(f.read())
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-
-def start(s):
-    # No ZN410.CFG: the SETUP menu comes first, then the sign-on screen.
-    s.wait_for("SERVICE SOFTWARE CONFIGURATION MENU")
-    s.send("F10")
-    s.wait_for("Press Any Key To Continue")
-    s.send("Space")
-    s.wait_for("MAIN MENU")
+def to_get_save_menu(s):
+    s.to_main_menu()
     s.send("F3")
     s.wait_for("GET / SAVE MENU")
 
@@ -163,7 +112,7 @@ def program_back(workdir):
     try:
         with Session(env={"ZN410_COM1": a.link, "ZN410_COM2": "/nonexistent"},
                      workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:
-            start(s)
+            to_get_save_menu(s)
             elapsed, cpu = read_radio(s)
             s.send("F8")
             s.wait_for("Press F8 AGAIN To Program Radio")
@@ -197,7 +146,7 @@ def clone(workdir):
     try:
         with Session(env={"ZN410_COM1": a.link, "ZN410_COM2": b.link}, workdir=workdir,
                      files=placeholder_errors_if_unbuilt()) as s:
-            start(s)
+            to_get_save_menu(s)
             read_radio(s)
             # The LCB moves to radio B: COM 2 in the PC configuration.
             s.send("F10")
@@ -242,10 +191,10 @@ def clone(workdir):
 
 
 def main(mode):
-    for tool in (RADIOSIM, CODEPLUG_TOOL):
-        if not os.path.exists(tool):
-            print("%s is not built" % tool)
-            return SKIP
+    missing = tools_missing()
+    if missing:
+        print("%s is not built" % missing)
+        return SKIP
     workdir = tempfile.mkdtemp(prefix="zn410-e2e-transfer-")
     try:
         {"program": program_back, "clone": clone}[mode](workdir)

@@ -110,6 +110,17 @@ class Session:
             time.sleep(0.02)
         raise Timeout("%r did not go away; screen was:\n%s" % (text, self.text()))
 
+    def to_main_menu(self):
+        """From start-up to the main menu: the SETUP menu first when there is no ZN410.CFG yet,
+        then the sign-on screen."""
+        screen = self.wait_for_any("SERVICE SOFTWARE CONFIGURATION MENU", "Press Any Key To Continue")
+        if "SERVICE SOFTWARE CONFIGURATION MENU" in screen:
+            self.send("F10")
+            self.wait_for("Press Any Key To Continue")
+        self.send("Space")
+        self.wait_for("MAIN MENU")
+        self.wait_for("Select Function Key F1 - F10.")
+
     def resize(self, columns, rows):
         self._tmux("resize-window", "-t", "main", "-x", str(columns), "-y", str(rows))
 
