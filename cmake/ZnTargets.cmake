@@ -33,8 +33,9 @@ function(zn_folder_tests name)
     PROPERTIES ENVIRONMENT "ZN_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
-# zn_fuzz_target(NAME SOURCE DEPENDS libs...): a libFuzzer program with ZN_FUZZ; otherwise a
-# program that replays tests/fuzz/corpus/NAME and a run of mutations of it, registered as a test.
+# zn_fuzz_target(NAME SOURCE DEPENDS libs...): with ZN_FUZZ a libFuzzer program, registered as
+# a test that fuzzes for ZN_FUZZ_SECONDS from the seed corpus; otherwise a program that replays
+# tests/fuzz/corpus/NAME and a run of mutations of it, registered as a test.
 function(zn_fuzz_target name source)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   add_executable(${name} ${source})
@@ -43,6 +44,12 @@ function(zn_fuzz_target name source)
   if(ZN_FUZZ)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+    file(MAKE_DIRECTORY ${work})
+    add_test(NAME ${name}.fuzz
+      COMMAND ${name} -max_total_time=${ZN_FUZZ_SECONDS} -timeout=10 -print_final_stats=1
+              ${work} ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    set_tests_properties(${name}.fuzz PROPERTIES LABELS fuzz TIMEOUT 600)
   else()
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
     add_test(NAME ${name}.replay
