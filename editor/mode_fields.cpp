@@ -17,7 +17,7 @@ constexpr int kLabelWidth = 24;
 constexpr int kByRange = -1;  // the frequency prompt of the radio's range
 constexpr int kHidden = shell::kFieldHidden;
 
-struct FieldSpec {
+struct FieldTemplate {
   std::string_view label;
   bool padded;
   int column;
@@ -30,7 +30,7 @@ struct FieldSpec {
   int help_topic;
 };
 
-constexpr std::array<FieldSpec, kModeFieldCount> kFieldSpecs = {{
+constexpr std::array<FieldTemplate, kModeFieldCount> kFieldTemplates = {{
     {"MODE ", false, 3, 3, 1, true, 0, 0, 11, 4500},
     {"NAME", true, 3, 5, 1, true, 0, 0, 1, 4501},
     {"Rx FREQUENCY", true, 3, 7, 0, true, 0, 0, kByRange, 4503},
@@ -94,19 +94,19 @@ shell::FieldList ModeFields(const codeplug::CodeplugImage& image) {
   const int frequency_prompt = codeplug::RangeWindowOf(image.radio_wide.range_code).prompt;
   shell::FieldList fields;
   fields.reserve(kModeFieldCount);
-  for (const FieldSpec& spec : kFieldSpecs) {
+  for (const FieldTemplate& field : kFieldTemplates) {
     shell::FieldDescriptor f;
-    f.label = spec.padded ? shell::PadLabel(spec.label, kLabelWidth) : std::string(spec.label);
-    f.column = spec.column;
-    f.row = spec.row;
-    f.access = spec.access;
+    f.label = field.padded ? shell::PadLabel(field.label, kLabelWidth) : std::string(field.label);
+    f.column = field.column;
+    f.row = field.row;
+    f.access = field.access;
     f.upper_case = true;
-    f.typing = spec.typing;
-    f.first_choice = spec.first_choice;
-    f.last_choice = spec.last_choice;
+    f.typing = field.typing;
+    f.first_choice = field.first_choice;
+    f.last_choice = field.last_choice;
     f.layout = shell::kValueAfterLabel;
-    f.prompt = spec.prompt == kByRange ? frequency_prompt : spec.prompt;
-    f.help_topic = spec.help_topic;
+    f.prompt = field.prompt == kByRange ? frequency_prompt : field.prompt;
+    f.help_topic = field.help_topic;
     fields.push_back(std::move(f));
   }
   return fields;

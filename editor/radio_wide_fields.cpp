@@ -20,7 +20,7 @@ constexpr int kLowBand = '4';
 constexpr int kHighBand = '7';
 constexpr int kUhf = '8';
 
-struct FieldSpec {
+struct FieldTemplate {
   RadioWideField number;
   std::string_view label;
   int pad;  // 0: the label as it stands
@@ -35,7 +35,7 @@ struct FieldSpec {
 };
 
 // Fields 2 and 3 take their labels from the model number when the fields are filled.
-constexpr std::array<FieldSpec, kRadioWideFieldCount> kFieldSpecs = {{
+constexpr std::array<FieldTemplate, kRadioWideFieldCount> kFieldTemplates = {{
     {kModelInformation, "MODEL INFORMATION", 0, 4, 5, 1, false, 0, 0, kSelectPrompt, kModelTopic},
     {kModelPower, "", 26, 5, 6, 1, false, 0, 0, kSelectPrompt, kModelTopic},
     {kModelBand, "", 14, 5, 7, 1, false, 0, 0, kSelectPrompt, kModelTopic},
@@ -54,20 +54,20 @@ constexpr std::array<FieldSpec, kRadioWideFieldCount> kFieldSpecs = {{
     {kOptionsContHeading, "OPTIONS (Cont.)", 0, 40, 5, 1, false, 0, 0, kSelectPrompt, kModelTopic},
 }};
 
-shell::FieldDescriptor MakeField(const FieldSpec& spec, std::string_view label) {
+shell::FieldDescriptor MakeField(const FieldTemplate& field, std::string_view label) {
   shell::FieldDescriptor f;
-  f.label = spec.pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(spec.pad))
-                         : std::string(label);
-  f.column = spec.column;
-  f.row = spec.row;
-  f.access = spec.access;
+  f.label = field.pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(field.pad))
+                          : std::string(label);
+  f.column = field.column;
+  f.row = field.row;
+  f.access = field.access;
   f.upper_case = true;
-  f.typing = spec.typing;
-  f.first_choice = spec.first_choice;
-  f.last_choice = spec.last_choice;
+  f.typing = field.typing;
+  f.first_choice = field.first_choice;
+  f.last_choice = field.last_choice;
   f.layout = shell::kValueAfterLabel;
-  f.prompt = spec.prompt;
-  f.help_topic = spec.help_topic;
+  f.prompt = field.prompt;
+  f.help_topic = field.help_topic;
   return f;
 }
 
@@ -111,17 +111,17 @@ std::string ValueOf(RadioWideField n, const codeplug::CodeplugImage& image,
   }
 }
 
-int AccessOf(const FieldSpec& spec, int model_class) {
-  switch (spec.number) {
+int AccessOf(const FieldTemplate& field, int model_class) {
+  switch (field.number) {
     case kHomeMode:
     case kMtqFlag:
     case kHornDuration:
     case kLightsDuration:
-      return model_class == 2 ? spec.access : shell::kFieldHidden;
+      return model_class == 2 ? field.access : shell::kFieldHidden;
     case kZoneModeDisplay:
-      return model_class == 1 || model_class == 2 ? spec.access : shell::kFieldHidden;
+      return model_class == 1 || model_class == 2 ? field.access : shell::kFieldHidden;
     default:
-      return spec.access;
+      return field.access;
   }
 }
 
@@ -145,15 +145,15 @@ shell::FieldList RadioWideFields(const codeplug::CodeplugImage& image,
   const std::string& model = image.personality.model_number;
   shell::FieldList fields;
   fields.reserve(kRadioWideFieldCount);
-  for (const FieldSpec& spec : kFieldSpecs) {
-    std::string_view label = spec.label;
+  for (const FieldTemplate& field : kFieldTemplates) {
+    std::string_view label = field.label;
     const std::string model_label = model.substr(0, 12);
     const std::string band_label = BandLabel(model);
-    if (spec.number == kModelPower) label = model_label;
-    if (spec.number == kModelBand) label = band_label;
-    shell::FieldDescriptor f = MakeField(spec, label);
-    f.access = AccessOf(spec, image.radio_wide.model_class);
-    f.value = ValueOf(spec.number, image, choices);
+    if (field.number == kModelPower) label = model_label;
+    if (field.number == kModelBand) label = band_label;
+    shell::FieldDescriptor f = MakeField(field, label);
+    f.access = AccessOf(field, image.radio_wide.model_class);
+    f.value = ValueOf(field.number, image, choices);
     fields.push_back(std::move(f));
   }
   return fields;
