@@ -99,22 +99,6 @@ void AdoptTarget(shell::RunState& rs, CodeplugImage& image, const TargetIdentity
   rs.codeplug_state = shell::CodeplugChanged;
 }
 
-void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {
-  const int encoded = EncodeCodeplug(image);
-  shell::ClearStatus(rs);
-  if (encoded != 0) {
-    link::ShowRadioError(rs, encoded);
-    return;
-  }
-  shell::ShowPrompt(rs, kPleaseWaitPrompt);
-  const int status = WriteImageToRadio(rs, bus, image.raw, false);
-  if (status != 0) {
-    link::ShowRadioError(rs, status);
-  } else {
-    rs.codeplug_state = shell::CodeplugUnchanged;
-  }
-}
-
 void Clone(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {
   shell::ShowPrompt(rs, kPleaseWaitPrompt);
   const TargetCheck check = CheckTarget(rs, bus, image);

@@ -44,25 +44,6 @@ int CheckSerial(shell::RunState& rs, link::BusLink& bus, bool force) {
   return force ? 0 : kSerialMismatchCode;
 }
 
-// Encodes and sends the codeplug; the screen is already up.
-void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {
-  shell::ShowStatus(rs, true, false, kDecodingMessage);
-  shell::Refresh(rs);
-  const int encoded = EncodeCodeplug(image);
-  shell::ClearStatus(rs);
-  if (encoded != 0) {
-    link::ShowRadioError(rs, encoded);
-    return;
-  }
-  shell::ShowPrompt(rs, kPleaseWaitPrompt);
-  const int status = WriteImageToRadio(rs, bus, image.raw, false);
-  if (status != 0) {
-    link::ShowRadioError(rs, status);
-  } else {
-    rs.codeplug_state = shell::CodeplugUnchanged;
-  }
-}
-
 }  // namespace
 
 int WriteImageToRadio(shell::RunState& rs, link::BusLink& bus, const RawImage& raw, bool force) {
@@ -108,9 +89,27 @@ void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& ima
       shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
     }
   } else {
+    shell::ShowStatus(rs, true, false, kDecodingMessage);
+    shell::Refresh(rs);
     EncodeAndWrite(rs, bus, image);
   }
   shell::LeaveScreen(rs, caller_set, saved_tag);
+}
+
+void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {
+  const int encoded = EncodeCodeplug(image);
+  shell::ClearStatus(rs);
+  if (encoded != 0) {
+    link::ShowRadioError(rs, encoded);
+    return;
+  }
+  shell::ShowPrompt(rs, kPleaseWaitPrompt);
+  const int status = WriteImageToRadio(rs, bus, image.raw, false);
+  if (status != 0) {
+    link::ShowRadioError(rs, status);
+  } else {
+    rs.codeplug_state = shell::CodeplugUnchanged;
+  }
 }
 
 }  // namespace zn::codeplug

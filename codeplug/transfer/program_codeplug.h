@@ -24,4 +24,8 @@ void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& ima
 // unless `force`) or 40. After a bus failure inside the loop the connection is left as it stands.
 int WriteImageToRadio(shell::RunState& rs, link::BusLink& bus, const RawImage& raw, bool force);
 
+// Encodes the codeplug and writes it to the radio, which must carry its serial number; a failure
+// is shown with ShowRadioError, success leaves the codeplug unchanged. The screen is already up.
+void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image);
+
 }  // namespace zn::codeplug
