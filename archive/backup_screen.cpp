@@ -24,24 +24,14 @@ void DrawBackupScreen(SaveSession& s, const std::string& path) {
   WriteAt(s.rs, kStepsColumn, 8, kBackupStep2);
 }
 
-// Opens the backup index; false when the user left the path with F10 or Esc.
-bool OpenBackupIndex(SaveSession& s, ArchiveIndex& index, std::string& path, bool edit) {
-  if (OpenIndexOnScreen(s.rs, index, path, OpeningKind::kBackup, edit, s.hooks) !=
-      OpeningEnd::kOpened) {
-    AbandonSave(s);
-    return false;
-  }
-  FindRadio(s, index, false);
-  return true;
-}
-
 // One key; true when it ends the screen.
 bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF2:
-      return !OpenBackupIndex(s, index, path, true);
+      return !OpenIndexAndFindRadio(s, index, path, OpeningKind::kBackup, true, false);
     case shell::KeyF8:
-      if (OpenBackupIndex(s, index, path, false)) RecordRadioStep(s, index);
+      if (OpenIndexAndFindRadio(s, index, path, OpeningKind::kBackup, false, false))
+        RecordRadioStep(s, index);
       return true;
     case shell::KeyF1:
     case shell::KeyShiftF1:

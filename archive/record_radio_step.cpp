@@ -3,6 +3,7 @@
 #include "archive/archive_names.h"
 #include "archive/archive_texts.h"
 #include "archive/file_error_report.h"
+#include "archive/index_opening.h"
 #include "archive/save_screens.h"
 #include "archive/screen_text.h"
 #include "platform/file_io.h"
@@ -45,6 +46,16 @@ void FindRadio(SaveSession& s, ArchiveIndex& index, bool read_customer) {
   s.customer = index.ReadIndexCustomer(found.record, customer) == 0
                    ? customer
                    : std::string(kCustomerLength, ' ');
+}
+
+bool OpenIndexAndFindRadio(SaveSession& s, ArchiveIndex& index, std::string& path, OpeningKind kind,
+                           bool edit, bool read_customer) {
+  if (OpenIndexOnScreen(s.rs, index, path, kind, edit, s.hooks) != OpeningEnd::kOpened) {
+    AbandonSave(s);
+    return false;
+  }
+  FindRadio(s, index, read_customer);
+  return true;
 }
 
 void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {

@@ -36,18 +36,6 @@ void DrawCustomer(SaveSession& s) {
   WriteAt(s.rs, kValueColumn, kCustomerRow, s.customer, true);
 }
 
-// Opens the working archive's index (editing the path when asked) and looks the radio up; false
-// when the user left the path with F10 or Esc.
-bool OpenWorkingIndex(SaveSession& s, ArchiveIndex& index, std::string& path, bool edit) {
-  if (OpenIndexOnScreen(s.rs, index, path, OpeningKind::kSave, edit, s.hooks) !=
-      OpeningEnd::kOpened) {
-    AbandonSave(s);
-    return false;
-  }
-  FindRadio(s, index, true);
-  return true;
-}
-
 void EditCustomer(SaveSession& s, shell::KeyCode& key) {
   shell::ShowPrompt(s.rs, kPromptCustomer);
   s.customer = shell::LineEdit(s.rs, s.customer, false, true, static_cast<int>(kCustomerLength),
@@ -70,7 +58,7 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
       DrawCustomer(s);
       return false;
     case shell::KeyF2:
-      return !OpenWorkingIndex(s, index, path, true);
+      return !OpenIndexAndFindRadio(s, index, path, OpeningKind::kSave, true, true);
     case shell::KeyF8:
       if (!index.is_open()) break;
       RecordRadioStep(s, index);
@@ -95,7 +83,7 @@ void SaveScreen(SaveSession& s) {
   DrawIdentity(s);
   std::string path = s.rs.config.archive_path.Text();
   ArchiveIndex index(s.hooks.faults);
-  if (OpenWorkingIndex(s, index, path, false)) {
+  if (OpenIndexAndFindRadio(s, index, path, OpeningKind::kSave, false, true)) {
     DrawCustomer(s);
     for (bool done = false; !done;) {
       shell::KeyCode key = shell::KeyRedraw;

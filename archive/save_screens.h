@@ -5,6 +5,7 @@
 
 #include "archive/archive_hooks.h"
 #include "archive/archive_index.h"
+#include "archive/index_opening.h"
 #include "codeplug/codeplug_image.h"
 #include "shell/run_state.h"
 
@@ -28,6 +29,10 @@ void BackupScreen(SaveSession& s);
 // With the index open: looks the radio up, its file name into the file-name variable; with
 // `read_customer` a radio already archived brings its customer ID into the field.
 void FindRadio(SaveSession& s, ArchiveIndex& index, bool read_customer);
+// Opens an index on the screen (editing its path when `edit`) and looks the radio up in it, as
+// FindRadio; false when the user left the path with F10 or Esc, after AbandonSave.
+bool OpenIndexAndFindRadio(SaveSession& s, ArchiveIndex& index, std::string& path, OpeningKind kind,
+                           bool edit, bool read_customer);
 // F8: records the radio in the open index (updated when it is there, appended when not), with
 // today's date, and leaves the file name to write in the file-name variable.
 void RecordRadioStep(SaveSession& s, ArchiveIndex& index);
