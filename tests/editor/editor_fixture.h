@@ -2,6 +2,7 @@
 // a radio leaves it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,15 @@ using platform::kKeyHome;
 using platform::kKeyShiftTab;
 using platform::kKeyTab;
 using platform::kKeyUp;
+
+inline constexpr std::uint8_t kEditAttribute = 0x70;  // black on light grey: the field being edited
+
+// Where a field lies: the screen row and the first screen column of its value.
+struct Place {
+  int row;
+  int column;
+  friend bool operator==(const Place&, const Place&) = default;
+};
 
 inline constexpr std::string_view kUhfClamshell = "V58QRN5PB1_W";  // range 8, 450 to 470 MHz
 inline constexpr std::string_view kUhfAdvanced = "V58QRN5SC8_W";
@@ -71,6 +81,25 @@ class EditorTest : public testing::ShellTest {
   }
 
   void PressF(int n) { keys.Press(FunctionKey(n)); }
+
+  // The value as it stands, with the dots over its leading blanks read as blanks.
+  std::string Value(Place p, int width) const {
+    std::string text = Row(p.row, p.column, p.column + width - 1);
+    for (char& c : text) {
+      if (c != '.') break;
+      c = ' ';
+    }
+    return text;
+  }
+  // The place of the field being edited, or {0, 0}.
+  Place Editing() const {
+    for (int row = 7; row <= 21; ++row) {
+      for (int column = 2; column <= 79; ++column) {
+        if (screen.At(column, row).attr == kEditAttribute) return {row, column};
+      }
+    }
+    return {0, 0};
+  }
 
   codeplug::CodeplugImage image;
 };

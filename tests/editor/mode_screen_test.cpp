@@ -16,14 +16,6 @@ using platform::kKeyDel;
 using platform::kKeyLeft;
 using platform::kKeyRight;
 
-constexpr std::uint8_t kEditAttribute = 0x70;
-
-// Screen positions (row, first column) of the values.
-struct Place {
-  int row;
-  int column;
-  friend bool operator==(const Place&, const Place&) = default;
-};
 constexpr Place kModePlace{9, 9};
 constexpr Place kRxFrequencyPlace{13, 28};
 constexpr Place kTxFrequencyPlace{14, 28};
@@ -47,22 +39,6 @@ class ModeScreenTest : public EditorTest {
   void SetRxTone(int m, std::string code) {
     Mode(m).receive_squelch = SquelchType::kTq;
     Mode(m).receive_code = std::move(code);
-  }
-  std::string Value(Place p, int width) const {
-    std::string text = Row(p.row, p.column, p.column + width - 1);
-    for (char& c : text) {
-      if (c != '.') break;
-      c = ' ';
-    }
-    return text;
-  }
-  Place Editing() const {
-    for (int row = 7; row <= 21; ++row) {
-      for (int column = 2; column <= 79; ++column) {
-        if (screen.At(column, row).attr == kEditAttribute) return {row, column};
-      }
-    }
-    return {0, 0};
   }
   // Types `text` over a field `width` wide, clearing what is left of the old value.
   void TypeOver(std::string_view text, int width) {

@@ -11,14 +11,6 @@ namespace {
 
 using platform::CharKey;
 
-constexpr std::uint8_t kEditAttribute = 0x70;  // black on light grey: the field being edited
-
-// Where fields lie: the screen row and the first screen column of their values.
-struct Place {
-  int row;
-  int column;
-  friend bool operator==(const Place&, const Place&) = default;
-};
 constexpr Place kTimeOutPlace{17, 34};
 constexpr Place kHomeModePlace{13, 71};
 constexpr Place kHornPlace{15, 70};
@@ -36,24 +28,6 @@ class RadioWideScreenTest : public EditorTest {
   }
   void Run() { RadioWideScreen(rs, image, 2); }
 
-  // The value as it stands, with the dots over its leading blanks read as blanks.
-  std::string Value(Place p, int width) const {
-    std::string text = Row(p.row, p.column, p.column + width - 1);
-    for (char& c : text) {
-      if (c != '.') break;
-      c = ' ';
-    }
-    return text;
-  }
-  // The place of the field being edited, or {0, 0}.
-  Place Editing() const {
-    for (int row = 7; row <= 21; ++row) {
-      for (int column = 2; column <= 79; ++column) {
-        if (screen.At(column, row).attr == kEditAttribute) return {row, column};
-      }
-    }
-    return {0, 0};
-  }
   // Home goes to TIME OUT TIMER; each Tab to the next field the cursor can take.
   void GoToField(int tabs) {
     keys.Press(kKeyHome);
