@@ -56,3 +56,10 @@ function(zn_fuzz_target name source)
       COMMAND ${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
   endif()
 endfunction()
+
+# zn_versioned(TARGET): the program includes "zn_version.h" (version, software version and git
+# revision, for --version), brought up to date before it is compiled.
+function(zn_versioned target)
+  add_dependencies(${target} zn_revision)
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+endfunction()

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "archive/get_from_archive.h"
 #include "archive/save_to_archive.h"
@@ -25,6 +26,7 @@
 #include "shell/run_state.h"
 #include "sim/sim_device_factory.h"
 #include "zn_build_info.h"
+#include "zn_version.h"
 
 namespace {
 
@@ -89,7 +91,23 @@ int Run(zn::platform::Screen& screen, zn::platform::CursesTerminal& terminal,
 
 }  // namespace
 
-int main() {
+// The program has no options; it answers these two words and otherwise starts as always.
+constexpr const char* kHelp =
+    "usage: zn410 [--help | --version]\n"
+    "The radio service software for the Corvanta mobile radios: a full-screen, function-key\n"
+    "program in a terminal of at least 80 columns and 25 rows. Settings come from ZN410.CFG in\n"
+    "the working folder and from ZN410_COM1..ZN410_COM4 (serial devices, or sim),\n"
+    "ZN410_PRINTER and ZN410_TRACE. See zn410(1).\n";
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::fputs(zn::version::VersionLine("zn410").c_str(), stdout);
+    return 0;
+  }
   std::setlocale(LC_ALL, "");
   zn::platform::InstallTerminationHandlers();
   zn::platform::Screen screen;

@@ -9,7 +9,9 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/raw_image.h"
 #include "support/paths.h"
+#include "tools/codeplug/channel_csv.h"
 
 namespace zn::codeplug {
 namespace {
@@ -148,11 +150,137 @@ TEST_F(CodeplugToolTest, NewReplacesAnOldFileWhole) {
 }
 
 TEST_F(CodeplugToolTest, UsageErrors) {
-  for (const char* arguments : {"", "show", "new --model V58QRN5PB4_W", "frob x", "new -x 1"}) {
+  for (const char* arguments :
+       {"", "show", "new --model V58QRN5PB4_W", "frob x", "new -x 1", "diff a", "diff -x a b",
+        "export a.dat", "export --csv", "import --csv a.csv --into b.dat", "--frob"}) {
     const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;
   }
+}
+
+TEST_F(CodeplugToolTest, HelpAndVersion) {
+  ToolRun run = RunTool("--help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("zn410-codeplug import --csv"), std::string::npos) << run.output;
+  run = RunTool("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output.rfind("zn410-codeplug 1.", 0), 0u) << run.output;
+}
+
+// A codeplug written as a file, after `change` had its way with the decoded records.
+class CodeplugFiles : public CodeplugToolTest {
+ protected:
+  CodeplugImage Base() {
+    CodeplugImage image;
+    EXPECT_EQ(BuildDefaultCodeplug(image, "V67QRN5SC6_W", 6, "776ABCD123"), 0);
+    EXPECT_EQ(EncodeCodeplug(image), 0);  // puts in the default alignment bytes once
+    image.personality.defined_modes = image.personality.decoded_modes = 3;
+    for (int m = 1; m <= 3; ++m) {
+      image.personality.mode(m) = image.personality.mode(1);
+      image.radio_wide.aux(m) = image.radio_wide.aux(1);
+      image.personality.mode(m).receive_frequency = 146000.0f + 20.0f * m;
+      image.personality.mode(m).transmit_frequency = 146000.0f + 20.0f * m;
+    }
+    return image;
+  }
+  std::filesystem::path Write(const std::string& name, CodeplugImage image) {
+    BlankRawImage(image.raw);
+    EXPECT_EQ(EncodeCodeplug(image), 0);
+    const auto file = dir_ / name;
+    WriteFile(file, std::string(image.raw.begin(), image.raw.begin() + 2560));
+    return file;
+  }
+};
+
+TEST_F(CodeplugFiles, DiffNamesEachChangedSetting) {
+  const auto a = Write("a.dat", Base());
+  CodeplugImage tx = Base();
+  tx.personality.mode(2).transmit_frequency = 146600.0f;
+  CodeplugImage scan = Base();
+  scan.radio_wide.scan_lists[2] = {1, 3, 0, 0, 0, 0, 0, 0};
+  CodeplugImage align = Base();
+  align.radio_wide.alignment[0x45 - 0x3B] ^= 0x10;
+  std::string broken(2560, '\xFF');
+  WriteFile(dir_ / "broken.dat", broken);
+  struct Case {
+    std::string arguments;
+    int status;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"diff " + a.string() + " " + Write("same.dat", Base()).string(), 0, {}},
+      {"diff " + a.string() + " " + Write("tx.dat", tx).string(),
+       1,
+       {"Modes\n  MODE 002 Tx FREQUENCY: 146.0400 -> 146.6000\n"}},
+      {"diff " + a.string() + " " + Write("scan.dat", scan).string(),
+       1,
+       {"Scan lists\n  LIST 03: (empty) -> 1 3\n"}},
+      {"diff " + a.string() + " " + Write("align.dat", align).string(),
+       1,
+       {"Alignment bytes (0x03B-0x08C)\n  byte 045: "}},
+      {"diff --bytes " + a.string() + " " + (dir_ / "tx.dat").string(),
+       1,
+       {"0x24A (radio 0x784A): "}},
+      {"diff --bytes " + a.string() + " " + a.string(), 0, {}},
+      {"diff " + a.string() + " " + (dir_ / "broken.dat").string(), 2, {"does not decode"}},
+      {"diff " + a.string() + " " + (dir_ / "missing.dat").string(), 2, {"cannot open"}},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = RunTool(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.output;
+    if (c.lines.empty()) {
+      EXPECT_EQ(run.output, "") << c.arguments;
+    }
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(run.output.find(line), std::string::npos) << c.arguments << "\n" << run.output;
+    }
+  }
+  // Only the setting that changed is named.
+  const ToolRun run = RunTool("diff " + a.string() + " " + (dir_ / "tx.dat").string());
+  EXPECT_EQ(run.output, "Modes\n  MODE 002 Tx FREQUENCY: 146.0400 -> 146.6000\n");
+}
+
+TEST_F(CodeplugFiles, ExportThenImportWritesTheSameImage) {
+  const auto image = Write("a.dat", Base());
+  const auto csv = dir_ / "modes.csv";
+  ToolRun run = RunTool("export --csv " + image.string() + " -o " + csv.string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(ReadFile(csv).rfind(std::string(zn::codeplug_tool::kChannelCsvHeader) + "\r\n", 0), 0u);
+  run = RunTool("import --csv " + csv.string() + " --into " + image.string() + " -o " +
+                (dir_ / "b.dat").string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(ReadFile(dir_ / "b.dat") == ReadFile(image));
+  run = RunTool("export --csv " + image.string());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, ReadFile(csv));
+}
+
+TEST_F(CodeplugFiles, ImportRefusesFaultsAndItsInputs) {
+  const auto image = Write("a.dat", Base());
+  const auto csv = dir_ / "modes.csv";
+  WriteFile(csv, "Location,Frequency,Tone,rToneFreq\n1,146.52,,\n2,446.0,Tone,35\n3,146.56,,\n");
+  const auto out = dir_ / "b.dat";
+  ToolRun run =
+      RunTool("import --csv " + csv.string() + " --into " + image.string() + " -o " + out.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find(csv.string() + ": row 3, column Frequency: "), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find(csv.string() + ": row 3, column rToneFreq: "), std::string::npos);
+  EXPECT_NE(run.output.find("2 faults"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(out));
+
+  const std::string before = ReadFile(image);
+  for (const auto& target : {image, dir_ / "." / "a.dat", csv}) {
+    run = RunTool("import --csv " + csv.string() + " --into " + image.string() + " -o " +
+                  target.string());
+    EXPECT_EQ(run.status, 2) << target;
+    EXPECT_NE(run.output.find("will not write over"), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(ReadFile(image) == before);
+  run = RunTool("export --csv " + image.string() + " -o " + image.string());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(ReadFile(image) == before);
 }
 
 }  // namespace

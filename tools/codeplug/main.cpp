@@ -1,33 +1,55 @@
-// zn410-codeplug: shows a codeplug image (an archive data file) as text, and builds the default
-// codeplug that blank-board initialization builds for a model number, range and serial number.
+// zn410-codeplug: shows a codeplug image (an archive data file or a radio dump) as text, compares
+// two, builds the default codeplug that blank-board initialization builds for a model number,
+// range and serial number, and exports and imports the modes as a channel CSV.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/mode_operations.h"
 #include "codeplug/number_text.h"
 #include "codeplug/raw_image.h"
 #include "codeplug/result_codes.h"
+#include "platform/file_io.h"
+#include "tools/codeplug/channel_csv.h"
+#include "tools/codeplug/codeplug_diff.h"
 #include "tools/codeplug/codeplug_text.h"
 #include "tools/codeplug/image_file.h"
+#include "zn_version.h"
 
 namespace zn::codeplug_tool {
 namespace {
 
-constexpr int kExitFailed = 1;
-constexpr int kExitUsage = 2;
+constexpr int kExitFailed = 1;  // also: diff found differences
+constexpr int kExitUsage = 2;   // also: diff could not compare
+
+// A channel file of every mode a codeplug can hold is a few kilobytes.
+constexpr std::size_t kLargestCsvBytes = 1 << 20;
 
 constexpr const char* kUsage =
     "usage: zn410-codeplug show FILE\n"
-    "       zn410-codeplug new --model MODEL --range RANGE --serial SERIAL -o FILE\n";
+    "       zn410-codeplug diff [--bytes] FILE-A FILE-B\n"
+    "       zn410-codeplug new --model MODEL --range RANGE --serial SERIAL -o FILE\n"
+    "       zn410-codeplug export --csv IMAGE [-o FILE.csv]\n"
+    "       zn410-codeplug import --csv FILE.csv --into IMAGE -o NEW-IMAGE\n"
+    "       zn410-codeplug --help | --version\n";
 
 int Fail(const std::string& message, int status = kExitFailed) {
   std::cerr << "zn410-codeplug: " << message << "\n";
   return status;
+}
+
+// A command line that names no valid run.
+int UsageFault(const std::string& message) {
+  std::cerr << "zn410-codeplug: " << message << "\n" << kUsage;
+  return kExitUsage;
 }
 
 int Show(const std::string& path) {
@@ -105,11 +127,155 @@ int New(const NewArguments& args) {
   return EXIT_SUCCESS;
 }
 
+// A codeplug read from a file and decoded; on failure `error` says why.
+bool LoadImage(const std::string& path, codeplug::CodeplugImage& image, std::string& error) {
+  codeplug::BlankRawImage(image.raw);
+  const ReadResult read = ReadImageFile(path, image.raw);
+  if (!read.ok) {
+    error = read.error;
+    return false;
+  }
+  const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
+  if (result.code != 0) {
+    error = path + " does not decode: result " + ResultText(result.code);
+    return false;
+  }
+  return true;
+}
+
+int Diff(const std::vector<std::string>& args) {
+  const bool bytes = std::find(args.begin(), args.end(), "--bytes") != args.end();
+  std::vector<std::string> files;
+  for (const std::string& arg : args) {
+    if (arg != "--bytes") files.push_back(arg);
+  }
+  if (files.size() != 2 || (!files[0].empty() && files[0][0] == '-') ||
+      (!files[1].empty() && files[1][0] == '-')) {
+    std::cerr << kUsage;
+    return kExitUsage;
+  }
+  codeplug::CodeplugImage a;
+  codeplug::CodeplugImage b;
+  std::string error;
+  std::string differences;
+  if (bytes) {
+    codeplug::BlankRawImage(a.raw);
+    codeplug::BlankRawImage(b.raw);
+    for (auto [path, image] : {std::pair{&files[0], &a}, std::pair{&files[1], &b}}) {
+      const ReadResult read = ReadImageFile(*path, image->raw);
+      if (!read.ok) return Fail(read.error, kExitUsage);
+    }
+    differences = BytesDiff(a.raw, b.raw);
+  } else {
+    if (!LoadImage(files[0], a, error) || !LoadImage(files[1], b, error)) {
+      return Fail(error, kExitUsage);
+    }
+    differences = SettingsDiff(a, b);
+  }
+  std::cout << differences;
+  return differences.empty() ? EXIT_SUCCESS : kExitFailed;
+}
+
+// The same file under two names, or the same name.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return a.lexically_normal() == b.lexically_normal() || std::filesystem::equivalent(a, b, error);
+}
+
+int WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const int error = platform::FileIo().WriteWhole(path, bytes);
+  if (error != 0) return Fail("cannot write " + path + ": " + platform::ErrorText(error));
+  return EXIT_SUCCESS;
+}
+
+struct CsvArguments {
+  std::string csv;     // --csv: the image to export, or the CSV to import
+  std::string into;    // --into: the image to import into
+  std::string output;  // -o
+};
+
+std::optional<CsvArguments> ParseCsvArguments(const std::vector<std::string>& args) {
+  CsvArguments parsed;
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--csv") {
+      parsed.csv = args[i + 1];
+    } else if (args[i] == "--into") {
+      parsed.into = args[i + 1];
+    } else if (args[i] == "-o" || args[i] == "--output") {
+      parsed.output = args[i + 1];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (args.size() % 2 != 0 || parsed.csv.empty()) return std::nullopt;
+  return parsed;
+}
+
+int Export(const CsvArguments& args) {
+  if (!args.into.empty()) return UsageFault("export takes no --into");
+  if (!args.output.empty() && SameFile(args.output, args.csv)) {
+    return UsageFault("will not write over the image " + args.csv);
+  }
+  codeplug::CodeplugImage image;
+  std::string error;
+  if (!LoadImage(args.csv, image, error)) return Fail(error);
+  const std::string csv = ExportChannelCsv(image);
+  if (args.output.empty()) {
+    std::cout << csv;
+    return EXIT_SUCCESS;
+  }
+  return WriteOutput(args.output, {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()});
+}
+
+int Import(const CsvArguments& args) {
+  if (args.into.empty() || args.output.empty()) return UsageFault("import needs --into and -o");
+  if (SameFile(args.output, args.into) || SameFile(args.output, args.csv)) {
+    return UsageFault("will not write over an input file: give a new name to -o");
+  }
+  codeplug::CodeplugImage image;
+  std::string error;
+  if (!LoadImage(args.into, image, error)) return Fail(error);
+  const platform::ReadResult csv = platform::FileIo().ReadPrefix(args.csv, kLargestCsvBytes + 1);
+  if (csv.error != 0)
+    return Fail("cannot read " + args.csv + ": " + platform::ErrorText(csv.error));
+  if (csv.bytes.size() > kLargestCsvBytes)
+    return Fail(args.csv + " is too large for a channel file");
+  const ChannelImport result =
+      ImportChannelCsv({reinterpret_cast<const char*>(csv.bytes.data()), csv.bytes.size()}, image);
+  for (const std::string& fault : result.faults) std::cerr << args.csv << ": " << fault << "\n";
+  if (!result.faults.empty()) {
+    return Fail(codeplug::FormatText("%zu faults: %s not written", result.faults.size(),
+                                     args.output.c_str()));
+  }
+  const int encoded = EncodeImported(image);
+  if (encoded != 0) return Fail("cannot encode the codeplug: result " + ResultText(encoded));
+  const int written = WriteOutput(args.output, {image.raw.data(), codeplug::kImageSize});
+  if (written != EXIT_SUCCESS) return written;
+  for (const std::string& note : result.notes) std::cout << note << "\n";
+  std::cout << "Wrote " << args.output << ": " << codeplug::ModeCount(image) << " modes\n";
+  return EXIT_SUCCESS;
+}
+
 int Run(const std::vector<std::string>& args) {
-  if (args.size() == 2 && args[0] == "show") return Show(args[1]);
-  if (!args.empty() && args[0] == "new") {
-    const std::optional<NewArguments> parsed = ParseNew({args.begin() + 1, args.end()});
-    if (parsed) return New(*parsed);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage << "See zn410-codeplug(1).\n";
+    return EXIT_SUCCESS;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << version::VersionLine("zn410-codeplug");
+    return EXIT_SUCCESS;
+  }
+  const std::string command = args.empty() ? "" : args[0];
+  const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+  if (command == "show" && rest.size() == 1) return Show(rest[0]);
+  if (command == "diff") return Diff(rest);
+  if (command == "new") {
+    if (const std::optional<NewArguments> parsed = ParseNew(rest)) return New(*parsed);
+  }
+  if (command == "export" || command == "import") {
+    if (const std::optional<CsvArguments> parsed = ParseCsvArguments(rest)) {
+      return command == "export" ? Export(*parsed) : Import(*parsed);
+    }
   }
   std::cerr << kUsage;
   return kExitUsage;

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "tools/helpc/help_image.h"
 #include "tools/helpc/help_source.h"
+#include "zn_version.h"
 
 namespace zn::helpc {
 namespace {
@@ -16,8 +17,10 @@ namespace {
 constexpr int kSourceFaults = 1;
 constexpr int kUsageOrFiles = 2;
 
+constexpr const char* kUsage = "usage: helpc -o OUTPUT.HLP SOURCE...\n";
+
 int Usage() {
-  std::cerr << "usage: helpc -o OUTPUT.HLP SOURCE...\n";
+  std::cerr << kUsage;
   return kUsageOrFiles;
 }
 
@@ -60,6 +63,14 @@ int Compile(const std::string& output, const std::vector<std::string>& sources) 
 }  // namespace zn::helpc
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << zn::helpc::kUsage;
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::cout << zn::version::VersionLine("helpc");
+    return 0;
+  }
   std::string output;
   std::vector<std::string> sources;
   for (int i = 1; i < argc; ++i) {

@@ -15,6 +15,7 @@
 #include "sim/sim_line.h"
 #include "tools/radiosim/pty_bus.h"
 #include "tools/radiosim/radiosim_options.h"
+#include "zn_version.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::fputs(zn::radiosim::kUsage.data(), stdout);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::fputs(zn::version::VersionLine("zn410-radiosim").c_str(), stdout);
     return 0;
   }
   std::string error;
