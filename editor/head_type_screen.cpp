@@ -4,7 +4,6 @@
 #include "editor/codeplug_snapshot.h"
 #include "editor/editor_screen.h"
 #include "editor/head_type.h"
-#include "link/radio_error.h"
 #include "shell/colours.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
@@ -12,6 +11,7 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/radio_error.h"
 
 namespace zn::editor {
 namespace {
@@ -102,7 +102,7 @@ void CancelChanges(shell::RunState& rs, codeplug::CodeplugImage& image, HeadView
     shell::ClearStatus(rs);
     ShowIdentity(rs, image);
   } else {
-    link::ShowRadioError(rs, result);
+    transfer::ShowRadioError(rs, result);
     rs.key = shell::KeyRedraw;
   }
   TakeHeadTypeOfCodeplug(rs, view);
@@ -197,7 +197,7 @@ void OpenScreen(shell::RunState& rs, codeplug::CodeplugImage& image, HeadView& v
   shell::Refresh(rs);
   DrawBody(rs, view);
   const int result = TakeSnapshot(image, rs.codeplug_state, view.snapshot);
-  if (result != 0) link::ShowRadioError(rs, result);
+  if (result != 0) transfer::ShowRadioError(rs, result);
   view.choices.clear();
   for (const auto& head : kHeadTypes) view.choices.emplace_back(head.choice);
   view.fields = {HeadField()};
