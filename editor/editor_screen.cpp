@@ -4,6 +4,7 @@
 #include "shell/header.h"
 #include "shell/input.h"
 #include "shell/messages.h"
+#include "shell/radio_identity.h"
 #include "shell/screen_print.h"
 
 namespace zn::editor {
@@ -34,8 +35,7 @@ int CentredColumn(std::string_view title) {
 }
 
 void ShowModelNumber(shell::RunState& rs, const std::string& model_number) {
-  rs.model_number = model_number;
-  shell::DrawModelLine(rs);
+  shell::ShowRadioModel(rs, model_number);
 }
 
 void ShowHighlightedPrompt(shell::RunState& rs, int n) {

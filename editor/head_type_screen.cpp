@@ -11,6 +11,7 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/radio_identity.h"
 #include "transfer/radio_error.h"
 
 namespace zn::editor {
@@ -69,8 +70,7 @@ void TakeHeadTypeOfCodeplug(shell::RunState& rs, HeadView& view) {
 }
 
 void ShowIdentity(shell::RunState& rs, const codeplug::CodeplugImage& image) {
-  rs.radio_serial = image.personality.serial_number;
-  ShowModelNumber(rs, image.personality.model_number);
+  shell::ShowRadioIdentity(rs, image.personality);
 }
 
 // Step 1 of the head-type change, as Enter and Tab make it.

@@ -10,6 +10,7 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/radio_identity.h"
 #include "transfer/bus_error_display.h"
 #include "transfer/program_codeplug.h"
 #include "transfer/radio_error.h"
@@ -97,7 +98,7 @@ void AdoptTarget(shell::RunState& rs, codeplug::CodeplugImage& image,
                  const TargetIdentity& target) {
   image.personality.serial_number = target.serial_number;
   image.radio_wide.alignment = target.alignment;
-  rs.radio_serial = target.serial_number;
+  shell::TakeRadioSerial(rs, image.personality);
   rs.codeplug_state = shell::CodeplugChanged;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/radio_identity.h"
 #include "transfer/radio_error.h"
 
 namespace zn::transfer {
@@ -27,9 +28,7 @@ void ShowFinding(shell::RunState& rs, const DecodeFinding& finding) {
 
 void AdoptIdentity(shell::RunState& rs, const CodeplugImage& image) {
   rs.codeplug_state = shell::CodeplugUnchanged;
-  rs.radio_serial = image.personality.serial_number;
-  rs.model_number = image.personality.model_number;
-  shell::DrawModelLine(rs);
+  shell::ShowRadioIdentity(rs, image.personality);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/header.h"
 #include "shell/message_box.h"
+#include "shell/radio_identity.h"
 
 namespace zn::transfer {
 namespace {
@@ -31,9 +31,8 @@ void IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report) {
     }
     return;
   }
-  rs.model_number = *model;
   link.CloseConnection(link::CloseForm::kRead);
-  shell::DrawModelLine(rs);
+  shell::ShowRadioModel(rs, *model);
 }
 
 }  // namespace zn::transfer
