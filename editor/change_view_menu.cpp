@@ -3,8 +3,8 @@
 #include "editor/mode_screen.h"
 #include "editor/radio_wide_screen.h"
 #include "shell/header.h"
+#include "shell/header_identity.h"
 #include "shell/menu.h"
-#include "shell/radio_identity.h"
 
 namespace zn::editor {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "shell/colours.h"
 #include "shell/header.h"
+#include "shell/header_identity.h"
 #include "shell/input.h"
 #include "shell/messages.h"
-#include "shell/radio_identity.h"
 #include "shell/screen_print.h"
 
 namespace zn::editor {

@@ -5,13 +5,13 @@
 #include "editor/editor_screen.h"
 #include "editor/head_type.h"
 #include "shell/colours.h"
+#include "shell/header_identity.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/line_edit.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "shell/radio_identity.h"
 #include "transfer/radio_error.h"
 
 namespace zn::editor {

@@ -2,10 +2,10 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "shell/header.h"
+#include "shell/header_identity.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "shell/radio_identity.h"
 #include "transfer/radio_error.h"
 
 namespace zn::transfer {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/header_identity.h"
 #include "shell/message_box.h"
-#include "shell/radio_identity.h"
 
 namespace zn::transfer {
 namespace {

@@ -28,7 +28,7 @@
 #include "sim/sim_line.h"
 #include "sim/sim_radio.h"
 #include "sim/sim_serial_device.h"
-#include "support/screen_text.h"
+#include "support/screen_rows.h"
 #include "support/shell_fixture.h"
 #include "transfer/shell_link_host.h"
 

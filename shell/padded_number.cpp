@@ -1,4 +1,4 @@
-#include "shell/number_text.h"
+#include "shell/padded_number.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/radio_identity.h"
+#include "shell/header_identity.h"
 
 #include <string>
 

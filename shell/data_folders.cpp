@@ -1,4 +1,4 @@
-#include "shell/data_files.h"
+#include "shell/data_folders.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "support/screen_text.h"
+#include "support/screen_rows.h"
 
 namespace zn::testing {
 
