@@ -9,6 +9,8 @@ link/ sits on codeplug and platform only (it draws nothing, so it never needs th
 framing (link/frame/) on platform alone, and sim/ on codeplug and the framing. tools/ may use any
 layer but app/; tests/ are not checked.
 
+No two source files (tests included) may share a base name, so a name says which file it is.
+
 It also looks for system calls (and the POSIX headers that declare them) outside platform/. A
 file named in the allow-list (one path a line, # for comments) is reported but does not fail the
 check: it lists the offenders still waiting for their move into platform/.
@@ -87,6 +89,21 @@ def source_files(root):
             for name in sorted(files):
                 if name.endswith(SOURCE_SUFFIXES):
                     yield os.path.relpath(os.path.join(folder, name), root)
+
+
+def same_names(root):
+    """Source files of the tree, tests included, whose base name another one has too."""
+    seen = {}
+    for top in sorted(set(layer.split("/")[0] for layer in ALLOWED)) + ["tests"]:
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES + (".py",)):
+                    seen.setdefault(name, []).append(
+                        os.path.relpath(os.path.join(folder, name), root))
+    for name, paths in sorted(seen.items()):
+        if len(paths) > 1:
+            yield "%s: the same base name in %s" % (name, ", ".join(paths))
 
 
 def strip_comments_and_strings(text):
@@ -179,6 +196,7 @@ def main(argv):
             offenders.add(path)
             (waiting if path in allowed else faults).append(call)
 
+    faults.extend(same_names(root))
     for line in waiting:
         print("allowed for now: " + line)
     for entry in sorted(allowed - offenders):

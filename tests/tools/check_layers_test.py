@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The layering check on small trees written for each case: it passes a tree that keeps the
-order, and fails on an include that points up or sideways and on a system call outside
-platform/ unless the allow-list names the file."""
+order, and fails on an include that points up or sideways, on two files of one name, and on a
+system call outside platform/ unless the allow-list names the file."""
 
 import os
 import subprocess
@@ -57,6 +57,8 @@ BAD_CASES = [
      "void Save() { std::rename(\"a\", \"b\"); }\n", "shell/config.cpp:1: calls rename()"),
     ("an unqualified fsync", "transfer/flush.cpp", "void F(int fd) { fsync(fd); }\n",
      "transfer/flush.cpp:1: calls fsync()"),
+    ("two files of one name", "tests/shell/menu.h", "\n",
+     "menu.h: the same base name in shell/menu.h, tests/shell/menu.h"),
     ("a POSIX header", "editor/lock.h", "#include <fcntl.h>\n", "editor/lock.h:1: includes <fcntl.h>"),
 ]
 
