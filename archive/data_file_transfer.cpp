@@ -7,9 +7,9 @@
 #include "archive/archive_texts.h"
 #include "archive/screen_text.h"
 #include "archive/whole_file.h"
-#include "codeplug/transfer/transfer_progress.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
+#include "transfer/transfer_progress.h"
 
 namespace zn::archive {
 namespace {
@@ -30,7 +30,7 @@ int Blocks(std::uint64_t bytes) {
 // The save's block loop: the block number and the bar before each block, then its bytes.
 int WriteBlocks(shell::RunState& rs, AtomicFile& file, const codeplug::RawImage& image,
                 std::size_t count) {
-  codeplug::TransferProgress progress(rs);
+  transfer::TransferProgress progress(rs);
   shell::DrawKeyBar(rs, kBlankBarSet);
   progress.Draw();
   WriteAt(rs, kBlockLineColumn, kSaveRow, kSavingBlocks);
@@ -57,7 +57,7 @@ void DrawReadScreen(shell::RunState& rs) {
 
 // The read's block display for a file of `size` bytes, ending with the full bar.
 void ShowReadBlocks(shell::RunState& rs, std::uint64_t size) {
-  codeplug::TransferProgress progress(rs);
+  transfer::TransferProgress progress(rs);
   progress.Draw();
   WriteAt(rs, kBlockLineColumn, kGetRow, kGettingBlocks);
   WriteAt(rs, kGetTotalColumn, kGetRow, TwoDigits(Blocks(size)));

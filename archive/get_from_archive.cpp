@@ -4,11 +4,11 @@
 #include "archive/archive_texts.h"
 #include "archive/data_file_transfer.h"
 #include "archive/screen_text.h"
-#include "codeplug/transfer/decode_into_memory.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/decode_into_memory.h"
 
 namespace zn::archive {
 namespace {
@@ -45,7 +45,7 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
       ReadArchiveDataFile(rs, image.raw, rs.config.archive_path.Text(), file_name, hooks.faults);
   if (load.result == kDataFileRead) {
     rs.radio_software_version.clear();
-    codeplug::DecodeIntoMemory(rs, image);
+    transfer::DecodeIntoMemory(rs, image);
   } else if (load.result == kDataFileNotOpened) {
     if (!load.outcome.user_told) shell::ErrorMessageBox(rs, kBoxFileNotFound, shell::kBoxContinue);
   } else {

@@ -10,10 +10,10 @@
 #include "archive/screen_text.h"
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/raw_image.h"
-#include "link/radio_error.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/radio_error.h"
 
 namespace zn::archive {
 namespace {
@@ -32,7 +32,7 @@ bool Encode(shell::RunState& rs, codeplug::CodeplugImage& image) {
   const int code = codeplug::EncodeCodeplug(image);
   shell::ClearStatus(rs);
   if (code == 0) return true;
-  link::ShowRadioError(rs, code);
+  transfer::ShowRadioError(rs, code);
   return false;
 }
 

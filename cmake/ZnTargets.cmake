@@ -1,11 +1,15 @@
 # Helpers that keep each folder's CMakeLists.txt to one line. Sources are the folder's *.cpp files
 # (main.cpp and *_main.cpp excepted), so adding a file never means editing a list.
 
-# zn_folder_library(NAME DEPENDS libs...)
+# zn_folder_library(NAME [EXCLUDE regex] DEPENDS libs...): EXCLUDE leaves out the files of a
+# second, separately linked library in the same folder.
 function(zn_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "(/main|_main)\\.cpp$")
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT sources)
     add_library(${name} INTERFACE)  # headers only, so far
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)

@@ -3,6 +3,7 @@
 #include "editor/mode_screen.h"
 #include "editor/radio_wide_screen.h"
 #include "shell/header.h"
+#include "shell/header_identity.h"
 #include "shell/menu.h"
 
 namespace zn::editor {
@@ -51,9 +52,12 @@ shell::MenuDefinition MenuFor(shell::RunState& rs, codeplug::CodeplugImage& imag
 void ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set,
                     bool from_head_screen) {
   // The head-type screen has put its own model number into the header already.
-  if (!from_head_screen) rs.model_number = image.personality.model_number;
-  rs.radio_serial = image.personality.serial_number;
-  shell::DrawModelLine(rs);
+  if (from_head_screen) {
+    shell::TakeRadioSerial(rs, image.personality);
+    shell::DrawModelLine(rs);
+  } else {
+    shell::ShowRadioIdentity(rs, image.personality);
+  }
   // The menu loop gives back the MenuId it found, which is the table of the caller's key bar.
   rs.menu_id = from_head_screen ? kServiceMenuId : kMainMenuId;
   shell::RunMenu(rs, MenuFor(rs, image, from_head_screen), caller_set);

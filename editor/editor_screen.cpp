@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "shell/header.h"
+#include "shell/header_identity.h"
 #include "shell/input.h"
 #include "shell/messages.h"
 #include "shell/screen_print.h"
@@ -34,8 +35,7 @@ int CentredColumn(std::string_view title) {
 }
 
 void ShowModelNumber(shell::RunState& rs, const std::string& model_number) {
-  rs.model_number = model_number;
-  shell::DrawModelLine(rs);
+  shell::ShowRadioModel(rs, model_number);
 }
 
 void ShowHighlightedPrompt(shell::RunState& rs, int n) {

@@ -4,13 +4,14 @@
 #include "editor/codeplug_snapshot.h"
 #include "editor/editor_screen.h"
 #include "editor/head_type.h"
-#include "link/radio_error.h"
 #include "shell/field_screen.h"
+#include "shell/header_identity.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
 #include "shell/screen_scope.h"
+#include "transfer/radio_error.h"
 
 namespace zn::editor {
 namespace {
@@ -77,8 +78,7 @@ void DrawBody(shell::RunState& rs, const HeadContext&) {
 }
 
 void ShowIdentity(shell::RunState& rs, const codeplug::CodeplugImage& image) {
-  rs.radio_serial = image.personality.serial_number;
-  ShowModelNumber(rs, image.personality.model_number);
+  shell::ShowRadioIdentity(rs, image.personality);
 }
 
 // The head type the codeplug has becomes both the selected and the previous one.
@@ -119,7 +119,7 @@ shell::KeyDone CancelChanges(Screen& s) {
     shell::ClearStatus(rs);
     ShowIdentity(rs, c.image);
   } else {
-    link::ShowRadioError(rs, result);
+    transfer::ShowRadioError(rs, result);
     rs.key = shell::KeyRedraw;
   }
   TakeHeadTypeOfCodeplug(c);
@@ -198,7 +198,7 @@ void OpenScreen(Screen& s) {
   rs.tty.ClearWindow();
   DrawBody(rs, c);
   const int result = TakeSnapshot(c.image, rs.codeplug_state, c.snapshot);
-  if (result != 0) link::ShowRadioError(rs, result);
+  if (result != 0) transfer::ShowRadioError(rs, result);
   for (const auto& head : kHeadTypes) c.choices.emplace_back(head.choice);
   ShowIdentity(rs, c.image);
   TakeHeadTypeOfCodeplug(c);

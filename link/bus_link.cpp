@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "link/bus_transaction.h"
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 
 namespace zn::link {
 namespace {

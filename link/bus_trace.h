@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "link/bus_frame.h"
 #include "link/bus_status.h"
+#include "link/frame/bus_frame.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 

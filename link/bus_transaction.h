@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <span>
 
-#include "link/bus_frame.h"
-#include "link/bus_settings.h"
 #include "link/bus_status.h"
 #include "link/bus_trace.h"
+#include "link/frame/bus_frame.h"
+#include "link/frame/bus_settings.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 

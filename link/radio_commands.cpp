@@ -3,7 +3,7 @@
 
 #include "codeplug/image_layout.h"
 #include "link/bus_link.h"
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 
 namespace zn::link {
 namespace {

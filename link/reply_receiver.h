@@ -13,9 +13,9 @@
 #include <optional>
 #include <span>
 
-#include "link/bus_frame.h"
-#include "link/bus_settings.h"
 #include "link/bus_status.h"
+#include "link/frame/bus_frame.h"
+#include "link/frame/bus_settings.h"
 #include "platform/serial_device.h"
 
 namespace zn::link {

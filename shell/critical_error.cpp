@@ -8,7 +8,7 @@
 #include "shell/colours.h"
 #include "shell/header.h"
 #include "shell/input.h"
-#include "shell/number_text.h"
+#include "shell/padded_number.h"
 
 namespace zn::shell {
 namespace {

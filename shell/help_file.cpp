@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "shell/data_files.h"
+#include "shell/data_folders.h"
 
 namespace zn::shell {
 namespace {

@@ -7,7 +7,7 @@
 #include "shell/colours.h"
 #include "shell/message_tables.h"
 #include "shell/messages.h"
-#include "shell/number_text.h"
+#include "shell/padded_number.h"
 
 namespace zn::shell {
 namespace {

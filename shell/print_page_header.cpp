@@ -3,7 +3,7 @@
 #include <string>
 
 #include "codeplug/model_table.h"
-#include "shell/number_text.h"
+#include "shell/padded_number.h"
 #include "shell/print_layer.h"
 
 namespace zn::shell {

@@ -3,7 +3,7 @@
 #include "shell/colour_schemes.h"
 #include "shell/colours.h"
 #include "shell/config_file.h"
-#include "shell/data_files.h"
+#include "shell/data_folders.h"
 #include "shell/error_file.h"
 #include "shell/header.h"
 #include "shell/help_screen.h"

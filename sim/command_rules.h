@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 
 namespace zn::sim {
 

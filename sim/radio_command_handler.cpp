@@ -1,7 +1,7 @@
 // The simulated radio carrying out a request: the connection commands, memory reads and
 // writes, the transmitter and the service commands, each refused as a radio refuses it.
-#include "link/bus_settings.h"
-#include "link/radio_command.h"
+#include "link/frame/bus_settings.h"
+#include "link/frame/radio_command.h"
 #include "sim/command_rules.h"
 #include "sim/sim_radio.h"
 

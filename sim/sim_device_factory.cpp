@@ -16,7 +16,7 @@ std::optional<RadioMemory> LoadRadioImage(const std::filesystem::path& path) {
   return RadioMemory::FromImage(read.bytes);
 }
 
-link::SimDeviceFactory MakeSimDeviceFactory(platform::Clock& clock, SimTiming timing) {
+DeviceFactory MakeSimDeviceFactory(platform::Clock& clock, SimTiming timing) {
   auto lines = std::make_shared<std::map<std::string, std::shared_ptr<SimLine>>>();
   return [&clock, timing, lines](std::string_view arg) -> std::unique_ptr<platform::SerialDevice> {
     const std::string key(arg);

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
-#include "link/serial_port.h"
 #include "platform/clock.h"
+#include "platform/serial_device.h"
 #include "sim/radio_memory.h"
 #include "sim/sim_line.h"
 
@@ -18,7 +20,11 @@ namespace zn::sim {
 // The image in `path`; nothing when it cannot be read or is not exactly 2,560 bytes.
 std::optional<RadioMemory> LoadRadioImage(const std::filesystem::path& path);
 
+// Makes the device of `sim:ARG` (`arg` empty for plain `sim`); nullptr when the radio cannot be
+// made. The same type as the link's SimDeviceFactory, which the simulated radio sits below.
+using DeviceFactory = std::function<std::unique_ptr<platform::SerialDevice>(std::string_view arg)>;
+
 // For SerialPort::SetSimFactory. The devices run on `clock`, which must outlive them.
-link::SimDeviceFactory MakeSimDeviceFactory(platform::Clock& clock, SimTiming timing = {});
+DeviceFactory MakeSimDeviceFactory(platform::Clock& clock, SimTiming timing = {});
 
 }  // namespace zn::sim

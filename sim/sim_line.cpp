@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "link/bus_settings.h"
+#include "link/frame/bus_settings.h"
 #include "sim/line_physics.h"
 
 namespace zn::sim {

@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 
-#include "link/bus_settings.h"
-#include "link/radio_command.h"
+#include "link/frame/bus_settings.h"
+#include "link/frame/radio_command.h"
 #include "sim/command_rules.h"
 #include "sim/line_physics.h"
 

@@ -17,8 +17,8 @@
 #include <optional>
 #include <vector>
 
-#include "link/bus_frame.h"
-#include "link/connection_flags.h"
+#include "link/frame/bus_frame.h"
+#include "link/frame/connection_flags.h"
 #include "sim/faults.h"
 #include "sim/radio_memory.h"
 

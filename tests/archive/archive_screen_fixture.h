@@ -20,7 +20,7 @@
 #include "codeplug/codeplug_image.h"
 #include "platform/keys.h"
 #include "support/paths.h"
-#include "support/screen_text.h"
+#include "support/screen_rows.h"
 #include "support/shell_fixture.h"
 
 namespace zn::archive {

@@ -8,11 +8,11 @@
 #include "codeplug/codeplug_codec.h"
 #include "link/bus_link.h"
 #include "link/serial_port.h"
-#include "link/shell_link_host.h"
 #include "link/sim_link_fixture.h"
 #include "sim/sim_line.h"
 #include "sim/sim_radio.h"
 #include "sim/sim_serial_device.h"
+#include "transfer/shell_link_host.h"
 
 namespace zn::archive {
 namespace {
@@ -226,7 +226,7 @@ class GetCurrentTest : public GetFromArchiveTest {
   std::shared_ptr<sim::SimRadio> radio;
   std::shared_ptr<sim::SimLine> line;
   link::SerialPort port;
-  link::ShellLinkHost host{rs};
+  transfer::ShellLinkHost host{rs};
   link::BusLink bus{port, clock, host};
 };
 

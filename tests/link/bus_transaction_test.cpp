@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 #include "sim/line_physics.h"
 #include "sim_link_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 #include "sim_link_fixture.h"
 
 namespace zn::testing {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "link/bus_settings.h"
-#include "link/radio_command.h"
+#include "link/frame/bus_settings.h"
+#include "link/frame/radio_command.h"
 
 namespace zn::link {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/number_text.h"
+#include "shell/padded_number.h"
 #include "support/shell_fixture.h"
 
 namespace zn::shell {

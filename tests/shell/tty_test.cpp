@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/screen_text.h"
+#include "support/screen_rows.h"
 
 namespace zn::shell {
 namespace {

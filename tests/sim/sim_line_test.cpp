@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "link/bus_frame.h"
-#include "link/bus_settings.h"
-#include "link/radio_command.h"
+#include "link/frame/bus_frame.h"
+#include "link/frame/bus_settings.h"
+#include "link/frame/radio_command.h"
 #include "sim/line_physics.h"
 #include "sim/sim_serial_device.h"
 

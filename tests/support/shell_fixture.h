@@ -10,7 +10,7 @@
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "shell/run_state.h"
-#include "support/screen_text.h"
+#include "support/screen_rows.h"
 
 namespace zn::testing {
 

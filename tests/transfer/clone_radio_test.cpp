@@ -1,4 +1,4 @@
-#include "codeplug/transfer/clone_radio.h"
+#include "transfer/clone_radio.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "codeplug/alignment.h"
-#include "codeplug/transfer/program_codeplug.h"
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
+#include "transfer/program_codeplug.h"
 #include "transfer/transfer_fixture.h"
 
-namespace zn::codeplug {
+namespace zn::transfer {
 namespace {
 
 using platform::FunctionKey;
@@ -32,31 +32,32 @@ class CloneRadioTest : public testing::TransferTest {
   }
 
   // Radio B: another serial number and its own alignment, plugged in instead of A.
-  std::size_t PlugTarget(std::string_view model = testing::kUhfModel, RangeCode range = 8) {
+  std::size_t PlugTarget(std::string_view model = testing::kUhfModel,
+                         codeplug::RangeCode range = 8) {
     target_source = testing::RadioCodeplug(model, range, testing::kSerialB, 40);
     const std::size_t b = AddRadio(testing::MemoryOf(target_source.raw));
     Plug(b);
     return b;
   }
 
-  AlignmentBytes AlignmentOf(const RawImage& raw) const {
-    AlignmentBytes a{};
-    std::copy_n(raw.begin() + kAlignmentOffset, kAlignmentSize, a.begin());
+  codeplug::AlignmentBytes AlignmentOf(const codeplug::RawImage& raw) const {
+    codeplug::AlignmentBytes a{};
+    std::copy_n(raw.begin() + codeplug::kAlignmentOffset, codeplug::kAlignmentSize, a.begin());
     return a;
   }
 
   void Clone() { CloneRadio(rs, bus, image, kGetSaveSet); }
 
-  CodeplugImage target_source;
+  codeplug::CodeplugImage target_source;
 };
 
 TEST_F(CloneRadioTest, TheTargetKeepsItsSerialNumberAndAlignmentAndTakesTheModes) {
   const std::size_t b = PlugTarget();
-  CodeplugImage expected = image;
+  codeplug::CodeplugImage expected = image;
   expected.personality.serial_number = testing::kSerialB;
   expected.radio_wide.alignment = AlignmentOf(target_source.raw);
-  BlankRawImage(expected.raw);
-  ASSERT_EQ(EncodeCodeplug(expected), 0);
+  codeplug::BlankRawImage(expected.raw);
+  ASSERT_EQ(codeplug::EncodeCodeplug(expected), 0);
 
   Clone();
   EXPECT_EQ(testing::ImageBytes(Radio(b).memory().Image()), testing::ImageBytes(expected.raw));
@@ -78,7 +79,7 @@ class ControlHeadTest : public CloneRadioTest,
 
 TEST_P(ControlHeadTest, AnotherControlHeadIsAskedAbout) {
   const std::size_t b = PlugTarget("V58QRN5PB4_W", 8);
-  const CodeplugImage before = image;
+  const codeplug::CodeplugImage before = image;
   const std::vector<std::uint8_t> target_before = testing::ImageBytes(Radio(b).memory().Image());
   keys.Then([this] { EXPECT_EQ(TagLine(), " :CLONE RADIO"); });
   AnswerBox("Msg 30 line 1", FunctionKey(GetParam().answer));
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ControlHeadTest,
 struct MismatchCase {
   std::string_view what;
   std::string_view model;
-  RangeCode range;
+  codeplug::RangeCode range;
 };
 
 class MismatchTest : public CloneRadioTest, public ::testing::WithParamInterface<MismatchCase> {};
@@ -136,7 +137,7 @@ TEST_F(CloneRadioTest, AnUnprogrammedRadioIsRefused) {
 // the target's serial number and the source's alignment would detune the target on the next F8.
 TEST_F(CloneRadioTest, AFailedAlignmentReadAdoptsNothing) {
   const std::size_t b = PlugTarget();
-  const CodeplugImage before = image;
+  const codeplug::CodeplugImage before = image;
   Inject({.kind = sim::FaultKind::kNoReply, .index = kRequestsBeforeAlignment, .count = 4}, b);
   AnswerBox("Error Number   2 Has Occurred:", FunctionKey(2));
   Clone();
@@ -180,4 +181,4 @@ TEST_F(CloneRadioTest, WithoutACodeplugNothingIsSent) {
 }
 
 }  // namespace
-}  // namespace zn::codeplug
+}  // namespace zn::transfer

@@ -1,4 +1,4 @@
-#include "codeplug/transfer/get_save_menu.h"
+#include "transfer/get_save_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 #include "transfer/transfer_fixture.h"
 
-namespace zn::codeplug {
+namespace zn::transfer {
 namespace {
 
 using platform::FunctionKey;
@@ -77,7 +77,7 @@ TEST_F(GetSaveMenuTest, ShowsItsTextsAndKeyBar) {
 
 TEST_F(GetSaveMenuTest, EnteringBlanksTheRawImageOnly) {
   HoldCodeplug(RadioImage());
-  const CodeplugImage before = image;
+  const codeplug::CodeplugImage before = image;
   image.raw.fill(0x00);
   RunMenu();
   EXPECT_TRUE(std::all_of(image.raw.begin(), image.raw.begin() + 2561,
@@ -206,4 +206,4 @@ TEST_F(GetSaveMenuTest, EscUnwindsToTheMainMenu) {
 }
 
 }  // namespace
-}  // namespace zn::codeplug
+}  // namespace zn::transfer

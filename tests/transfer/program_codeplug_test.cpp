@@ -1,4 +1,4 @@
-#include "codeplug/transfer/program_codeplug.h"
+#include "transfer/program_codeplug.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "codeplug/image_layout.h"
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 #include "transfer/transfer_fixture.h"
 
-namespace zn::codeplug {
+namespace zn::transfer {
 namespace {
 
 using platform::FunctionKey;
@@ -40,9 +40,9 @@ class ProgramCodeplugTest : public testing::TransferTest {
 
   // What the radio must hold after programming the codeplug in memory.
   std::vector<std::uint8_t> Encoded() const {
-    CodeplugImage copy = image;
-    BlankRawImage(copy.raw);
-    EXPECT_EQ(EncodeCodeplug(copy), 0);
+    codeplug::CodeplugImage copy = image;
+    codeplug::BlankRawImage(copy.raw);
+    EXPECT_EQ(codeplug::EncodeCodeplug(copy), 0);
     return testing::ImageBytes(copy.raw);
   }
 
@@ -92,7 +92,7 @@ TEST_F(ProgramCodeplugTest, TheConnectionOrderIsSerialCheckOpenBlocksClose) {
     if (f.command() != link::kWriteMemory) continue;
     EXPECT_EQ(f.header.length, 9);
     EXPECT_EQ(f.rate, 7680u);
-    EXPECT_EQ(f.header.address, RadioAddressOfOffset(8 * blocks));
+    EXPECT_EQ(f.header.address, codeplug::RadioAddressOfOffset(8 * blocks));
     ++blocks;
   }
   EXPECT_EQ(blocks, 320);
@@ -188,8 +188,8 @@ class ForceTest : public ProgramCodeplugTest, public ::testing::WithParamInterfa
 
 TEST_P(ForceTest, ForceWritesIntoARadioOfAnotherSerialNumber) {
   rs.radio_serial = testing::kSerialB;
-  BlankRawImage(image.raw);
-  ASSERT_EQ(EncodeCodeplug(image), 0);
+  codeplug::BlankRawImage(image.raw);
+  ASSERT_EQ(codeplug::EncodeCodeplug(image), 0);
   EXPECT_EQ(WriteImageToRadio(rs, bus, image.raw, GetParam().force), GetParam().status);
   EXPECT_EQ(FramesOf(link::kWriteMemory), GetParam().blocks);
 }
@@ -204,4 +204,4 @@ TEST_F(ProgramCodeplugTest, ABusFailureInTheSerialCheckEndsWithItsStatusEvenWhen
 }
 
 }  // namespace
-}  // namespace zn::codeplug
+}  // namespace zn::transfer

@@ -1,4 +1,4 @@
-#include "codeplug/transfer/read_codeplug.h"
+#include "transfer/read_codeplug.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 
 #include "codeplug/image_layout.h"
 #include "codeplug/mode_block.h"
-#include "link/radio_command.h"
+#include "link/frame/radio_command.h"
 #include "transfer/transfer_fixture.h"
 
-namespace zn::codeplug {
+namespace zn::transfer {
 namespace {
 
 using platform::FunctionKey;
@@ -84,7 +84,8 @@ TEST_F(ReadCodeplugTest, TheModelQueryGoesAtNormalSpeedAndTheBlocksFast) {
     addresses.push_back(f.header.address);
   }
   std::vector<std::uint16_t> expected;
-  for (int offset = 0; offset < 2560; offset += 8) expected.push_back(RadioAddressOfOffset(offset));
+  for (int offset = 0; offset < 2560; offset += 8)
+    expected.push_back(codeplug::RadioAddressOfOffset(offset));
   EXPECT_EQ(addresses, expected);
   EXPECT_EQ(frames.back().command(), link::kEndConnection);
   EXPECT_EQ(Radio().listen_rates(), (std::vector<unsigned>{952, 7680, 952}));
@@ -92,7 +93,7 @@ TEST_F(ReadCodeplugTest, TheModelQueryGoesAtNormalSpeedAndTheBlocksFast) {
 
 TEST_F(ReadCodeplugTest, ABusFailureAtBlock100LeavesTheCodeplugAsItWas) {
   HoldCodeplug(testing::RadioCodeplug(testing::kUhfModel, 8, testing::kSerialB, 40).raw);
-  const CodeplugImage before = image;
+  const codeplug::CodeplugImage before = image;
   // Model query (2 requests) and connection (2) go by, then blocks 1 to 99.
   Inject({.kind = sim::FaultKind::kNoReply, .index = 2 + 2 + 99, .count = 4});
   keys.Then([this] { EXPECT_TRUE(Shows("Serial Bus Error")) << Screen(); });
@@ -157,9 +158,9 @@ TEST_F(ReadCodeplugTest, AModelCodeNotInTheTableIsAbortedAfterTheRead) {
 }
 
 TEST_F(ReadCodeplugTest, DecodeFindingsAreShownInOrderAndTheCodeplugIsLoaded) {
-  CodeplugImage source = testing::RadioCodeplug(testing::kUhfModel, 8, testing::kSerialA);
-  source.raw[0x02E] ^= 0x01;                    // header checksum: message 43
-  source.raw[ModeBlockOffset(2) + 15] ^= 0x01;  // mode 2's block checksum
+  codeplug::CodeplugImage source = testing::RadioCodeplug(testing::kUhfModel, 8, testing::kSerialA);
+  source.raw[0x02E] ^= 0x01;                              // header checksum: message 43
+  source.raw[codeplug::ModeBlockOffset(2) + 15] ^= 0x01;  // mode 2's block checksum
   Plug(AddRadio(testing::MemoryOf(source.raw)));
   AnswerBox("Msg 43 line 1", FunctionKey(2));
   keys.Then([this] { EXPECT_TRUE(Shows("02")) << Screen(); });
@@ -193,4 +194,4 @@ INSTANTIATE_TEST_SUITE_P(Divisors, BlockDivisorTest,
                                            DivisorCase{16, 320}));
 
 }  // namespace
-}  // namespace zn::codeplug
+}  // namespace zn::transfer

@@ -18,7 +18,6 @@
 #include "codeplug/raw_image.h"
 #include "link/bus_link.h"
 #include "link/serial_port.h"
-#include "link/shell_link_host.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -29,8 +28,9 @@
 #include "sim/sim_line.h"
 #include "sim/sim_radio.h"
 #include "sim/sim_serial_device.h"
-#include "support/screen_text.h"
+#include "support/screen_rows.h"
 #include "support/shell_fixture.h"
+#include "transfer/shell_link_host.h"
 
 namespace zn::testing {
 
@@ -208,7 +208,7 @@ class TransferTest : public ::testing::Test {
   std::vector<BenchRadio> radios;
   std::size_t plugged = 0;
   link::SerialPort port;
-  link::ShellLinkHost host{rs};
+  transfer::ShellLinkHost host{rs};
   link::BusLink bus{port, clock, host};
   codeplug::CodeplugImage image;
 };

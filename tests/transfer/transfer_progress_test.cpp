@@ -1,4 +1,4 @@
-#include "codeplug/transfer/transfer_progress.h"
+#include "transfer/transfer_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "transfer/transfer_fixture.h"
 
-namespace zn::codeplug {
+namespace zn::transfer {
 namespace {
 
 constexpr int kBarRow = 14;  // body rows
@@ -94,4 +94,4 @@ TEST_F(TransferProgressTest, AOneBlockTransferRunsTheWholeBarInTenSteps) {
 }
 
 }  // namespace
-}  // namespace zn::codeplug
+}  // namespace zn::transfer

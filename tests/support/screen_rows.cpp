@@ -1,0 +1,28 @@
+#include "support/screen_rows.h"
+
+namespace zn::testing {
+
+std::string RowText(const platform::Screen& screen, int row, int first, int last) {
+  std::string text;
+  for (int column = first; column <= last; ++column) {
+    text.push_back(static_cast<char>(screen.At(column, row).ch));
+  }
+  return text;
+}
+
+std::string RowTrimmed(const platform::Screen& screen, int row, int first, int last) {
+  std::string text = RowText(screen, row, first, last);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string ScreenText(const platform::Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= platform::kRows; ++row) {
+    text += RowTrimmed(screen, row);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace zn::testing

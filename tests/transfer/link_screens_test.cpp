@@ -1,0 +1,175 @@
+// What the link shows: the bus error lines, the recovery prompt, the radio error box,
+// IdentifyRadio's boxes and the transmitter indicator.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "link/frame/radio_command.h"
+#include "sim_shell_fixture.h"
+#include "transfer/bus_error_display.h"
+#include "transfer/identify_radio.h"
+#include "transfer/radio_error.h"
+#include "transfer/transmitter.h"
+
+namespace zn::testing {
+namespace {
+
+using link::BusStatus;
+using sim::Fault;
+using sim::FaultKind;
+using namespace std::chrono_literals;
+
+constexpr std::uint8_t kF2 = platform::scan::kF1 + 1;
+constexpr std::uint8_t kF10 = platform::scan::kF10;
+
+class LinkScreensTest : public SimShellLinkTest {};
+
+TEST_F(LinkScreensTest, BusErrorLinesForEveryStatus) {
+  const std::vector<std::string> line2 = {
+      "#1  Parity Error",     "#2  No Acknowledge",       "#3  Inter-Packet Delay Violation",
+      "#4  Invalid Checksum", "#5  Power Failure",        "#6  Multiple Collisions",
+      "#7  Invalid Opcode",   "#8  Negative Acknowledge", "BUS ERR UNDEFINED",
+      "BUS ERR UNDEFINED"};
+  for (int n = 1; n <= 10; ++n) {
+    transfer::ShowBusError(rs, static_cast<BusStatus>(n));
+    EXPECT_EQ(StatusLine(1), "Serial Bus Error:") << n;
+    EXPECT_EQ(StatusLine(2), line2[static_cast<std::size_t>(n - 1)]) << n;
+    EXPECT_TRUE(platform::AttrBlinks(screen.At(42, 5).attr)) << n;
+  }
+}
+
+TEST_F(LinkScreensTest, NoBusErrorShowsNothing) {
+  transfer::ShowBusError(rs, BusStatus::kOk);
+  EXPECT_EQ(StatusLine(1), "");
+}
+
+TEST_F(LinkScreensTest, RadioErrorBoxTexts) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {1, "Serial Bus Error"},
+      {9, "Serial Bus Error"},
+      {12, "Serial Bus Error"},
+      {13, "Operation Was Aborted"},
+      {15, "Model Numbers Do Not Match"},
+      {21, "Radio Not Supported"},
+      {22, "Blank Board - Not Initialized"},
+      {30, "Serial Number Does Not Match Radio"},
+      {40, "Invalid EEPROM Size Code"},
+      {51, "Error in Radio Code Plug"},
+      {59, "Error in Radio Code Plug"},
+      {60, "Operation Was Aborted"},
+      {90, "Bad Frequency"},
+      {91, "Invalid DTQ Code"},
+      {100, "Operation Was Aborted"},
+  };
+  for (const auto& [code, text] : cases) {
+    AnswerBox(kF2);
+    transfer::ShowRadioError(rs, code);
+    EXPECT_NE(BoxText().find(transfer::RadioErrorHeading(code)), std::string::npos) << code;
+    EXPECT_NE(BoxText().find(text), std::string::npos) << code << "\n" << BoxText();
+  }
+  EXPECT_EQ(transfer::RadioErrorHeading(15), "Error Number  15 Has Occurred:");
+  EXPECT_EQ(transfer::RadioErrorHeading(100), "Error Number 100 Has Occurred:");
+}
+
+TEST_F(LinkScreensTest, NoBoxForZeroOrANegativeCode) {
+  transfer::ShowRadioError(rs, 0);
+  transfer::ShowRadioError(rs, -1);
+  EXPECT_EQ(keys.keys_read(), 0);
+}
+
+TEST_F(LinkScreensTest, AFailedReadShowsTheBusErrorAndKeepsIt) {
+  link.AccessRadio();
+  Inject({FaultKind::kNoReply, 0, 0, 4});
+  EXPECT_FALSE(link.ReadByte(0xB62C));
+  EXPECT_EQ(StatusLine(2), "#2  No Acknowledge");
+  ASSERT_TRUE(link.ReadByte(0xB62C));
+  EXPECT_EQ(StatusLine(1), "");  // a good request clears the status area
+}
+
+TEST_F(LinkScreensTest, TheRecoveryPromptIsShownWithABeep) {
+  host.ShowRecovery();
+  EXPECT_EQ(PromptLine(1), "Attempting Serial Bus Recovery.");
+  EXPECT_EQ(PromptLine(2), "");
+  EXPECT_EQ(display.beeps(), 1);
+}
+
+TEST_F(LinkScreensTest, ARecoveredRequestBeepsOnceAndClearsThePrompt) {
+  link.AccessRadio();
+  Inject({FaultKind::kBadChecksum, 0, 0, 4});
+  ASSERT_TRUE(link.ReadByte(0xB62C));
+  EXPECT_EQ(display.beeps(), 1);
+  EXPECT_EQ(PromptLine(1), "");
+  EXPECT_EQ(StatusLine(1), "");
+}
+
+TEST_F(LinkScreensTest, EnteringServiceModeDropsTheCodeplug) {
+  rs.codeplug_state = shell::CodeplugChanged;
+  ASSERT_EQ(link.EnterServiceMode(), BusStatus::kOk);
+  EXPECT_EQ(rs.codeplug_state, shell::NoCodeplug);
+}
+
+TEST_F(LinkScreensTest, IdentifyRadioTakesTheModelAndClosesTheConnection) {
+  rs.key = shell::KeyF2;
+  transfer::IdentifyRadio(rs, link, true);
+  EXPECT_EQ(rs.model_number, "V58QRN5PB1_W");
+  EXPECT_EQ(rs.key, shell::KeyF2);
+  EXPECT_EQ(radio->frames().back().command(), link::kEndConnection);
+  EXPECT_NE(Row(3).find("V58QRN5PB1_W"), std::string::npos) << Screen();
+  EXPECT_EQ(link.radio_range_code(), 8);
+}
+
+struct UnusableModel {
+  const char* name;
+  std::uint8_t code;
+  bool report;
+};
+
+class IdentifyUnusable : public LinkScreensTest,
+                         public ::testing::WithParamInterface<UnusableModel> {};
+
+TEST_P(IdentifyUnusable, AreReportedOnlyWhenAsked) {
+  radio->memory().Write(0xB62C, GetParam().code);
+  rs.model_number = "V24QRN5PB1_W";
+  rs.key = shell::KeyF2;
+  if (GetParam().report) AnswerBox(kF2);
+  transfer::IdentifyRadio(rs, link, GetParam().report);
+  EXPECT_EQ(rs.model_number, "V24QRN5PB1_W");
+  EXPECT_EQ(radio->frames().back().command(), link::kEndConnection);
+  if (GetParam().report) {
+    EXPECT_NE(BoxText().find("Msg 16 line 1"), std::string::npos) << BoxText();
+    EXPECT_EQ(rs.key, shell::KeyF10);
+  } else {
+    EXPECT_EQ(keys.keys_read(), 0);
+    EXPECT_EQ(rs.key, shell::KeyF2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, IdentifyUnusable,
+                         ::testing::Values(UnusableModel{"BlankReported", 0xFF, true},
+                                           UnusableModel{"BlankSilent", 0xFF, false},
+                                           UnusableModel{"InvalidReported", 10, true},
+                                           UnusableModel{"InvalidSilent", 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinkScreensTest, IdentifyRadioAsksAgainUntilTheRadioAnswers) {
+  // The radio misses the first AccessRadio's four attempts, then answers.
+  Inject({FaultKind::kNoReply, 0, 0, 4});
+  AnswerBox(kF2);
+  transfer::IdentifyRadio(rs, link, true);
+  EXPECT_NE(BoxText().find("Msg 13 line 1"), std::string::npos) << BoxText();
+  EXPECT_EQ(keys.keys_read(), 1);
+  EXPECT_EQ(rs.model_number, "V58QRN5PB1_W");
+}
+
+TEST_F(LinkScreensTest, IdentifyRadioGivesUpOnF10) {
+  Inject({FaultKind::kSilentAfter, 0, 0, 0});
+  AnswerBox(kF10);
+  transfer::IdentifyRadio(rs, link, true);
+  EXPECT_NE(BoxText().find("Msg 13 line 1"), std::string::npos) << BoxText();
+  EXPECT_EQ(rs.key, shell::KeyF10);
+  EXPECT_EQ(rs.model_number, "");
+}
+
+}  // namespace
+}  // namespace zn::testing

@@ -1,0 +1,168 @@
+#include "transfer/get_save_menu.h"
+
+#include <array>
+
+#include "codeplug/raw_image.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+#include "shell/tty.h"
+#include "transfer/clone_radio.h"
+#include "transfer/program_codeplug.h"
+#include "transfer/read_codeplug.h"
+
+namespace zn::transfer {
+namespace {
+
+constexpr int kMenuId = 3;
+constexpr int kMenuSet = 2;
+constexpr std::string_view kMenuTag = "GET/SAV";
+constexpr int kHelpTopic = 3000;
+
+constexpr std::string_view kTitle = "GET / SAVE MENU";
+constexpr std::array<std::string_view, 10> kLines = {
+    "F1  - HELP",
+    "F2  - READ Data From Radio Codeplug (Requires LCB)",
+    "F3  - GET Codeplug Data From Archive Disk File",
+    "F4  -",
+    "F5  - CLONE (Copy) Codeplug Data To Another Radio",
+    "F6  -",
+    "F7  - SAVE Codeplug Data To Archive File Disk",
+    "F8  - PROGRAM Data Into Radio Codeplug (Requires LCB)",
+    "F9  - ",
+    "F10 - EXIT/Return To MAIN Menu",
+};
+
+constexpr std::string_view kProgramAgain = "Press F8 AGAIN To Program Radio";
+constexpr std::string_view kCloneAgain = "Press F5 AGAIN To Clone a Radio";
+
+constexpr std::uint8_t kBlinkBit = 0x80;
+constexpr int kLinkUnavailableBox = 4;
+constexpr int kNoCodeplugBox = 12;
+
+// One visit to the menu.
+struct Visit {
+  shell::RunState& rs;
+  const GetSaveMenuParts& parts;
+  bool program_armed = false;
+  bool clone_armed = false;
+  ArchiveNames names;
+};
+
+void PutMenuTexts(shell::RunState& rs) {
+  rs.menu.title = kTitle;
+  for (std::size_t i = 0; i < kLines.size(); ++i) rs.menu.lines[i] = kLines[i];
+}
+
+// The confirm prompt, its characters blinking, in the prompt area.
+void ShowBlinkingPrompt(shell::RunState& rs, std::string_view text) {
+  shell::SetPromptLines(rs, text);
+  shell::ShowPrompt(rs, -1);
+  const shell::Rect area = shell::WindowRect(shell::PromptWindow);
+  for (int i = 0; i < static_cast<int>(text.size()) && area.left + i <= area.right; ++i) {
+    rs.screen.At(area.left + i, area.top).attr |= kBlinkBit;
+  }
+}
+
+// An armed key waits for its second press; any other key disarms it and is handled as usual.
+void ReadNextKey(Visit& v) {
+  if (v.program_armed || v.clone_armed) {
+    v.rs.key = shell::ReadKey(v.rs);
+    if (v.rs.key != shell::KeyF8) v.program_armed = false;
+    if (v.rs.key != shell::KeyF5) v.clone_armed = false;
+  } else {
+    PutMenuTexts(v.rs);
+    shell::ShowMenu(v.rs);
+    v.program_armed = v.clone_armed = false;
+  }
+}
+
+// F5 and F8: the first press arms, the second runs `operation`.
+template <typename Operation>
+void ArmedKey(Visit& v, bool& armed, std::string_view prompt, Operation operation) {
+  shell::RunState& rs = v.rs;
+  if (rs.link_unavailable) {
+    shell::ErrorMessageBox(rs, kLinkUnavailableBox, shell::kBoxContinue);
+  } else if (armed) {
+    shell::ShowPrompt(rs, 0);
+    operation();
+    armed = false;
+  } else if (rs.codeplug_state == shell::NoCodeplug) {
+    shell::Beep(rs);
+    shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+  } else {
+    ShowBlinkingPrompt(rs, prompt);
+    shell::ClearStatus(rs);
+    shell::Beep(rs);
+    armed = true;
+  }
+}
+
+void RunArchiveFlow(Visit& v, const ArchiveFlow& flow) {
+  if (!flow) {
+    shell::KeyNotDefined(v.rs);
+    return;
+  }
+  flow(v.rs, v.names, kMenuSet);
+}
+
+void Dispatch(Visit& v) {
+  shell::RunState& rs = v.rs;
+  const GetSaveMenuParts& parts = v.parts;
+  switch (rs.key) {
+    case shell::KeyF1:
+    case shell::KeyShiftF1:
+      shell::HelpScreen(rs, kHelpTopic, kMenuSet);
+      break;
+    case shell::KeyF2:
+      if (rs.link_unavailable) {
+        shell::ErrorMessageBox(rs, kLinkUnavailableBox, shell::kBoxContinue);
+      } else {
+        ReadCodeplug(rs, parts.bus, parts.image, kMenuSet);
+      }
+      break;
+    case shell::KeyF3:
+      RunArchiveFlow(v, parts.get_file);
+      break;
+    case shell::KeyF5:
+      ArmedKey(v, v.clone_armed, kCloneAgain,
+               [&] { CloneRadio(rs, parts.bus, parts.image, kMenuSet); });
+      break;
+    case shell::KeyF7:
+      RunArchiveFlow(v, parts.save_file);
+      break;
+    case shell::KeyF8:
+      ArmedKey(v, v.program_armed, kProgramAgain, [&] {
+        ProgramCodeplug(rs, parts.bus, parts.image, kMenuSet, ProgramVariant::kGetSave);
+      });
+      break;
+    case shell::KeyF10:
+    case shell::KeyEsc:
+      shell::LeaveMenu(rs);
+      break;
+    default:
+      shell::KeyNotDefined(rs);
+      break;
+  }
+}
+
+}  // namespace
+
+void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, int caller_set) {
+  const int caller_menu = rs.menu_id;
+  rs.menu_id = kMenuId;
+  std::string saved_tag;
+  shell::EnterScreen(rs, kMenuSet, kMenuTag, saved_tag);
+  Visit visit{rs, parts, false, false, ArchiveNames{}};
+  codeplug::BlankRawImage(parts.image.raw);
+  while (rs.key != shell::KeyQuit) {
+    ReadNextKey(visit);
+    Dispatch(visit);
+  }
+  rs.menu_id = caller_menu;
+  shell::LeaveScreen(rs, caller_set, saved_tag);
+}
+
+}  // namespace zn::transfer

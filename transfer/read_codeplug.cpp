@@ -1,0 +1,92 @@
+#include "transfer/read_codeplug.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+#include "transfer/decode_into_memory.h"
+#include "transfer/radio_error.h"
+#include "transfer/transfer_progress.h"
+#include "transfer/transfer_screen.h"
+
+namespace zn::transfer {
+namespace {
+
+constexpr int kReadSet = 3;  // the Get/Save menu's empty set: no key is offered while reading
+constexpr std::string_view kReadTag = ":READ CODEPLUG";
+constexpr std::string_view kReadTitle = "READ RADIO CODEPLUG";
+constexpr int kTitleColumn = 30;
+
+constexpr std::string_view kBlockLine = "Reading Codeplug Block      of   .";
+constexpr int kBlockLineColumn = 23;
+constexpr int kBlockLineRow = 8;
+constexpr int kBlockNumberColumn = 47;
+constexpr int kBlockCountColumn = 54;
+
+constexpr int kUnsavedChangesBox = 5;
+constexpr int kPleaseWaitPrompt = 10;
+constexpr int kInvalidSizeCode = 40;
+
+// The unsaved-changes question: true when the user lets the read replace the codeplug.
+bool MayReplaceCodeplug(shell::RunState& rs) {
+  if (rs.codeplug_state != shell::CodeplugChanged) return true;
+  shell::ErrorMessageBox(rs, kUnsavedChangesBox, shell::kBoxContinueAbort);
+  return rs.key == shell::KeyF2;
+}
+
+int StatusNumberOf(const link::BusLink& bus) {
+  return link::StatusNumber(bus.status());
+}
+
+}  // namespace
+
+int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, codeplug::RawImage& raw) {
+  const std::optional<std::size_t> reported = bus.CodeplugSize();
+  if (!reported) return StatusNumberOf(bus);
+  const int size = static_cast<int>(std::min(*reported, codeplug::kImageSize));
+  if (size == 0) return kInvalidSizeCode;
+
+  const int block_size = TransferBlockSize(rs.read_block_divisor);
+  const int blocks = (size + block_size - 1) / block_size;
+  TransferProgress progress(rs);
+  progress.Draw();
+  WriteBodyText(rs, kBlockLineColumn, kBlockLineRow, kBlockLine);
+  WriteBodyText(rs, kBlockCountColumn, kBlockLineRow, RightAligned(blocks, 3));
+
+  bus.OpenConnection();
+  int offset = 0;
+  do {
+    const int block = offset / block_size + 1;
+    WriteBodyText(rs, kBlockNumberColumn, kBlockLineRow, RightAligned(block, 2));
+    shell::Refresh(rs);
+    const int count = std::min(block_size, size - offset);
+    bus.ReadCodeplugBlock(offset, std::span(raw).subspan(static_cast<std::size_t>(offset),
+                                                         static_cast<std::size_t>(count)));
+    progress.Advance(block, blocks);
+    offset += block_size;
+  } while (bus.status() == link::BusStatus::kOk && offset < size);
+  bus.CloseConnection(link::CloseForm::kRead);
+  return StatusNumberOf(bus);
+}
+
+void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
+                  int caller_set) {
+  std::string saved_tag;
+  EnterTransferScreen(rs, kReadSet, kReadTag, kReadTitle, kTitleColumn, saved_tag);
+  if (MayReplaceCodeplug(rs)) {
+    shell::ShowPrompt(rs, kPleaseWaitPrompt);
+    const int status = ReadImageFromRadio(rs, bus, image.raw);
+    if (status != 0) {
+      ShowRadioError(rs, status);
+    } else {
+      DecodeIntoMemory(rs, image);
+    }
+  }
+  shell::LeaveScreen(rs, caller_set, saved_tag);
+}
+
+}  // namespace zn::transfer

@@ -1,0 +1,47 @@
+#include "transfer/shell_link_host.h"
+
+#include "shell/input.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+#include "transfer/bus_error_display.h"
+
+namespace zn::transfer {
+namespace {
+
+constexpr int kAccessingSerialBus = 1;  // status message 1
+constexpr std::string_view kRecovery = "Attempting Serial Bus Recovery.";
+
+}  // namespace
+
+void ShellLinkHost::ShowAccessing() {
+  shell::ShowStatus(rs_, true, false, kAccessingSerialBus);
+}
+
+void ShellLinkHost::ClearStatus() {
+  shell::ShowStatus(rs_, false, false, 0);
+}
+
+void ShellLinkHost::ShowRecovery() {
+  shell::SetPromptLines(rs_, kRecovery, "");
+  shell::ShowPrompt(rs_, -1);
+  shell::Beep(rs_);
+  shell::Refresh(rs_);
+}
+
+void ShellLinkHost::ClearPrompt() {
+  shell::ShowPrompt(rs_, 0);
+}
+
+void ShellLinkHost::ShowBusError(link::BusStatus status) {
+  transfer::ShowBusError(rs_, status);
+}
+
+void ShellLinkHost::ShowErrorBox(int n, int type) {
+  shell::ErrorMessageBox(rs_, n, type);
+}
+
+void ShellLinkHost::ServiceModeEntered() {
+  rs_.codeplug_state = shell::NoCodeplug;
+}
+
+}  // namespace zn::transfer

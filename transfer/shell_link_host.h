@@ -1,0 +1,26 @@
+// The link's host in the running program: the shell's status and prompt areas, its beep and
+// error boxes, and the run state's codeplug state.
+#pragma once
+
+#include "link/link_host.h"
+#include "shell/run_state.h"
+
+namespace zn::transfer {
+
+class ShellLinkHost final : public link::LinkHost {
+ public:
+  explicit ShellLinkHost(shell::RunState& rs) : rs_(rs) {}
+
+  void ShowAccessing() override;
+  void ClearStatus() override;
+  void ShowRecovery() override;
+  void ClearPrompt() override;
+  void ShowBusError(link::BusStatus status) override;
+  void ShowErrorBox(int n, int type) override;
+  void ServiceModeEntered() override;
+
+ private:
+  shell::RunState& rs_;
+};
+
+}  // namespace zn::transfer

@@ -1,0 +1,43 @@
+#include "transfer/transfer_screen.h"
+
+#include "codeplug/image_layout.h"
+#include "shell/colours.h"
+#include "shell/menu.h"
+#include "shell/tty.h"
+
+namespace zn::transfer {
+namespace {
+
+constexpr int kTitleRow = 2;
+constexpr int kDefaultBlockSize = 8;
+
+}  // namespace
+
+void EnterTransferScreen(shell::RunState& rs, int set, std::string_view tag, std::string_view title,
+                         int title_column, std::string& saved_tag) {
+  shell::EnterScreen(rs, set, tag, saved_tag);
+  WriteBodyText(rs, title_column, kTitleRow, title);
+}
+
+void WriteBodyText(shell::RunState& rs, int column, int row, std::string_view text) {
+  rs.tty.SelectWindow(shell::BodyWindow);
+  shell::SetNormalColours(rs);
+  rs.tty.GotoXY(column, row);
+  rs.tty.WriteClipped(text);
+}
+
+std::string RightAligned(int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) < width) {
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
+  }
+  return digits;
+}
+
+int TransferBlockSize(std::uint16_t divisor) {
+  if (divisor >= 1 && divisor <= kDefaultBlockSize && codeplug::kImageSize % divisor == 0)
+    return divisor;
+  return kDefaultBlockSize;
+}
+
+}  // namespace zn::transfer

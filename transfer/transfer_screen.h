@@ -1,0 +1,27 @@
+// What the transfer screens share: entering with a title on body row 2, texts at body positions,
+// right-aligned block numbers and the block size the run state holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/run_state.h"
+
+namespace zn::transfer {
+
+// EnterScreen with the key-bar set and tag (which clears the body), then the title at `column`.
+void EnterTransferScreen(shell::RunState& rs, int set, std::string_view tag, std::string_view title,
+                         int title_column, std::string& saved_tag);
+
+// Writes `text` at a body-window position in the Text colours.
+void WriteBodyText(shell::RunState& rs, int column, int row, std::string_view text);
+
+// The decimal digits of `value`, padded on the left with blanks to at least `width`.
+std::string RightAligned(int value, int width);
+
+// The bytes one block request moves: the run state's block divisor when it is a block size that
+// divides the image (1 to 8 bytes), otherwise 8.
+int TransferBlockSize(std::uint16_t divisor);
+
+}  // namespace zn::transfer
