@@ -58,7 +58,7 @@ class Decoder {
     }
     p.mtq_entry_count = kMtqEntryCount;
     DecodeSignalling(out);
-    return kCodecDone;
+    return kNoRadioError;
   }
 
   void DecodeIdentity(PersonalityRecord& p) const {

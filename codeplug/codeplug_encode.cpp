@@ -45,7 +45,7 @@ int EncodeHeader(const CodeplugImage& image, RawImage& raw) {
   const std::optional<std::uint8_t> code = FindModelCode(p.model_number, r.range_code);
   raw[kModelCodeOffset] = code.value_or(0x00);
   raw[0x02E] = ImageChecksum(raw, 0x000, 0x02E);
-  return code ? kCodecDone : kRadioNotSupported;
+  return code ? kNoRadioError : kRadioNotSupported;
 }
 
 void EncodeAlignment(CodeplugImage& image, RawImage& raw) {
@@ -100,7 +100,7 @@ int EncodeModeBlocks(const CodeplugImage& image, RawImage& raw) {
     const int result = EncodeModeBlock(p.mode(mode), r.aux(mode), context, raw, i);
     if (result != 0) return result;
   }
-  return kCodecDone;
+  return kNoRadioError;
 }
 
 int EncodePersonalityArea(const CodeplugImage& image, RawImage& raw) {
@@ -111,7 +111,7 @@ int EncodePersonalityArea(const CodeplugImage& image, RawImage& raw) {
   const int result = EncodeModeBlocks(image, raw);
   if (result != 0) return result;
   EncodeScanBlock({r.scan_lists, r.scan_value_a, r.scan_value_b}, raw);
-  return kCodecDone;
+  return kNoRadioError;
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ int BuildDefaultCodeplug(CodeplugImage& image, std::string_view model_number, Ra
   const std::optional<std::uint8_t> code = FindModelCode(model_number, r.range_code);
   if (!code) return kNoModelCodeForRange;
   SetRadioWideDefaults(r, *code);
-  return kCodecDone;
+  return kNoRadioError;
 }
 
 }  // namespace zn::codeplug
