@@ -6,10 +6,14 @@
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/model_table.h"
 #include "codeplug/raw_image.h"
+#include "codeplug/result_codes.h"
 #include "codeplug/transfer/program_codeplug.h"
 #include "codeplug/transfer/transfer_screen.h"
 #include "link/bus_error_display.h"
 #include "link/radio_error.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
@@ -18,15 +22,9 @@
 namespace zn::codeplug {
 namespace {
 
-constexpr int kCloneSet = 5;
 constexpr std::string_view kCloneTag = ":CLONE RADIO";
 constexpr std::string_view kCloneTitle = "CLONE RADIO";
 constexpr int kTitleColumn = 34;
-
-constexpr int kNoCodeplugBox = 38;
-constexpr int kOtherControlHeadBox = 30;
-constexpr int kPleaseWaitPrompt = 10;
-constexpr int kModelsDoNotMatch = 15;
 
 // What the clone takes from the target radio.
 struct TargetIdentity {
@@ -56,7 +54,7 @@ bool SamePowerAndBand(std::string_view ours, std::string_view theirs) {
 
 // The control-head question; false when the user called the clone off.
 bool AcceptOtherControlHead(shell::RunState& rs) {
-  shell::ErrorMessageBox(rs, kOtherControlHeadBox, shell::kBoxContinueAbort);
+  shell::ErrorMessageBox(rs, shell::box::kOtherControlHead, shell::kBoxContinueAbort);
   return rs.key != shell::KeyF10 && rs.key != shell::KeyEsc;
 }
 
@@ -79,7 +77,7 @@ TargetCheck CheckTarget(shell::RunState& rs, link::BusLink& bus, const CodeplugI
     link::ShowBusError(rs, bus.status());
     return Failed(BusCode(bus));
   }
-  if (!SamePowerAndBand(rs.model_number, *model)) return Failed(kModelsDoNotMatch);
+  if (!SamePowerAndBand(rs.model_number, *model)) return Failed(codeplug::kModelsDoNotMatch);
   if (ControlHeadDigit(rs.model_number) != ControlHeadDigit(*model) &&
       !AcceptOtherControlHead(rs)) {
     return TargetCheck{0, true, {}};
@@ -87,7 +85,8 @@ TargetCheck CheckTarget(shell::RunState& rs, link::BusLink& bus, const CodeplugI
   const std::optional<std::uint8_t> band_byte = bus.ReadByte(link::kBandByteAddress);
   if (!band_byte) return Failed(BusCode(bus));
   const RangeCode range = RangeCodeOfBandByte(*band_byte);
-  if (range == 0 || range != image.radio_wide.range_code) return Failed(kModelsDoNotMatch);
+  if (range == 0 || range != image.radio_wide.range_code)
+    return Failed(codeplug::kModelsDoNotMatch);
   return ReadTargetIdentity(bus);
 }
 
@@ -100,7 +99,7 @@ void AdoptTarget(shell::RunState& rs, CodeplugImage& image, const TargetIdentity
 }
 
 void Clone(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {
-  shell::ShowPrompt(rs, kPleaseWaitPrompt);
+  shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
   const TargetCheck check = CheckTarget(rs, bus, image);
   if (check.cancelled) return;
   if (check.status != 0) {
@@ -116,9 +115,10 @@ void Clone(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {
 void CloneRadio(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image, int caller_set) {
   BlankRawImage(image.raw);
   std::string saved_tag;
-  EnterTransferScreen(rs, kCloneSet, kCloneTag, kCloneTitle, kTitleColumn, saved_tag);
+  EnterTransferScreen(rs, shell::keybar::get_save::kClone, kCloneTag, kCloneTitle, kTitleColumn,
+                      saved_tag);
   if (rs.codeplug_state == shell::NoCodeplug) {
-    shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToClone, shell::kBoxContinue);
   } else {
     Clone(rs, bus, image);
   }

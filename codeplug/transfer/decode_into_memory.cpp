@@ -2,6 +2,7 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "link/radio_error.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/header.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
@@ -9,8 +10,6 @@
 
 namespace zn::codeplug {
 namespace {
-
-constexpr int kDecodingMessage = 4;
 
 void ShowFinding(shell::RunState& rs, const DecodeFinding& finding) {
   if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
@@ -31,7 +30,7 @@ void AdoptIdentity(shell::RunState& rs, const CodeplugImage& image) {
 }  // namespace
 
 int DecodeIntoMemory(shell::RunState& rs, CodeplugImage& image) {
-  shell::ShowStatus(rs, true, false, kDecodingMessage);
+  shell::ShowStatus(rs, true, false, shell::status::kDecodingCodeplug);
   shell::Refresh(rs);
   const DecodeResult result = DecodeCodeplug(image);
   for (const DecodeFinding& finding : result.findings) ShowFinding(rs, finding);

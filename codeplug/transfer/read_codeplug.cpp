@@ -4,10 +4,14 @@
 #include <span>
 #include <string>
 
+#include "codeplug/result_codes.h"
 #include "codeplug/transfer/decode_into_memory.h"
 #include "codeplug/transfer/transfer_progress.h"
 #include "codeplug/transfer/transfer_screen.h"
 #include "link/radio_error.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
@@ -16,7 +20,6 @@
 namespace zn::codeplug {
 namespace {
 
-constexpr int kReadSet = 3;  // the Get/Save menu's empty set: no key is offered while reading
 constexpr std::string_view kReadTag = ":READ CODEPLUG";
 constexpr std::string_view kReadTitle = "READ RADIO CODEPLUG";
 constexpr int kTitleColumn = 30;
@@ -27,14 +30,10 @@ constexpr int kBlockLineRow = 8;
 constexpr int kBlockNumberColumn = 47;
 constexpr int kBlockCountColumn = 54;
 
-constexpr int kUnsavedChangesBox = 5;
-constexpr int kPleaseWaitPrompt = 10;
-constexpr int kInvalidSizeCode = 40;
-
 // The unsaved-changes question: true when the user lets the read replace the codeplug.
 bool MayReplaceCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  shell::ErrorMessageBox(rs, kUnsavedChangesBox, shell::kBoxContinueAbort);
+  shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort);
   return rs.key == shell::KeyF2;
 }
 
@@ -48,7 +47,7 @@ int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, RawImage& raw) {
   const std::optional<std::size_t> reported = bus.CodeplugSize();
   if (!reported) return StatusNumberOf(bus);
   const int size = static_cast<int>(std::min(*reported, kImageSize));
-  if (size == 0) return kInvalidSizeCode;
+  if (size == 0) return codeplug::kInvalidSizeCode;
 
   const int block_size = TransferBlockSize(rs.read_block_divisor);
   const int blocks = (size + block_size - 1) / block_size;
@@ -75,9 +74,10 @@ int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, RawImage& raw) {
 
 void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image, int caller_set) {
   std::string saved_tag;
-  EnterTransferScreen(rs, kReadSet, kReadTag, kReadTitle, kTitleColumn, saved_tag);
+  EnterTransferScreen(rs, shell::keybar::get_save::kRead, kReadTag, kReadTitle, kTitleColumn,
+                      saved_tag);
   if (MayReplaceCodeplug(rs)) {
-    shell::ShowPrompt(rs, kPleaseWaitPrompt);
+    shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
     const int status = ReadImageFromRadio(rs, bus, image.raw);
     if (status != 0) {
       link::ShowRadioError(rs, status);
