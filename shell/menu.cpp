@@ -1,5 +1,7 @@
 #include "shell/menu.h"
 
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/header.h"
 #include "shell/help_screen.h"
@@ -37,7 +39,7 @@ void ShowMenu(RunState& rs) {
     tty.GotoXY(8, 5 + i);
     tty.WriteText(menu.lines[static_cast<std::size_t>(i)]);
   }
-  ShowPrompt(rs, 1);
+  ShowPrompt(rs, prompt::kSelectFunctionKey);
   rs.key = ReadKey(rs);
   rs.menu = MenuScreen{};
 }
@@ -94,7 +96,7 @@ void LeaveMenu(RunState& rs) {
 }
 
 void KeyNotDefined(RunState& rs) {
-  ShowStatus(rs, false, false, 7);
+  ShowStatus(rs, false, false, status::kKeyNotDefined);
   Beep(rs);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "shell/catalogue/prompts.h"
 #include "shell/colours.h"
 #include "shell/header.h"
 #include "shell/input.h"
@@ -25,15 +26,15 @@ struct BoxType {
 
 constexpr std::array kBoxTypes = {
     BoxType{-1, "      F2                    F10       ", "   CONTINUE                 QUIT      ",
-            3, true, true},
+            prompt::kPressF2ToContinue, true, true},
     BoxType{0, "                  F2                  ", "               CONTINUE               ",
-            3, true, false},
+            prompt::kPressF2ToContinue, true, false},
     BoxType{1, "      F2                    F10       ", "   CONTINUE                ABORT      ",
-            4, true, true},
+            prompt::kPressF10ToAbort, true, true},
     BoxType{3, "                  F10                 ", "                 ABORT                ",
-            4, false, true},
+            prompt::kPressF10ToAbort, false, true},
     BoxType{5, "      F2                    F10       ", "     QUIT                 CONTINUE   ",
-            19, true, true},
+            prompt::kPressF2ToQuit, true, true},
 };
 
 const BoxType& TypeOf(int type) {
