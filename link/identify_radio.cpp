@@ -3,16 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "shell/catalogue/boxes.h"
 #include "shell/header.h"
 #include "shell/message_box.h"
 
 namespace zn::link {
-namespace {
-
-constexpr int kNoRadioBox = 13;       // the radio did not answer: retry or give up
-constexpr int kInvalidModelBox = 16;  // the radio's model cannot be serviced
-
-}  // namespace
 
 void IdentifyRadio(shell::RunState& rs, BusLink& link, bool report) {
   std::optional<std::string> model;
@@ -20,13 +15,13 @@ void IdentifyRadio(shell::RunState& rs, BusLink& link, bool report) {
     model = link.ReadRadioModel();
     if (model) link.ReadRadioSerial();
     if (link.status() == BusStatus::kOk) break;
-    shell::ErrorMessageBox(rs, kNoRadioBox, shell::kBoxContinueAbort);
+    shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse, shell::kBoxContinueAbort);
     if (rs.key == shell::KeyF10) return;
   }
   if (*model == kInvalidModel || *model == kBlankModel) {
     link.CloseConnection(CloseForm::kRead);
     if (report) {
-      shell::ErrorMessageBox(rs, kInvalidModelBox, shell::kBoxContinue);
+      shell::ErrorMessageBox(rs, shell::box::kNoValidModelNumber, shell::kBoxContinue);
       rs.key = shell::KeyF10;
     }
     return;

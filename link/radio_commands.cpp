@@ -4,14 +4,14 @@
 #include "codeplug/image_layout.h"
 #include "link/bus_link.h"
 #include "link/radio_command.h"
+#include "shell/catalogue/boxes.h"
 
 namespace zn::link {
 namespace {
 
 constexpr std::size_t kReadBlockStep = 8;
 constexpr std::size_t kWriteBlockStep = 16;
-// Error-message box of a block write that failed, answered with F2 alone.
-constexpr int kBlockWriteErrorBox = 5;
+// The answer type of a failed block write's box: F2 alone.
 constexpr int kBoxContinue = 0;
 
 }  // namespace
@@ -135,7 +135,7 @@ BusStatus BusLink::WriteBlock(std::uint16_t address, std::span<const std::uint8_
     in = in.subspan(count);
     address = static_cast<std::uint16_t>(address + count);
   }
-  if (status_ != BusStatus::kOk) host_.ShowErrorBox(kBlockWriteErrorBox, kBoxContinue);
+  if (status_ != BusStatus::kOk) host_.ShowErrorBox(shell::box::kUnsavedChanges, kBoxContinue);
   return status_;
 }
 
