@@ -5,6 +5,8 @@
 #include "archive/data_file_transfer.h"
 #include "archive/screen_text.h"
 #include "codeplug/transfer/decode_into_memory.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
@@ -16,7 +18,7 @@ namespace {
 // Unsaved changes: error-message box 5; F10 keeps them and gets nothing.
 bool MayReplaceCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  shell::ErrorMessageBox(rs, kBoxUnsavedChanges, shell::kBoxContinueAbort);
+  shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort);
   return rs.key != shell::KeyF10;
 }
 
@@ -47,7 +49,8 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
     rs.radio_software_version.clear();
     codeplug::DecodeIntoMemory(rs, image);
   } else if (load.result == kDataFileNotOpened) {
-    if (!load.outcome.user_told) shell::ErrorMessageBox(rs, kBoxFileNotFound, shell::kBoxContinue);
+    if (!load.outcome.user_told)
+      shell::ErrorMessageBox(rs, shell::box::kArchiveFileNotFound, shell::kBoxContinue);
   } else {
     ShowUnloaded(rs, load);
   }
@@ -58,7 +61,7 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
 void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
                     int caller_set, const ArchiveHooks& hooks) {
   std::string saved_tag;
-  shell::EnterScreen(rs, kGetBarSet, kGetTag, saved_tag);
+  shell::EnterScreen(rs, shell::keybar::get_save::kGetFile, kGetTag, saved_tag);
   if (MayReplaceCodeplug(rs)) {
     file_name = kPlaceholderName;
     ArchiveListScreen(rs, file_name, hooks);

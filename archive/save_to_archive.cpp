@@ -11,6 +11,9 @@
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/raw_image.h"
 #include "link/radio_error.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
@@ -28,7 +31,7 @@ bool HasCodeplug(const shell::RunState& rs) {
 // The image the save writes, rebuilt from the decoded records.
 bool Encode(shell::RunState& rs, codeplug::CodeplugImage& image) {
   codeplug::BlankRawImage(image.raw);
-  shell::ShowStatus(rs, true, false, kStatusDecoding);
+  shell::ShowStatus(rs, true, false, shell::status::kDecodingCodeplug);
   const int code = codeplug::EncodeCodeplug(image);
   shell::ClearStatus(rs);
   if (code == 0) return true;
@@ -57,7 +60,7 @@ bool WriteChosenFile(SaveSession& s, Pass pass) {
   } else {
     ShowFileFailure(rs, kDataFileNotSaved, write.outcome);
   }
-  shell::DrawKeyBar(rs, kSaveBarSet);
+  shell::DrawKeyBar(rs, shell::keybar::get_save::kSaveFile);
   return write.result == 0;
 }
 
@@ -79,11 +82,11 @@ bool SavePass(SaveSession& s, Pass pass) {
 void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
                    int caller_set, const ArchiveHooks& hooks) {
   if (!HasCodeplug(rs)) {
-    shell::ErrorMessageBox(rs, kBoxNoCodeplug, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToProgram, shell::kBoxContinue);
     return;
   }
   std::string saved_tag;
-  shell::EnterScreen(rs, kSaveBarSet, kSaveTag, saved_tag);
+  shell::EnterScreen(rs, shell::keybar::get_save::kSaveFile, kSaveTag, saved_tag);
   if (Encode(rs, image)) {
     SaveSession s{rs,
                   image,
