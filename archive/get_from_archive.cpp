@@ -18,8 +18,8 @@ namespace {
 // Unsaved changes: error-message box 5; F10 keeps them and gets nothing.
 bool MayReplaceCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort);
-  return rs.key != shell::KeyF10;
+  return shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort) !=
+         shell::KeyF10;
 }
 
 // What the status lines say when the file was found but gives no whole image.

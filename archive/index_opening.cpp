@@ -56,8 +56,8 @@ enum class Attempt { kOpened, kEditAgain, kOpenAgain };
 // again without editing.
 Attempt OfferIndex(shell::RunState& rs, ArchiveIndex& index, const ArchiveOpen& open,
                    std::string& path, const std::string& before) {
-  shell::ErrorMessageBox(rs, shell::box::kNoArchiveIndex, shell::kBoxContinueAbort);
-  if (rs.key == shell::KeyF10) {
+  if (shell::ErrorMessageBox(rs, shell::box::kNoArchiveIndex, shell::kBoxContinueAbort) ==
+      shell::KeyF10) {
     path = before;
     return Attempt::kEditAgain;
   }

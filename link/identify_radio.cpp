@@ -15,8 +15,11 @@ void IdentifyRadio(shell::RunState& rs, BusLink& link, bool report) {
     model = link.ReadRadioModel();
     if (model) link.ReadRadioSerial();
     if (link.status() == BusStatus::kOk) break;
-    shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse, shell::kBoxContinueAbort);
-    if (rs.key == shell::KeyF10) return;
+    if (shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse, shell::kBoxContinueAbort) ==
+        shell::KeyF10) {
+      rs.key = shell::KeyF10;  // the calling menu closes
+      return;
+    }
   }
   if (*model == kInvalidModel || *model == kBlankModel) {
     link.CloseConnection(CloseForm::kRead);

@@ -86,7 +86,8 @@ void HelpScreen(RunState& rs, int topic, int set) {
   rs.prompt_lines = kept_prompt;
   rs.help_home_topic = 0;
   ShowPrompt(rs, -1);
-  if (s.file_missing) ErrorMessageBox(rs, box::kHelpFileMissing, kBoxContinue);
+  // Callers have always found the box's answer as the current key after a missing file.
+  if (s.file_missing) rs.key = ErrorMessageBox(rs, box::kHelpFileMissing, kBoxContinue);
 }
 
 }  // namespace zn::shell

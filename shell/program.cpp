@@ -51,10 +51,10 @@ void RunSubmenu(RunState& rs, const std::function<void(RunState&, int)>& submenu
 }
 
 void ConfirmExit(RunState& rs) {
-  ErrorMessageBox(rs,
-                  rs.codeplug_state == CodeplugChanged ? box::kUnsavedChanges : box::kConfirmExit,
-                  kBoxQuitContinue);
-  rs.key = rs.key == KeyF2 ? KeyQuit : KeyRedraw;
+  const KeyCode answer = ErrorMessageBox(
+      rs, rs.codeplug_state == CodeplugChanged ? box::kUnsavedChanges : box::kConfirmExit,
+      kBoxQuitContinue);
+  rs.key = answer == KeyF2 ? KeyQuit : KeyRedraw;
 }
 
 void DispatchMainMenu(RunState& rs, const Submenus& submenus, KeyCode key) {

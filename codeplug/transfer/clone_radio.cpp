@@ -54,8 +54,9 @@ bool SamePowerAndBand(std::string_view ours, std::string_view theirs) {
 
 // The control-head question; false when the user called the clone off.
 bool AcceptOtherControlHead(shell::RunState& rs) {
-  shell::ErrorMessageBox(rs, shell::box::kOtherControlHead, shell::kBoxContinueAbort);
-  return rs.key != shell::KeyF10 && rs.key != shell::KeyEsc;
+  const shell::KeyCode answer =
+      shell::ErrorMessageBox(rs, shell::box::kOtherControlHead, shell::kBoxContinueAbort);
+  return answer != shell::KeyF10 && answer != shell::KeyEsc;
 }
 
 // Reads the target's serial number and alignment bytes; neither is kept unless both arrive.

@@ -33,8 +33,8 @@ constexpr int kBlockCountColumn = 54;
 // The unsaved-changes question: true when the user lets the read replace the codeplug.
 bool MayReplaceCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort);
-  return rs.key == shell::KeyF2;
+  return shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort) ==
+         shell::KeyF2;
 }
 
 int StatusNumberOf(const link::BusLink& bus) {
