@@ -12,6 +12,7 @@
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::archive {
 namespace {
@@ -57,8 +58,8 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
 }  // namespace
 
 void BackupScreen(SaveSession& s) {
-  std::string saved_tag;
-  shell::EnterScreen(s.rs, shell::keybar::get_save::kBackup, kBackupTag, saved_tag);
+  const shell::ScreenScope screen(s.rs, shell::keybar::get_save::kBackup, kBackupTag,
+                                  shell::keybar::get_save::kSaveFile);
   std::string path = s.rs.config.backup_path.Text();
   DrawBackupScreen(s, path);
   ArchiveIndex index(s.hooks.faults);
@@ -68,7 +69,6 @@ void BackupScreen(SaveSession& s) {
   }
   index.CloseArchiveIndex();
   s.rs.config.backup_path.SetText(path);
-  shell::LeaveScreen(s.rs, shell::keybar::get_save::kSaveFile, saved_tag);
 }
 
 }  // namespace zn::archive

@@ -11,6 +11,7 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::archive {
 namespace {
@@ -60,14 +61,12 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
 
 void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
                     int caller_set, const ArchiveHooks& hooks) {
-  std::string saved_tag;
-  shell::EnterScreen(rs, shell::keybar::get_save::kGetFile, kGetTag, saved_tag);
+  const shell::ScreenScope screen(rs, shell::keybar::get_save::kGetFile, kGetTag, caller_set);
   if (MayReplaceCodeplug(rs)) {
     file_name = kPlaceholderName;
     ArchiveListScreen(rs, file_name, hooks);
     if (file_name != kPlaceholderName) LoadChosenFile(rs, image, file_name, hooks);
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::archive

@@ -17,6 +17,7 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::archive {
 namespace {
@@ -85,8 +86,7 @@ void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::str
     shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToProgram, shell::kBoxContinue);
     return;
   }
-  std::string saved_tag;
-  shell::EnterScreen(rs, shell::keybar::get_save::kSaveFile, kSaveTag, saved_tag);
+  const shell::ScreenScope screen(rs, shell::keybar::get_save::kSaveFile, kSaveTag, caller_set);
   if (Encode(rs, image)) {
     SaveSession s{rs,
                   image,
@@ -100,7 +100,6 @@ void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::str
       SavePass(s, Pass::kBackup);
     }
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::archive

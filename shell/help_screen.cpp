@@ -13,6 +13,7 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::shell {
 namespace {
@@ -74,13 +75,14 @@ void HelpScreen(RunState& rs, int topic, int set) {
   const auto kept_prompt = rs.prompt_lines;
   SetNormalColours(rs);
   rs.tty.OpenPopup(1, 6, 79, 21);
-  std::string saved_tag;
-  EnterScreen(rs, s.squelch ? keybar::service::kSquelchHelp : keybar::kHelpPage,
-              s.squelch ? ":SQUELCH" : ":HELP", saved_tag);
-  ShowStatus(rs, true, false, status::kPleaseWait);
-  int result = opened_by == KeyShiftF1 ? Act(rs, s, KeyShiftF1) : HelpPager(rs, topic, s.pager_set);
-  while (result != KeyQuit) result = Act(rs, s, NextKey(rs, s, result));
-  LeaveScreen(rs, set, saved_tag);
+  {
+    const ScreenScope screen(rs, s.squelch ? keybar::service::kSquelchHelp : keybar::kHelpPage,
+                             s.squelch ? ":SQUELCH" : ":HELP", set);
+    ShowStatus(rs, true, false, status::kPleaseWait);
+    int result =
+        opened_by == KeyShiftF1 ? Act(rs, s, KeyShiftF1) : HelpPager(rs, topic, s.pager_set);
+    while (result != KeyQuit) result = Act(rs, s, NextKey(rs, s, result));
+  }
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClosePopup();
   rs.prompt_lines = kept_prompt;

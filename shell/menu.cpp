@@ -8,6 +8,7 @@
 #include "shell/input.h"
 #include "shell/key_bar_tables.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::shell {
 namespace {
@@ -101,10 +102,7 @@ void KeyNotDefined(RunState& rs) {
 }
 
 void RunMenu(RunState& rs, const MenuDefinition& menu, int caller_set) {
-  const int caller_menu = rs.menu_id;
-  rs.menu_id = menu.menu_id;
-  std::string saved_tag;
-  EnterScreen(rs, menu.set, menu.tag, saved_tag);
+  const ScreenScope screen(rs, menu.menu_id, menu.set, menu.tag, caller_set);
   while (rs.key != KeyQuit) {
     rs.menu.title = menu.title;
     rs.menu.lines = menu.lines;
@@ -118,8 +116,6 @@ void RunMenu(RunState& rs, const MenuDefinition& menu, int caller_set) {
       KeyNotDefined(rs);
     }
   }
-  rs.menu_id = caller_menu;
-  LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::shell

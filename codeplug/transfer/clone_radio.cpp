@@ -115,15 +115,13 @@ void Clone(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {
 
 void CloneRadio(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image, int caller_set) {
   BlankRawImage(image.raw);
-  std::string saved_tag;
-  EnterTransferScreen(rs, shell::keybar::get_save::kClone, kCloneTag, kCloneTitle, kTitleColumn,
-                      saved_tag);
+  const TransferScreen screen(rs, shell::keybar::get_save::kClone, kCloneTag, caller_set,
+                              kCloneTitle, kTitleColumn);
   if (rs.codeplug_state == shell::NoCodeplug) {
     shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToClone, shell::kBoxContinue);
   } else {
     Clone(rs, bus, image);
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::codeplug

@@ -14,6 +14,7 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 #include "shell/tty.h"
 
 namespace zn::codeplug {
@@ -150,18 +151,14 @@ void Dispatch(Visit& v) {
 }  // namespace
 
 void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, int caller_set) {
-  const int caller_menu = rs.menu_id;
-  rs.menu_id = shell::kGetSaveMenuId;
-  std::string saved_tag;
-  shell::EnterScreen(rs, shell::keybar::get_save::kMenu, kMenuTag, saved_tag);
+  const shell::ScreenScope screen(rs, shell::kGetSaveMenuId, shell::keybar::get_save::kMenu,
+                                  kMenuTag, caller_set);
   Visit visit{rs, parts, false, false, ArchiveNames{}};
   BlankRawImage(parts.image.raw);
   while (rs.key != shell::KeyQuit) {
     ReadNextKey(visit);
     Dispatch(visit);
   }
-  rs.menu_id = caller_menu;
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::codeplug

@@ -81,8 +81,7 @@ void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& ima
                      ProgramVariant variant) {
   const VariantScreen& screen =
       variant == ProgramVariant::kGetSave ? kGetSaveScreen : kControlHeadScreen;
-  std::string saved_tag;
-  EnterTransferScreen(rs, screen.set, screen.tag, kProgramTitle, kTitleColumn, saved_tag);
+  const TransferScreen entered(rs, screen.set, screen.tag, caller_set, kProgramTitle, kTitleColumn);
   BlankRawImage(image.raw);
   if (rs.codeplug_state == shell::NoCodeplug) {
     if (variant == ProgramVariant::kGetSave) {
@@ -93,7 +92,6 @@ void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& ima
     shell::Refresh(rs);
     EncodeAndWrite(rs, bus, image);
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image) {

@@ -73,9 +73,8 @@ int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, RawImage& raw) {
 }
 
 void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image, int caller_set) {
-  std::string saved_tag;
-  EnterTransferScreen(rs, shell::keybar::get_save::kRead, kReadTag, kReadTitle, kTitleColumn,
-                      saved_tag);
+  const TransferScreen screen(rs, shell::keybar::get_save::kRead, kReadTag, caller_set, kReadTitle,
+                              kTitleColumn);
   if (MayReplaceCodeplug(rs)) {
     shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
     const int status = ReadImageFromRadio(rs, bus, image.raw);
@@ -85,7 +84,6 @@ void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, CodeplugImage& image,
       DecodeIntoMemory(rs, image);
     }
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::codeplug
