@@ -6,6 +6,10 @@
 #include "archive/index_opening.h"
 #include "archive/screen_text.h"
 #include "archive/serial_list.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/line_edit.h"
@@ -31,7 +35,7 @@ struct ListScreen {
 };
 
 void Refuse(shell::RunState& rs) {
-  shell::ShowStatusMessage(rs, kStatusNotValid);
+  shell::ShowStatusMessage(rs, shell::status::kNotAValidEntry);
   shell::Beep(rs);
 }
 
@@ -64,7 +68,7 @@ void ShowRadio(ListScreen& l, std::string_view serial) {
     l.list.ShowPage(l.index, found.record, l.index.last_record());
     return;
   }
-  ShowStatusFor(l.rs, kStatusFileNotFound, kQuarterSecond);
+  ShowStatusFor(l.rs, shell::status::kArchiveFileNotFound, kQuarterSecond);
 }
 
 void GetCurrent(ListScreen& l) {
@@ -75,7 +79,7 @@ void GetCurrent(ListScreen& l) {
     return;
   }
   shell::Beep(l.rs);
-  ShowStatusFor(l.rs, kStatusFileNotFound, kQuarterSecond);
+  ShowStatusFor(l.rs, shell::status::kArchiveFileNotFound, kQuarterSecond);
   shell::Beep(l.rs);
 }
 
@@ -84,15 +88,15 @@ void GetCurrent(ListScreen& l) {
 shell::KeyCode EnterSerial(ListScreen& l) {
   shell::KeyCode key = shell::KeyRedraw;
   for (;;) {
-    shell::ShowPrompt(l.rs, kPromptSerial);
+    shell::ShowPrompt(l.rs, shell::prompt::kEnterSerialNumber);
     l.entered = shell::LineEdit(l.rs, l.entered, true, true, static_cast<int>(kSerialLength),
                                 kEntryColumn, kEntryRow, key);
     if (!shell::IsHelpKey(key)) break;
-    shell::HelpScreen(l.rs, kSerialEntryHelp, kGetBarSet);
+    shell::HelpScreen(l.rs, shell::topic::kSerialEntry, shell::keybar::get_save::kGetFile);
     DrawScreen(l);
     l.list.ShowPage(l.index, l.list.start(), l.index.last_record());
   }
-  shell::ShowPrompt(l.rs, kPromptSelectKey);
+  shell::ShowPrompt(l.rs, shell::prompt::kSelectFunctionKey);
   WriteAt(l.rs, kEntryColumn, kEntryRow, std::string(kSerialLength, ' '));
   if (key == shell::KeyEnter) {
     ShowRadio(l, l.entered);
@@ -138,14 +142,14 @@ void PrintList(ListScreen& l) {
     return;
   }
   l.hooks.print_archive_list(l.rs, l.index, l.index.last_record());
-  shell::DrawKeyBar(l.rs, kGetBarSet);
+  shell::DrawKeyBar(l.rs, shell::keybar::get_save::kGetFile);
 }
 
 bool ChangeArchive(ListScreen& l) {
   l.list.Clear();
   l.index.CloseArchiveIndex();
   if (!OpenList(l, true)) return true;
-  shell::ShowPrompt(l.rs, kPromptSelectKey);
+  shell::ShowPrompt(l.rs, shell::prompt::kSelectFunctionKey);
   return false;
 }
 
@@ -162,7 +166,7 @@ bool HandleKey(ListScreen& l, shell::KeyCode key) {
       return false;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(l.rs, kGetHelp, kGetBarSet);
+      shell::HelpScreen(l.rs, shell::topic::kGetFile, shell::keybar::get_save::kGetFile);
       DrawScreen(l);
       l.list.ShowPage(l.index, l.list.start(), l.index.last_record());
       return false;
@@ -198,7 +202,7 @@ void ArchiveListScreen(shell::RunState& rs, std::string& file_name, const Archiv
                file_name};
   DrawScreen(l);
   if (OpenList(l, false)) {
-    shell::ShowPrompt(rs, kPromptSelectKey);
+    shell::ShowPrompt(rs, shell::prompt::kSelectFunctionKey);
     while (!HandleKey(l, shell::ReadKey(rs))) {
     }
   }

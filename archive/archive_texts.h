@@ -1,16 +1,10 @@
-// The fixed texts, help topics, key-bar sets and numbered messages of the archive screens, with
-// their exact spacing: the screens place them by column.
+// The fixed texts of the archive screens, with their exact spacing: the screens place them by
+// column. Their numbered messages, help topics and key-bar sets are in shell/catalogue/.
 #pragma once
 
 #include <string_view>
 
 namespace zn::archive {
-
-// Key-bar sets of the GET / SAVE table.
-inline constexpr int kGetBarSet = 4;
-inline constexpr int kSaveBarSet = 7;
-inline constexpr int kBackupBarSet = 8;
-inline constexpr int kBlankBarSet = 10;
 
 inline constexpr std::string_view kSaveTag = ":SAVE FILE";
 inline constexpr std::string_view kBackupTag = ":BACKUP";
@@ -52,35 +46,5 @@ inline constexpr std::string_view kDataFileTooLongText = "Archive Data File Too 
 inline constexpr std::string_view kNotDecoded = " Codeplug NOT Loaded.";
 inline constexpr std::string_view kBadFileName = "Archive File Name Not Valid.";
 inline constexpr std::string_view kBadSerial = " S/N Not Valid For A File Name.";
-
-// Help topics.
-inline constexpr int kSaveHelp = 3700;
-inline constexpr int kSavePathHelp = 3701;
-inline constexpr int kBackupHelp = 3710;
-inline constexpr int kBackupPathHelp = 3711;
-inline constexpr int kGetHelp = 3300;
-inline constexpr int kGetPathHelp = 3301;
-inline constexpr int kSerialEntryHelp = 3302;
-
-// Numbered messages: status, prompt and error-message boxes.
-inline constexpr int kStatusDecoding = 4;
-inline constexpr int kStatusNotValid = 20;
-inline constexpr int kStatusReading = 25;
-inline constexpr int kStatusSaving = 26;
-inline constexpr int kStatusFileNotFound = 28;
-inline constexpr int kStatusNotInArchive = 29;
-inline constexpr int kStatusAlreadyInArchive = 30;
-inline constexpr int kStatusUpdated = 31;
-inline constexpr int kStatusNotUpdated = 32;
-inline constexpr int kPromptSelectKey = 1;
-inline constexpr int kPromptWait = 10;
-inline constexpr int kPromptPath = 13;
-inline constexpr int kPromptSerial = 16;
-inline constexpr int kPromptCustomer = 57;
-inline constexpr int kBoxNoMemory = 1;
-inline constexpr int kBoxUnsavedChanges = 5;
-inline constexpr int kBoxNoIndex = 9;
-inline constexpr int kBoxNoCodeplug = 12;
-inline constexpr int kBoxFileNotFound = 55;
 
 }  // namespace zn::archive

@@ -4,10 +4,15 @@
 #include "archive/index_opening.h"
 #include "archive/save_screens.h"
 #include "archive/screen_text.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::archive {
 namespace {
@@ -35,7 +40,7 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
       return true;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(s.rs, kBackupHelp, kBackupBarSet);
+      shell::HelpScreen(s.rs, shell::topic::kBackup, shell::keybar::get_save::kBackup);
       DrawBackupScreen(s, path);
       return false;
     case shell::KeyF10:
@@ -44,7 +49,7 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
       AbandonSave(s);
       return true;
     default:
-      shell::ShowStatusMessage(s.rs, kStatusNotValid);
+      shell::ShowStatusMessage(s.rs, shell::status::kNotAValidEntry);
       shell::Beep(s.rs);
       return false;
   }
@@ -53,18 +58,17 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
 }  // namespace
 
 void BackupScreen(SaveSession& s) {
-  std::string saved_tag;
-  shell::EnterScreen(s.rs, kBackupBarSet, kBackupTag, saved_tag);
+  const shell::ScreenScope screen(s.rs, shell::keybar::get_save::kBackup, kBackupTag,
+                                  shell::keybar::get_save::kSaveFile);
   std::string path = s.rs.config.backup_path.Text();
   DrawBackupScreen(s, path);
   ArchiveIndex index(s.hooks.faults);
   for (bool done = false; !done;) {
-    shell::ShowPrompt(s.rs, kPromptSelectKey);
+    shell::ShowPrompt(s.rs, shell::prompt::kSelectFunctionKey);
     done = HandleKey(s, index, path, shell::ReadKey(s.rs));
   }
   index.CloseArchiveIndex();
   s.rs.config.backup_path.SetText(path);
-  shell::LeaveScreen(s.rs, kSaveBarSet, saved_tag);
 }
 
 }  // namespace zn::archive

@@ -7,9 +7,12 @@
 #include "archive/archive_texts.h"
 #include "archive/screen_text.h"
 #include "archive/whole_file.h"
+#include "transfer/transfer_progress.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
-#include "transfer/transfer_progress.h"
 
 namespace zn::archive {
 namespace {
@@ -31,11 +34,11 @@ int Blocks(std::uint64_t bytes) {
 int WriteBlocks(shell::RunState& rs, AtomicFile& file, const codeplug::RawImage& image,
                 std::size_t count) {
   transfer::TransferProgress progress(rs);
-  shell::DrawKeyBar(rs, kBlankBarSet);
+  shell::DrawKeyBar(rs, shell::keybar::kBlank);
   progress.Draw();
   WriteAt(rs, kBlockLineColumn, kSaveRow, kSavingBlocks);
   WriteAt(rs, kSaveTotalColumn, kSaveRow, TwoDigits(Blocks(count)));
-  shell::ShowStatusMessage(rs, kStatusSaving);
+  shell::ShowStatusMessage(rs, shell::status::kSavingArchive);
   for (std::size_t at = 0; at < count; at += kDataFileBlock) {
     const int block = Blocks(at) + 1;
     WriteAt(rs, kSaveBlockColumn, kSaveRow, TwoDigits(block));
@@ -49,10 +52,10 @@ int WriteBlocks(shell::RunState& rs, AtomicFile& file, const codeplug::RawImage&
 void DrawReadScreen(shell::RunState& rs) {
   rs.tty.SelectWindow(shell::BodyWindow);
   rs.tty.ClearWindow();
-  shell::DrawKeyBar(rs, kBlankBarSet);
+  shell::DrawKeyBar(rs, shell::keybar::kBlank);
   WriteTitle(rs, kReadTitleColumn, 2, kReadTitle);
-  shell::ShowStatusMessage(rs, kStatusReading);
-  shell::ShowPrompt(rs, kPromptWait);
+  shell::ShowStatusMessage(rs, shell::status::kReadingArchive);
+  shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
 }
 
 // The read's block display for a file of `size` bytes, ending with the full bar.

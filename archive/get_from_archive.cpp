@@ -4,11 +4,14 @@
 #include "archive/archive_texts.h"
 #include "archive/data_file_transfer.h"
 #include "archive/screen_text.h"
+#include "transfer/decode_into_memory.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "transfer/decode_into_memory.h"
+#include "shell/screen_scope.h"
 
 namespace zn::archive {
 namespace {
@@ -16,8 +19,8 @@ namespace {
 // Unsaved changes: error-message box 5; F10 keeps them and gets nothing.
 bool MayReplaceCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  shell::ErrorMessageBox(rs, kBoxUnsavedChanges, shell::kBoxContinueAbort);
-  return rs.key != shell::KeyF10;
+  return shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort) !=
+         shell::KeyF10;
 }
 
 // What the status lines say when the file was found but gives no whole image.
@@ -47,7 +50,8 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
     rs.radio_software_version.clear();
     transfer::DecodeIntoMemory(rs, image);
   } else if (load.result == kDataFileNotOpened) {
-    if (!load.outcome.user_told) shell::ErrorMessageBox(rs, kBoxFileNotFound, shell::kBoxContinue);
+    if (!load.outcome.user_told)
+      shell::ErrorMessageBox(rs, shell::box::kArchiveFileNotFound, shell::kBoxContinue);
   } else {
     ShowUnloaded(rs, load);
   }
@@ -57,14 +61,12 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
 
 void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
                     int caller_set, const ArchiveHooks& hooks) {
-  std::string saved_tag;
-  shell::EnterScreen(rs, kGetBarSet, kGetTag, saved_tag);
+  const shell::ScreenScope screen(rs, shell::keybar::get_save::kGetFile, kGetTag, caller_set);
   if (MayReplaceCodeplug(rs)) {
     file_name = kPlaceholderName;
     ArchiveListScreen(rs, file_name, hooks);
     if (file_name != kPlaceholderName) LoadChosenFile(rs, image, file_name, hooks);
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::archive

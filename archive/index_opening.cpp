@@ -5,6 +5,9 @@
 #include "archive/disk_space.h"
 #include "archive/file_error_report.h"
 #include "archive/screen_text.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/prompts.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/line_edit.h"
@@ -20,18 +23,18 @@ constexpr int kPathWidth = 64;
 int PathHelp(OpeningKind kind) {
   switch (kind) {
     case OpeningKind::kSave:
-      return kSavePathHelp;
+      return shell::topic::kSavePath;
     case OpeningKind::kBackup:
-      return kBackupPathHelp;
+      return shell::topic::kBackupPath;
     default:
-      return kGetPathHelp;
+      return shell::topic::kGetPath;
   }
 }
 
 // Edits the path until Enter (true) or F10 / Esc (false); F1 shows the path's help.
 bool EditPath(shell::RunState& rs, std::string& path, OpeningKind kind) {
   for (;;) {
-    shell::ShowPrompt(rs, kPromptPath);
+    shell::ShowPrompt(rs, shell::prompt::kEnterPath);
     shell::KeyCode key = shell::KeyRedraw;
     path = shell::LineEdit(rs, path, false, true, kPathWidth, kPathColumn, 1, key);
     rs.key = key;
@@ -53,8 +56,8 @@ enum class Attempt { kOpened, kEditAgain, kOpenAgain };
 // again without editing.
 Attempt OfferIndex(shell::RunState& rs, ArchiveIndex& index, const ArchiveOpen& open,
                    std::string& path, const std::string& before) {
-  shell::ErrorMessageBox(rs, kBoxNoIndex, shell::kBoxContinueAbort);
-  if (rs.key == shell::KeyF10) {
+  if (shell::ErrorMessageBox(rs, shell::box::kNoArchiveIndex, shell::kBoxContinueAbort) ==
+      shell::KeyF10) {
     path = before;
     return Attempt::kEditAgain;
   }

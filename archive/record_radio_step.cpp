@@ -7,6 +7,7 @@
 #include "archive/save_screens.h"
 #include "archive/screen_text.h"
 #include "platform/file_io.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
@@ -36,11 +37,11 @@ void ShowNotUpdated(shell::RunState& rs, const FileOutcome& outcome) {
 void FindRadio(SaveSession& s, ArchiveIndex& index, bool read_customer) {
   const SerialSearch found = index.FindSerial(s.serial);
   if (found.result != 0) {
-    ShowStatusFor(s.rs, kStatusNotInArchive, kHalfSecond);
+    ShowStatusFor(s.rs, shell::status::kSerialNotInArchive, kHalfSecond);
     return;
   }
   s.file_name = found.file_name;
-  ShowStatusFor(s.rs, kStatusAlreadyInArchive, kHalfSecond);
+  ShowStatusFor(s.rs, shell::status::kSerialAlreadyInArchive, kHalfSecond);
   if (!read_customer) return;
   std::string customer;
   s.customer = index.ReadIndexCustomer(found.record, customer) == 0
@@ -75,13 +76,13 @@ void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {
     ShowLineTwoFor(rs, kFileAlreadyExists, kHalfSecond);
     s.file_name = recorded.file_name;  // also when the update failed: the image is still written
   } else {
-    ShowStatusFor(rs, kStatusFileNotFound, kHalfSecond);
+    ShowStatusFor(rs, shell::status::kArchiveFileNotFound, kHalfSecond);
   }
   if (recorded.outcome == RecordOutcome::kFailed) {
     ShowNotUpdated(rs, outcome);
   } else {
     s.file_name = recorded.file_name;
-    shell::ShowStatusMessage(rs, kStatusUpdated);
+    shell::ShowStatusMessage(rs, shell::status::kArchiveUpdated);
   }
   shell::Delay(rs, kHalfSecond);
 }

@@ -4,6 +4,10 @@
 #include "archive/index_opening.h"
 #include "archive/save_screens.h"
 #include "archive/screen_text.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/line_edit.h"
@@ -37,7 +41,7 @@ void DrawCustomer(SaveSession& s) {
 }
 
 void EditCustomer(SaveSession& s, shell::KeyCode& key) {
-  shell::ShowPrompt(s.rs, kPromptCustomer);
+  shell::ShowPrompt(s.rs, shell::prompt::kEnterCustomer);
   s.customer = shell::LineEdit(s.rs, s.customer, false, true, static_cast<int>(kCustomerLength),
                                kValueColumn, kCustomerRow, key);
   shell::ShowPrompt(s.rs, 0);
@@ -52,7 +56,7 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
       return false;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(s.rs, kSaveHelp, kSaveBarSet);
+      shell::HelpScreen(s.rs, shell::topic::kSaveFile, shell::keybar::get_save::kSaveFile);
       DrawIdentity(s);
       DrawPathLine(s.rs, OpeningKind::kSave, path);
       DrawCustomer(s);
@@ -71,7 +75,7 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
     default:
       break;
   }
-  shell::ShowStatusMessage(s.rs, kStatusNotValid);
+  shell::ShowStatusMessage(s.rs, shell::status::kNotAValidEntry);
   shell::Beep(s.rs);
   return false;
 }

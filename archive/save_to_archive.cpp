@@ -14,6 +14,10 @@
 #include "shell/message_box.h"
 #include "shell/messages.h"
 #include "transfer/radio_error.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/status_messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::archive {
 namespace {
@@ -28,7 +32,7 @@ bool HasCodeplug(const shell::RunState& rs) {
 // The image the save writes, rebuilt from the decoded records.
 bool Encode(shell::RunState& rs, codeplug::CodeplugImage& image) {
   codeplug::BlankRawImage(image.raw);
-  shell::ShowStatus(rs, true, false, kStatusDecoding);
+  shell::ShowStatus(rs, true, false, shell::status::kDecodingCodeplug);
   const int code = codeplug::EncodeCodeplug(image);
   shell::ClearStatus(rs);
   if (code == 0) return true;
@@ -57,7 +61,7 @@ bool WriteChosenFile(SaveSession& s, Pass pass) {
   } else {
     ShowFileFailure(rs, kDataFileNotSaved, write.outcome);
   }
-  shell::DrawKeyBar(rs, kSaveBarSet);
+  shell::DrawKeyBar(rs, shell::keybar::get_save::kSaveFile);
   return write.result == 0;
 }
 
@@ -79,11 +83,10 @@ bool SavePass(SaveSession& s, Pass pass) {
 void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
                    int caller_set, const ArchiveHooks& hooks) {
   if (!HasCodeplug(rs)) {
-    shell::ErrorMessageBox(rs, kBoxNoCodeplug, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToProgram, shell::kBoxContinue);
     return;
   }
-  std::string saved_tag;
-  shell::EnterScreen(rs, kSaveBarSet, kSaveTag, saved_tag);
+  const shell::ScreenScope screen(rs, shell::keybar::get_save::kSaveFile, kSaveTag, caller_set);
   if (Encode(rs, image)) {
     SaveSession s{rs,
                   image,
@@ -97,7 +100,6 @@ void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::str
       SavePass(s, Pass::kBackup);
     }
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::archive

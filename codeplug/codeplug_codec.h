@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codeplug/codeplug_image.h"
+#include "codeplug/result_codes.h"
 
 namespace zn::codeplug {
 
@@ -38,13 +39,13 @@ inline constexpr std::string_view kModeChecksumText = "Checksum error in persona
 std::string ModeChecksumLine(int mode_number);
 
 struct DecodeResult {
-  int code = 0;  // 0, 51 or 100
+  RadioErrorCode code = kNoRadioError;  // 0, 51 or 100
   std::vector<DecodeFinding> findings;
 };
 
 // 0, or 21, 51, 90, 93 or 94; an image with a nonzero result must not be sent or saved. Callers
 // blank the raw image first (BlankRawImage): bytes the encoder does not write keep their value.
-int EncodeCodeplug(CodeplugImage& image);
+RadioErrorCode EncodeCodeplug(CodeplugImage& image);
 
 // The records and the signalling type are replaced only when the result is 0; otherwise the
 // codeplug in memory stays as it was.

@@ -24,7 +24,7 @@ class Decoder {
   explicit Decoder(const RawImage& raw) : raw_(raw) {}
 
   DecodeResult Run(Decoded& out) {
-    int code = DecodeRadioArea(out);
+    RadioErrorCode code = DecodeRadioArea(out);
     if (code == 0) DecodePersonalityArea(out);
     return {code, std::move(findings_)};
   }
@@ -38,7 +38,7 @@ class Decoder {
            At(at + static_cast<int>(kImageMarker.size())) == 0x00;
   }
 
-  int DecodeRadioArea(Decoded& out) {
+  RadioErrorCode DecodeRadioArea(Decoded& out) {
     PersonalityRecord& p = out.personality;
     RadioWideRecord& r = out.radio_wide;
     if (!MarkerOk(kRadioAreaOffset)) Inform(kRadioMarkerMessage);
@@ -58,7 +58,7 @@ class Decoder {
     }
     p.mtq_entry_count = kMtqEntryCount;
     DecodeSignalling(out);
-    return kCodecDone;
+    return kNoRadioError;
   }
 
   void DecodeIdentity(PersonalityRecord& p) const {

@@ -26,7 +26,7 @@ int ModeBlockCount(const CodeplugImage& image) {
 }
 
 // Offsets 0x000 to 0x03A; the result is 21 when the model is not in the table.
-int EncodeHeader(const CodeplugImage& image, RawImage& raw) {
+RadioErrorCode EncodeHeader(const CodeplugImage& image, RawImage& raw) {
   const PersonalityRecord& p = image.personality;
   const RadioWideRecord& r = image.radio_wide;
   std::fill(raw.begin(), raw.begin() + kRadioAreaSize, std::uint8_t{0x00});
@@ -45,7 +45,7 @@ int EncodeHeader(const CodeplugImage& image, RawImage& raw) {
   const std::optional<std::uint8_t> code = FindModelCode(p.model_number, r.range_code);
   raw[kModelCodeOffset] = code.value_or(0x00);
   raw[0x02E] = ImageChecksum(raw, 0x000, 0x02E);
-  return code ? kCodecDone : kRadioNotSupported;
+  return code ? kNoRadioError : kRadioNotSupported;
 }
 
 void EncodeAlignment(CodeplugImage& image, RawImage& raw) {
@@ -62,7 +62,7 @@ void EncodeAlignment(CodeplugImage& image, RawImage& raw) {
             r.alignment.begin());
 }
 
-int EncodeMtq(const CodeplugImage& image, RawImage& raw, int result) {
+RadioErrorCode EncodeMtq(const CodeplugImage& image, RawImage& raw, RadioErrorCode result) {
   for (int k = 1; k <= kMtqEntryCount && result == 0; ++k) {
     result = EncodeMtqEntry(image.personality.mtq(k), image.radio_wide.mtq_enabled[k - 1] != 0,
                             image.radio_wide.range_code, raw, k);
@@ -89,7 +89,7 @@ SignallingBlock SignallingBlockOf(const CodeplugImage& image) {
   return none;
 }
 
-int EncodeModeBlocks(const CodeplugImage& image, RawImage& raw) {
+RadioErrorCode EncodeModeBlocks(const CodeplugImage& image, RawImage& raw) {
   const PersonalityRecord& p = image.personality;
   const RadioWideRecord& r = image.radio_wide;
   const ModeBlockContext context{r.range_code, r.rebuild_flag != 0, r.scan_available != 0};
@@ -97,26 +97,26 @@ int EncodeModeBlocks(const CodeplugImage& image, RawImage& raw) {
   for (int i = 1; i <= blocks; ++i) {
     // Slots beyond the defined modes repeat the last defined mode.
     const int mode = std::min(i, p.defined_modes);
-    const int result = EncodeModeBlock(p.mode(mode), r.aux(mode), context, raw, i);
+    const RadioErrorCode result = EncodeModeBlock(p.mode(mode), r.aux(mode), context, raw, i);
     if (result != 0) return result;
   }
-  return kCodecDone;
+  return kNoRadioError;
 }
 
-int EncodePersonalityArea(const CodeplugImage& image, RawImage& raw) {
+RadioErrorCode EncodePersonalityArea(const CodeplugImage& image, RawImage& raw) {
   const RadioWideRecord& r = image.radio_wide;
   WriteMarker(raw, kPersonalityAreaOffset);
   EncodePersonalityOptions(r, raw);
   raw[0x237] = ImageChecksum(raw, 0x200, 0x237 - 0x200);
-  const int result = EncodeModeBlocks(image, raw);
+  const RadioErrorCode result = EncodeModeBlocks(image, raw);
   if (result != 0) return result;
   EncodeScanBlock({r.scan_lists, r.scan_value_a, r.scan_value_b}, raw);
-  return kCodecDone;
+  return kNoRadioError;
 }
 
 }  // namespace
 
-int EncodeCodeplug(CodeplugImage& image) {
+RadioErrorCode EncodeCodeplug(CodeplugImage& image) {
   RawImage& raw = image.raw;
   // Without a signalling system no mode uses it. Only the modes that exist are changed, so a
   // decode gives the same records back.
@@ -126,7 +126,7 @@ int EncodeCodeplug(CodeplugImage& image) {
       image.radio_wide.aux(mode).signalling_block = kModeWithoutSignalling;
     }
   }
-  int result = EncodeHeader(image, raw);
+  RadioErrorCode result = EncodeHeader(image, raw);
   EncodeAlignment(image, raw);
   result = EncodeMtq(image, raw, result);
   const SignallingBlock block = SignallingBlockOf(image);

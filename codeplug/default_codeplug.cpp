@@ -67,8 +67,8 @@ bool IsValidSerialNumber(std::string_view serial_number) {
   return true;
 }
 
-int BuildDefaultCodeplug(CodeplugImage& image, std::string_view model_number, RangeCode range_code,
-                         std::string_view serial_number) {
+RadioErrorCode BuildDefaultCodeplug(CodeplugImage& image, std::string_view model_number,
+                                    RangeCode range_code, std::string_view serial_number) {
   BlankRawImage(image.raw);
   if (!FindModelCode(model_number, range_code)) return kNoModelCodeForRange;
   image.personality = PersonalityRecord{};
@@ -86,7 +86,7 @@ int BuildDefaultCodeplug(CodeplugImage& image, std::string_view model_number, Ra
   const std::optional<std::uint8_t> code = FindModelCode(model_number, r.range_code);
   if (!code) return kNoModelCodeForRange;
   SetRadioWideDefaults(r, *code);
-  return kCodecDone;
+  return kNoRadioError;
 }
 
 }  // namespace zn::codeplug

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "codeplug/codeplug_image.h"
+#include "codeplug/result_codes.h"
 
 namespace zn::codeplug {
 
@@ -17,7 +18,7 @@ bool IsValidSerialNumber(std::string_view serial_number);
 // Fills the records (and blanks the raw image); 0, or 102 when no range holds the modes'
 // frequency, or 103 when the model number and range give no model code. The raw image is not
 // encoded here: the caller runs EncodeCodeplug, which also puts in the default alignment.
-int BuildDefaultCodeplug(CodeplugImage& image, std::string_view model_number, RangeCode range_code,
-                         std::string_view serial_number);
+RadioErrorCode BuildDefaultCodeplug(CodeplugImage& image, std::string_view model_number,
+                                    RangeCode range_code, std::string_view serial_number);
 
 }  // namespace zn::codeplug

@@ -65,7 +65,7 @@ bool CheckFrequency(float mhz, RangeCode range_code) {
 }
 
 FrequencyWordResult EncodeFrequency(float khz, RangeCode range_code) {
-  if (khz == 0.0f) return {kNoFrequencyWord, kCodecDone};
+  if (khz == 0.0f) return {kNoFrequencyWord, kNoRadioError};
   const long long hz = UnitsOfKhz(khz) * kUnitHz;
   bool step_625 = false;
   long long step = 5000;
@@ -79,7 +79,7 @@ FrequencyWordResult EncodeFrequency(float khz, RangeCode range_code) {
   // A channel below the base or above what 15 bits hold (0xFFFF is no frequency) cannot be stored.
   const long long top = step_625 ? 0x7FFE : 0x7FFF;
   if (hz < base || steps > top) return {kNoFrequencyWord, kBadFrequency};
-  return {static_cast<std::uint16_t>(steps | (step_625 ? 0x8000 : 0)), kCodecDone};
+  return {static_cast<std::uint16_t>(steps | (step_625 ? 0x8000 : 0)), kNoRadioError};
 }
 
 float DecodeFrequency(std::uint16_t word, RangeCode range_code) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "codeplug/model_table.h"
+#include "codeplug/result_codes.h"
 
 namespace zn::codeplug {
 
@@ -26,7 +27,7 @@ bool CheckFrequency(float mhz, RangeCode range_code);
 
 struct FrequencyWordResult {
   std::uint16_t word = kNoFrequencyWord;
-  int result = 0;  // 0, or 90 for a frequency the word cannot hold
+  RadioErrorCode result = kNoRadioError;  // 0, or 90 for a frequency the word cannot hold
 };
 FrequencyWordResult EncodeFrequency(float khz, RangeCode range_code);
 float DecodeFrequency(std::uint16_t word, RangeCode range_code);

@@ -2,17 +2,18 @@
 
 #include "codeplug/frequency.h"
 #include "codeplug/raw_image.h"
+#include "codeplug/result_codes.h"
 #include "codeplug/squelch_bits.h"
 
 namespace zn::codeplug {
 
-int EncodeModeBlock(const ModeRecord& mode, const ModeAux& aux, const ModeBlockContext& context,
-                    RawImage& raw, int block_number) {
+RadioErrorCode EncodeModeBlock(const ModeRecord& mode, const ModeAux& aux,
+                               const ModeBlockContext& context, RawImage& raw, int block_number) {
   const int at = ModeBlockOffset(block_number);
   const auto byte = [&raw, at](int i) -> std::uint8_t& {
     return raw[static_cast<std::size_t>(at + i)];
   };
-  int result = 0;
+  RadioErrorCode result = kNoRadioError;
   const FrequencyWordResult rx = EncodeFrequency(mode.receive_frequency, context.range_code);
   const FrequencyWordResult tx = EncodeFrequency(mode.transmit_frequency, context.range_code);
   if (rx.result != 0) result = rx.result;

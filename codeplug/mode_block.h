@@ -4,6 +4,7 @@
 #include "codeplug/image_layout.h"
 #include "codeplug/mode_record.h"
 #include "codeplug/model_table.h"
+#include "codeplug/result_codes.h"
 
 namespace zn::codeplug {
 
@@ -22,8 +23,8 @@ struct ModeBlockContext {
 };
 
 // Writes every byte, checksum included; the result is the last error met: 90, then 93, then 94.
-int EncodeModeBlock(const ModeRecord& mode, const ModeAux& aux, const ModeBlockContext& context,
-                    RawImage& raw, int block_number);
+RadioErrorCode EncodeModeBlock(const ModeRecord& mode, const ModeAux& aux,
+                               const ModeBlockContext& context, RawImage& raw, int block_number);
 
 // Never fails; the checksum is the caller's to compare.
 void DecodeModeBlock(const RawImage& raw, int block_number, RangeCode range_code, ModeRecord& mode,

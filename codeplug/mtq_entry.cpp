@@ -12,8 +12,8 @@ int EntryOffset(int k) {
 
 }  // namespace
 
-int EncodeMtqEntry(const MtqEntry& entry, bool enabled, RangeCode range_code, RawImage& raw,
-                   int k) {
+RadioErrorCode EncodeMtqEntry(const MtqEntry& entry, bool enabled, RangeCode range_code,
+                              RawImage& raw, int k) {
   const int at = EntryOffset(k);
   const EncodedSquelch rx =
       EncodeSquelch(Direction::kReceive, entry.receive_squelch, entry.receive_code, range_code);
@@ -25,7 +25,7 @@ int EncodeMtqEntry(const MtqEntry& entry, bool enabled, RangeCode range_code, Ra
   WriteWord(raw, at + 2, tx.word);
   raw[static_cast<std::size_t>(at + 4)] =
       static_cast<std::uint8_t>(rx.bits | tx.bits | (enabled ? 0x80 : 0x00));
-  return 0;
+  return kNoRadioError;
 }
 
 DecodedMtqEntry DecodeMtqEntry(const RawImage& raw, int k, RangeCode range_code) {

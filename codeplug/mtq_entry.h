@@ -6,6 +6,7 @@
 
 #include "codeplug/image_layout.h"
 #include "codeplug/model_table.h"
+#include "codeplug/result_codes.h"
 #include "codeplug/squelch.h"
 
 namespace zn::codeplug {
@@ -24,7 +25,8 @@ struct MtqEntry {
 };
 
 // Entry k (1-based) with its enabled flag into its 5 bytes; 0, 93 or 94.
-int EncodeMtqEntry(const MtqEntry& entry, bool enabled, RangeCode range_code, RawImage& raw, int k);
+RadioErrorCode EncodeMtqEntry(const MtqEntry& entry, bool enabled, RangeCode range_code,
+                              RawImage& raw, int k);
 struct DecodedMtqEntry {
   MtqEntry entry;
   bool enabled = false;

@@ -9,6 +9,7 @@
 
 #include "codeplug/frequency.h"
 #include "codeplug/model_table.h"
+#include "codeplug/result_codes.h"
 #include "codeplug/squelch.h"
 
 namespace zn::codeplug {
@@ -16,7 +17,8 @@ namespace zn::codeplug {
 struct EncodedSquelch {
   std::uint16_t word = 0;
   std::uint8_t bits = 0;
-  int result = 0;  // 93 (receive) or 94 (transmit) for an unknown squelch type
+  RadioErrorCode result =
+      kNoRadioError;  // 93 (receive) or 94 (transmit) for an unknown squelch type
 };
 
 // A code that does not have the form of its type (a tone text under DTQ, a digital code under

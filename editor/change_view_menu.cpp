@@ -2,6 +2,8 @@
 
 #include "editor/mode_screen.h"
 #include "editor/radio_wide_screen.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
 #include "shell/header.h"
 #include "shell/header_identity.h"
 #include "shell/menu.h"
@@ -9,19 +11,13 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kMenuId = 4;
-constexpr int kSet = 2;
-constexpr int kHelpTopic = 4000;
-constexpr int kMainMenuId = 0;
-constexpr int kServiceMenuId = 2;
-
 shell::MenuDefinition MenuFor(shell::RunState& rs, codeplug::CodeplugImage& image,
                               bool from_head_screen) {
   shell::MenuDefinition menu;
-  menu.menu_id = kMenuId;
-  menu.set = kSet;
+  menu.menu_id = shell::kChangeViewMenuId;
+  menu.set = shell::keybar::change_view::kMenu;
   menu.tag = from_head_screen ? ":CHANGE/VIEW" : "CHANGE/VIEW";
-  menu.help_topic = kHelpTopic;
+  menu.help_topic = shell::topic::kChangeViewMenu;
   menu.title = "CHANGE/VIEW CODEPLUG MENU";
   menu.lines = {"F1  - HELP",
                 "F2  - RADIO Configuration: Time Out Timer, Options",
@@ -59,7 +55,7 @@ void ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image, int cal
     shell::ShowRadioIdentity(rs, image.personality);
   }
   // The menu loop gives back the MenuId it found, which is the table of the caller's key bar.
-  rs.menu_id = from_head_screen ? kServiceMenuId : kMainMenuId;
+  rs.menu_id = from_head_screen ? shell::kServiceMenuId : shell::kMainMenuId;
   shell::RunMenu(rs, MenuFor(rs, image, from_head_screen), caller_set);
 }
 

@@ -5,20 +5,21 @@
 
 namespace zn::editor {
 
-int TakeSnapshot(const codeplug::CodeplugImage& image, shell::CodeplugState state,
-                 CodeplugSnapshot& snapshot) {
+codeplug::RadioErrorCode TakeSnapshot(const codeplug::CodeplugImage& image,
+                                      shell::CodeplugState state, CodeplugSnapshot& snapshot) {
   snapshot.taken = false;
   auto scratch = std::make_unique<codeplug::CodeplugImage>(image);
   codeplug::BlankRawImage(scratch->raw);
-  const int result = codeplug::EncodeCodeplug(*scratch);
+  const codeplug::RadioErrorCode result = codeplug::EncodeCodeplug(*scratch);
   if (result != 0) return result;
   snapshot.raw = scratch->raw;
   snapshot.state = state;
   snapshot.taken = true;
-  return 0;
+  return codeplug::kNoRadioError;
 }
 
-int RestoreSnapshot(const CodeplugSnapshot& snapshot, codeplug::CodeplugImage& image) {
+codeplug::RadioErrorCode RestoreSnapshot(const CodeplugSnapshot& snapshot,
+                                         codeplug::CodeplugImage& image) {
   // The decode reads the RawImage; what it held before goes back when the decode fails.
   const codeplug::RawImage kept = image.raw;
   image.raw = snapshot.raw;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "codeplug/codeplug_image.h"
+#include "codeplug/result_codes.h"
 #include "shell/run_state.h"
 
 namespace zn::editor {
@@ -18,11 +19,12 @@ struct CodeplugSnapshot {
 
 // Encodes a copy of the codeplug, so the codeplug itself and its RawImage stay as they are.
 // Gives the encoder's result: 0, or the code that left the snapshot untaken.
-int TakeSnapshot(const codeplug::CodeplugImage& image, shell::CodeplugState state,
-                 CodeplugSnapshot& snapshot);
+codeplug::RadioErrorCode TakeSnapshot(const codeplug::CodeplugImage& image,
+                                      shell::CodeplugState state, CodeplugSnapshot& snapshot);
 
 // Decodes the snapshot into the codeplug: 0, or the decoder's code, in which case the records
 // stay as they were. The caller takes the snapshot's state back on 0.
-int RestoreSnapshot(const CodeplugSnapshot& snapshot, codeplug::CodeplugImage& image);
+codeplug::RadioErrorCode RestoreSnapshot(const CodeplugSnapshot& snapshot,
+                                         codeplug::CodeplugImage& image);
 
 }  // namespace zn::editor

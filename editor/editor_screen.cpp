@@ -1,5 +1,6 @@
 #include "editor/editor_screen.h"
 
+#include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/header.h"
 #include "shell/header_identity.h"
@@ -11,7 +12,6 @@ namespace zn::editor {
 namespace {
 
 constexpr int kTitleRow = 2;
-constexpr int kNotAValidEntry = 20;
 
 std::string_view TrimRight(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -55,7 +55,7 @@ void ShowHighlightedPrompt(shell::RunState& rs, int n) {
 
 void RefuseEntry(shell::RunState& rs) {
   rs.key = shell::KeyRedraw;
-  shell::ShowStatusMessage(rs, kNotAValidEntry);
+  shell::ShowStatusMessage(rs, shell::status::kNotAValidEntry);
   shell::Beep(rs);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/catalogue/prompts.h"
 #include "shell/run_state.h"
 
 namespace zn::shell {
@@ -35,7 +36,7 @@ struct FieldDescriptor {
   int first_choice = 0;
   int last_choice = 0;
   int layout = kValueAfterLabel;
-  int prompt = 5;
+  int prompt = prompt::kArrowsToEnable;
   int help_topic = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codeplug/model_table.h"
+#include "shell/catalogue/prompts.h"
 #include "shell/colours.h"
 #include "shell/message_tables.h"
 #include "shell/messages.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kBodyWidth = 78;
 constexpr int kLastBodyRow = 15;
 constexpr int kIndicatorWidth = 16;
-constexpr int kPagingPrompt = 33;
 
 struct LiveValue {
   int column;
@@ -54,8 +54,8 @@ void PromptFor(RunState& rs, int count) {
     ShowPrompt(rs, -1);
     return;
   }
-  const MessageEntry paging = PromptMessage(kPagingPrompt);
-  if (rs.prompt_lines[0] != paging.line1) ShowPrompt(rs, kPagingPrompt);
+  const MessageEntry paging = PromptMessage(prompt::kHelpPaging);
+  if (rs.prompt_lines[0] != paging.line1) ShowPrompt(rs, prompt::kHelpPaging);
 }
 
 void WriteLines(RunState& rs, HelpBytes page) {

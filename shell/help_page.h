@@ -7,8 +7,6 @@
 
 namespace zn::shell {
 
-inline constexpr int kProgramInformationTopic = 1901;
-
 // Page `p` of `count`: the body cleared and the page's lines written, each with one leading
 // blank and cut to the body's 78 columns; a 15th and later line overwrites body row 15, so the
 // body never scrolls. A topic of one page has no indicator and the prompt "Press F10 To Return

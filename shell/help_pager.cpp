@@ -3,6 +3,9 @@
 #include <chrono>
 #include <optional>
 
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/help_file.h"
 #include "shell/help_page.h"
 #include "shell/help_print.h"
@@ -13,9 +16,6 @@
 namespace zn::shell {
 namespace {
 
-constexpr int kHelpFileNotFound = 9;
-constexpr int kNoHelpAvailable = 24;
-constexpr int kPagingPrompt = 33;
 constexpr auto kNoHelpPause = std::chrono::milliseconds(1000);
 
 class Pager {
@@ -42,11 +42,11 @@ class Pager {
   }
 
  private:
-  bool squelch() const { return requested_ == kSquelchTopic; }
+  bool squelch() const { return requested_ == topic::kSquelchInstructions; }
   int count() const { return static_cast<int>(topic_.pages.size()); }
 
   int TopicMissing() {
-    ShowStatus(rs_, true, false, kNoHelpAvailable);
+    ShowStatus(rs_, true, false, status::kNoHelpAvailable);
     Beep(rs_);
     Delay(rs_, kNoHelpPause);
     return kHelpTopicMissing;
@@ -54,7 +54,7 @@ class Pager {
 
   void Show() {
     ShowHelpPage(rs_, topic_.pages[static_cast<std::size_t>(page_ - 1)], page_, count());
-    if (topic_.number == kProgramInformationTopic && page_ == 1) WriteProgramInformation(rs_);
+    if (topic_.number == topic::kProgramInformation && page_ == 1) WriteProgramInformation(rs_);
   }
 
   void Step(int by) {
@@ -79,7 +79,7 @@ class Pager {
   }
 
   void Print() {
-    if (topic_.number == kProgramInformationTopic) {
+    if (topic_.number == topic::kProgramInformation) {
       ScreenPrint(rs_, true, true, true, set_);
     } else {
       HelpPrint(rs_, topic_, set_);
@@ -100,9 +100,9 @@ class Pager {
       case KeyHome:
         return requested_;
       case KeyF2:
-        return kKeyboardHelpTopic;
+        return topic::kKeyboardHelp;
       case KeyF9:
-        return kProgramInformationTopic;
+        return topic::kProgramInformation;
       case KeyF5:
         Print();
         return std::nullopt;
@@ -132,10 +132,10 @@ class Pager {
 int HelpPager(RunState& rs, int topic, int set) {
   const auto file = ReadHelpFile(rs);
   if (!file) {
-    ShowStatus(rs, true, false, kHelpFileNotFound);
+    ShowStatus(rs, true, false, status::kHelpFileNotFound);
     return kHelpFileMissing;
   }
-  ShowPrompt(rs, kPagingPrompt);
+  ShowPrompt(rs, prompt::kHelpPaging);
   ShowStatus(rs, false, false, 0);
   return Pager(rs, *file, topic, set).Run();
 }

@@ -5,9 +5,6 @@
 
 namespace zn::shell {
 
-inline constexpr int kKeyboardHelpTopic = 1300;
-inline constexpr int kSquelchTopic = 2660;
-
 // What HelpPager ends with besides F10.
 inline constexpr int kHelpTopicMissing = 1;
 inline constexpr int kHelpFileMissing = 11;

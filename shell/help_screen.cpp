@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/help_page.h"
 #include "shell/help_pager.h"
@@ -9,14 +13,11 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::shell {
 namespace {
 
-constexpr int kHelpKeyBarSet = 1;
-constexpr int kSquelchKeyBarSet = 15;
-constexpr int kPleaseWait = 2;
-constexpr int kHelpFileMissingMessage = 36;
 constexpr int kReadKey = -1;  // no pager ran: the help screen reads the next key itself
 
 struct HelpScreenState {
@@ -34,7 +35,7 @@ int Act(RunState& rs, HelpScreenState& s, KeyCode key) {
     return KeyQuit;
   }
   if (s.squelch) {
-    if (key == KeyF1) return HelpPager(rs, kSquelchTopic, s.pager_set);
+    if (key == KeyF1) return HelpPager(rs, topic::kSquelchInstructions, s.pager_set);
   } else {
     switch (key) {
       case KeyShiftF1:
@@ -42,9 +43,9 @@ int Act(RunState& rs, HelpScreenState& s, KeyCode key) {
       case KeyF1:
         return HelpPager(rs, s.topic, s.pager_set);
       case KeyF2:
-        return HelpPager(rs, kKeyboardHelpTopic, s.pager_set);
+        return HelpPager(rs, topic::kKeyboardHelp, s.pager_set);
       case KeyF9:
-        return HelpPager(rs, kProgramInformationTopic, s.pager_set);
+        return HelpPager(rs, topic::kProgramInformation, s.pager_set);
       default:
         break;
     }
@@ -68,25 +69,27 @@ KeyCode NextKey(RunState& rs, HelpScreenState& s, int result) {
 
 void HelpScreen(RunState& rs, int topic, int set) {
   const KeyCode opened_by = rs.key;
-  HelpScreenState s{topic, kHelpKeyBarSet, topic == kSquelchTopic};
-  if (s.squelch) s.pager_set = kSquelchKeyBarSet;
+  HelpScreenState s{topic, keybar::kHelpPage, topic == topic::kSquelchInstructions};
+  if (s.squelch) s.pager_set = keybar::service::kSquelchHelp;
   rs.help_home_topic = topic / 1000 * 1000;
   const auto kept_prompt = rs.prompt_lines;
   SetNormalColours(rs);
   rs.tty.OpenPopup(1, 6, 79, 21);
-  std::string saved_tag;
-  EnterScreen(rs, s.squelch ? kSquelchKeyBarSet : kHelpKeyBarSet, s.squelch ? ":SQUELCH" : ":HELP",
-              saved_tag);
-  ShowStatus(rs, true, false, kPleaseWait);
-  int result = opened_by == KeyShiftF1 ? Act(rs, s, KeyShiftF1) : HelpPager(rs, topic, s.pager_set);
-  while (result != KeyQuit) result = Act(rs, s, NextKey(rs, s, result));
-  LeaveScreen(rs, set, saved_tag);
+  {
+    const ScreenScope screen(rs, s.squelch ? keybar::service::kSquelchHelp : keybar::kHelpPage,
+                             s.squelch ? ":SQUELCH" : ":HELP", set);
+    ShowStatus(rs, true, false, status::kPleaseWait);
+    int result =
+        opened_by == KeyShiftF1 ? Act(rs, s, KeyShiftF1) : HelpPager(rs, topic, s.pager_set);
+    while (result != KeyQuit) result = Act(rs, s, NextKey(rs, s, result));
+  }
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClosePopup();
   rs.prompt_lines = kept_prompt;
   rs.help_home_topic = 0;
   ShowPrompt(rs, -1);
-  if (s.file_missing) ErrorMessageBox(rs, kHelpFileMissingMessage, kBoxContinue);
+  // Callers have always found the box's answer as the current key after a missing file.
+  if (s.file_missing) rs.key = ErrorMessageBox(rs, box::kHelpFileMissing, kBoxContinue);
 }
 
 }  // namespace zn::shell

@@ -1,5 +1,6 @@
 #include "shell/link_services.h"
 
+#include "shell/catalogue/boxes.h"
 #include "shell/message_box.h"
 #include "shell/run_state.h"
 
@@ -7,7 +8,7 @@ namespace zn::shell {
 
 void NoLinkServices::CheckSerialPort(RunState& rs) {
   rs.link_unavailable = true;
-  ErrorMessageBox(rs, 3, kBoxContinue);
+  ErrorMessageBox(rs, box::kNoSerialPort, kBoxContinue);
 }
 
 }  // namespace zn::shell

@@ -1,11 +1,14 @@
 #include "shell/menu.h"
 
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/header.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/key_bar_tables.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::shell {
 namespace {
@@ -37,7 +40,7 @@ void ShowMenu(RunState& rs) {
     tty.GotoXY(8, 5 + i);
     tty.WriteText(menu.lines[static_cast<std::size_t>(i)]);
   }
-  ShowPrompt(rs, 1);
+  ShowPrompt(rs, prompt::kSelectFunctionKey);
   rs.key = ReadKey(rs);
   rs.menu = MenuScreen{};
 }
@@ -94,15 +97,12 @@ void LeaveMenu(RunState& rs) {
 }
 
 void KeyNotDefined(RunState& rs) {
-  ShowStatus(rs, false, false, 7);
+  ShowStatus(rs, false, false, status::kKeyNotDefined);
   Beep(rs);
 }
 
 void RunMenu(RunState& rs, const MenuDefinition& menu, int caller_set) {
-  const int caller_menu = rs.menu_id;
-  rs.menu_id = menu.menu_id;
-  std::string saved_tag;
-  EnterScreen(rs, menu.set, menu.tag, saved_tag);
+  const ScreenScope screen(rs, menu.menu_id, menu.set, menu.tag, caller_set);
   while (rs.key != KeyQuit) {
     rs.menu.title = menu.title;
     rs.menu.lines = menu.lines;
@@ -116,8 +116,6 @@ void RunMenu(RunState& rs, const MenuDefinition& menu, int caller_set) {
       KeyNotDefined(rs);
     }
   }
-  rs.menu_id = caller_menu;
-  LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::shell

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "shell/catalogue/prompts.h"
 #include "shell/colours.h"
 #include "shell/header.h"
 #include "shell/input.h"
@@ -25,15 +26,15 @@ struct BoxType {
 
 constexpr std::array kBoxTypes = {
     BoxType{-1, "      F2                    F10       ", "   CONTINUE                 QUIT      ",
-            3, true, true},
+            prompt::kPressF2ToContinue, true, true},
     BoxType{0, "                  F2                  ", "               CONTINUE               ",
-            3, true, false},
+            prompt::kPressF2ToContinue, true, false},
     BoxType{1, "      F2                    F10       ", "   CONTINUE                ABORT      ",
-            4, true, true},
+            prompt::kPressF10ToAbort, true, true},
     BoxType{3, "                  F10                 ", "                 ABORT                ",
-            4, false, true},
+            prompt::kPressF10ToAbort, false, true},
     BoxType{5, "      F2                    F10       ", "     QUIT                 CONTINUE   ",
-            19, true, true},
+            prompt::kPressF2ToQuit, true, true},
 };
 
 const BoxType& TypeOf(int type) {
@@ -55,8 +56,8 @@ bool Accepts(const BoxType& t, KeyCode key) {
 
 }  // namespace
 
-void MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
-                std::string_view line3, std::string_view line4, int type) {
+KeyCode MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
+                   std::string_view line3, std::string_view line4, int type) {
   const BoxType& t = TypeOf(type);
   int h = 7;
   if (line4.empty()) h = line3.empty() ? 5 : 6;
@@ -76,23 +77,21 @@ void MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
   tty.WriteText(t.upper);
   tty.GotoXY(2, h + 1);
   tty.WriteText(t.lower);
-  for (;;) {
-    const KeyCode key = ReadKey(rs);
-    if (Accepts(t, key)) {
-      rs.key = key;
-      break;
-    }
+  KeyCode answer = ReadKey(rs);
+  while (!Accepts(t, answer)) {
     KeyNotDefined(rs);
+    answer = ReadKey(rs);
   }
   tty.ClosePopup();
   rs.prompt_lines = kept_prompt;
   ShowPrompt(rs, -1);
   ShowStatus(rs, false, false, 0);
+  return answer;
 }
 
-void ErrorMessageBox(RunState& rs, int n, int type) {
+KeyCode ErrorMessageBox(RunState& rs, int n, int type) {
   const MessageLines& m = GetErrorMessage(rs.errors, n);
-  MessageBox(rs, m[0], m[1], m[2], m[3], type);
+  return MessageBox(rs, m[0], m[1], m[2], m[3], type);
 }
 
 }  // namespace zn::shell

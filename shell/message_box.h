@@ -17,10 +17,11 @@ enum MessageBoxType : int {
   kBoxQuitContinue = 5,   // F2 QUIT, F10 CONTINUE
 };
 
-// Shows the box and waits for one of its answers, which is left in rs.key.
-void MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
-                std::string_view line3, std::string_view line4, int type);
-// Message n of the error-message file in a MessageBox.
-void ErrorMessageBox(RunState& rs, int n, int type);
+// Shows the box and waits for one of its answers, which it returns; the current key stays as it
+// was.
+KeyCode MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
+                   std::string_view line3, std::string_view line4, int type);
+// Message n of the error-message file in a MessageBox; returns its answer.
+KeyCode ErrorMessageBox(RunState& rs, int n, int type);
 
 }  // namespace zn::shell

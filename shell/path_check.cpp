@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "shell/catalogue/status_messages.h"
 #include "shell/critical_error.h"
 #include "shell/messages.h"
 
 namespace zn::shell {
 namespace {
-
-constexpr int kPathDoesNotExist = 27;
 
 bool HasControlCharacter(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
@@ -53,7 +52,7 @@ bool CheckPath(RunState& rs, std::string_view field_text) {
     SetStatusLines(rs, "Invalid Path.");
     ShowStatus(rs, false, false, -1);
   } else if (check == PathCheck::kMissing) {
-    ShowStatus(rs, false, false, kPathDoesNotExist);
+    ShowStatus(rs, false, false, status::kPathDoesNotExist);
   }
   return check == PathCheck::kGood;
 }

@@ -6,6 +6,9 @@
 
 #include "platform/keys.h"
 #include "platform/printer.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
@@ -14,16 +17,6 @@ namespace zn::shell {
 namespace {
 
 constexpr auto kPrinterWait = std::chrono::milliseconds(5000);
-constexpr int kBlankKeyBarSet = 10;
-
-enum PrintMessage : int {
-  kPrintingPleaseWait = 40,
-  kPrintComplete = 41,
-  kPaperOutAborted = 42,
-  kPrinterNotReady = 43,
-  kPrintErrorAborted = 44,
-};
-constexpr int kPressF10ToAbort = 4;
 
 platform::PrinterDestination Destination(const RunState& rs) {
   return platform::ParsePrinterDestination(rs.print.destination.empty()
@@ -32,7 +25,7 @@ platform::PrinterDestination Destination(const RunState& rs) {
 }
 
 void NotReadyPause(RunState& rs) {
-  ShowStatus(rs, true, false, kPrinterNotReady);
+  ShowStatus(rs, true, false, status::kPrinterNotReady);
   Beep(rs);
   Delay(rs, kPrinterWait);
 }
@@ -56,11 +49,11 @@ void Deliver(RunState& rs) {
 }
 
 int OutcomeMessage(int status) {
-  if (status == kPrintReady) return kPrintComplete;
+  if (status == kPrintReady) return status::kPrintComplete;
   if (status == kPrintAborted || (status & platform::kPrinterOutOfPaper) == 0) {
-    return kPrintErrorAborted;
+    return status::kPrintErrorAborted;
   }
-  return kPaperOutAborted;
+  return status::kPaperOutAborted;
 }
 
 void LeftMargin(RunState& rs) {
@@ -92,9 +85,9 @@ bool PrintStart(RunState& rs) {
     p.status = PrinterStatus(rs);
     if (p.status != kPrintReady) return false;
   }
-  ShowStatus(rs, true, false, kPrintingPleaseWait);
-  ShowPrompt(rs, kPressF10ToAbort);
-  DrawKeyBar(rs, kBlankKeyBarSet);
+  ShowStatus(rs, true, false, status::kPrinting);
+  ShowPrompt(rs, prompt::kPressF10ToAbort);
+  DrawKeyBar(rs, keybar::kBlank);
   Refresh(rs);
   return true;
 }

@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
 #include "shell/colour_schemes.h"
 #include "shell/colours.h"
 #include "shell/config_file.h"
@@ -15,9 +18,6 @@
 
 namespace zn::shell {
 namespace {
-
-constexpr int kMainMenuSet = 3;
-constexpr int kMainMenuTopic = 1000;
 
 const MenuScreen kMainMenu = {
     "MAIN MENU",
@@ -46,25 +46,27 @@ void RunSubmenu(RunState& rs, const std::function<void(RunState&, int)>& submenu
     KeyNotDefined(rs);
     return;
   }
-  submenu(rs, kMainMenuSet);
+  submenu(rs, keybar::main_menu::kMenu);
   rs.key = KeyRedraw;
 }
 
 void ConfirmExit(RunState& rs) {
-  ErrorMessageBox(rs, rs.codeplug_state == CodeplugChanged ? 5 : 37, kBoxQuitContinue);
-  rs.key = rs.key == KeyF2 ? KeyQuit : KeyRedraw;
+  const KeyCode answer = ErrorMessageBox(
+      rs, rs.codeplug_state == CodeplugChanged ? box::kUnsavedChanges : box::kConfirmExit,
+      kBoxQuitContinue);
+  rs.key = answer == KeyF2 ? KeyQuit : KeyRedraw;
 }
 
 void DispatchMainMenu(RunState& rs, const Submenus& submenus, KeyCode key) {
   switch (key) {
     case KeyF1:
     case KeyShiftF1:
-      HelpScreen(rs, kMainMenuTopic, kMainMenuSet);
+      HelpScreen(rs, topic::kMainMenu, keybar::main_menu::kMenu);
       rs.key = KeyRedraw;
       break;
     case KeyF2:
       if (rs.link_unavailable) {
-        ErrorMessageBox(rs, 4, kBoxContinue);
+        ErrorMessageBox(rs, box::kPortUnavailable, kBoxContinue);
         rs.key = KeyRedraw;
       } else {
         RunSubmenu(rs, submenus.service);
@@ -75,10 +77,10 @@ void DispatchMainMenu(RunState& rs, const Submenus& submenus, KeyCode key) {
       break;
     case KeyF4:
       if (rs.codeplug_state == NoCodeplug) {
-        ErrorMessageBox(rs, 6, kBoxContinue);
+        ErrorMessageBox(rs, box::kNoCodeplugToChange, kBoxContinue);
         rs.key = KeyRedraw;
       } else if (submenus.change_view) {
-        submenus.change_view(rs, kMainMenuSet, 0);
+        submenus.change_view(rs, keybar::main_menu::kMenu, 0);
         rs.key = KeyRedraw;
       } else {
         KeyNotDefined(rs);
@@ -91,7 +93,7 @@ void DispatchMainMenu(RunState& rs, const Submenus& submenus, KeyCode key) {
       RunSubmenu(rs, submenus.file_maintenance);
       break;
     case KeyF9:
-      SetupMenu(rs, kMainMenuSet);
+      SetupMenu(rs, keybar::main_menu::kMenu);
       rs.link->SetNormalLine(rs);
       rs.key = KeyRedraw;
       break;
@@ -143,14 +145,14 @@ void FirstRunSetup(RunState& rs, bool reset_settings) {
   ClearFullScreen(rs);
   DrawFrame(rs);
   DrawModelLine(rs);
-  SetupMenu(rs, kMainMenuSet);
+  SetupMenu(rs, keybar::main_menu::kMenu);
 }
 
 StartResult StartUp(RunState& rs) {
   rs.config.port = 1;
   rs.radio_serial.clear();
   rs.radio_software_version.clear();
-  rs.menu_id = 0;
+  rs.menu_id = kMainMenuId;
   rs.tty.SetCursorVisible(false, rs.display.Monochrome());
   if (!LoadErrorFile(rs)) return StartResult::kExit;
   const bool config_missing = LoadConfig(rs);
@@ -168,7 +170,7 @@ StartResult StartUp(RunState& rs) {
   // With a configuration loaded, an unplugged adapter must not throw away the shop's settings.
   if (rs.link_unavailable) FirstRunSetup(rs, config_missing);
   std::string unused;
-  EnterScreen(rs, kMainMenuSet, "", unused);
+  EnterScreen(rs, keybar::main_menu::kMenu, "", unused);
   return StartResult::kRun;
 }
 
@@ -183,7 +185,7 @@ void MainMenu(RunState& rs, const Submenus& submenus) {
 }
 
 void ExitSequence(RunState& rs, bool from_menu) {
-  if (from_menu) LeaveScreen(rs, kMainMenuSet, "");
+  if (from_menu) LeaveScreen(rs, keybar::main_menu::kMenu, "");
   ClearFullScreen(rs);
   rs.tty.SetCursorVisible(true, rs.display.Monochrome());
   rs.link->ClosePort(rs);

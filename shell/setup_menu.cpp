@@ -1,5 +1,7 @@
 #include "shell/setup_menu.h"
 
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
 #include "shell/configure_computer.h"
 #include "shell/menu.h"
 #include "shell/screen_colours.h"
@@ -8,10 +10,10 @@ namespace zn::shell {
 
 void SetupMenu(RunState& rs, int set) {
   MenuDefinition menu;
-  menu.menu_id = 9;
-  menu.set = 2;
+  menu.menu_id = kSetupMenuId;
+  menu.set = keybar::setup::kMenu;
   menu.tag = "SETUP";
-  menu.help_topic = 9000;
+  menu.help_topic = topic::kSetupMenu;
   menu.title = "SERVICE SOFTWARE CONFIGURATION MENU";
   menu.lines = {"F1  - HELP",
                 "F2  -",

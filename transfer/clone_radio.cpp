@@ -7,27 +7,25 @@
 #include "codeplug/model_table.h"
 #include "codeplug/raw_image.h"
 #include "shell/header_identity.h"
+#include "codeplug/result_codes.h"
+#include "transfer/program_codeplug.h"
+#include "transfer/transfer_screen.h"
+#include "transfer/bus_error_display.h"
+#include "transfer/radio_error.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "transfer/bus_error_display.h"
-#include "transfer/program_codeplug.h"
-#include "transfer/radio_error.h"
-#include "transfer/transfer_screen.h"
 
 namespace zn::transfer {
 namespace {
 
-constexpr int kCloneSet = 5;
 constexpr std::string_view kCloneTag = ":CLONE RADIO";
 constexpr std::string_view kCloneTitle = "CLONE RADIO";
 constexpr int kTitleColumn = 34;
-
-constexpr int kNoCodeplugBox = 38;
-constexpr int kOtherControlHeadBox = 30;
-constexpr int kPleaseWaitPrompt = 10;
-constexpr int kModelsDoNotMatch = 15;
 
 // What the clone takes from the target radio.
 struct TargetIdentity {
@@ -57,8 +55,9 @@ bool SamePowerAndBand(std::string_view ours, std::string_view theirs) {
 
 // The control-head question; false when the user called the clone off.
 bool AcceptOtherControlHead(shell::RunState& rs) {
-  shell::ErrorMessageBox(rs, kOtherControlHeadBox, shell::kBoxContinueAbort);
-  return rs.key != shell::KeyF10 && rs.key != shell::KeyEsc;
+  const shell::KeyCode answer =
+      shell::ErrorMessageBox(rs, shell::box::kOtherControlHead, shell::kBoxContinueAbort);
+  return answer != shell::KeyF10 && answer != shell::KeyEsc;
 }
 
 // Reads the target's serial number and alignment bytes; neither is kept unless both arrive.
@@ -81,7 +80,7 @@ TargetCheck CheckTarget(shell::RunState& rs, link::BusLink& bus,
     ShowBusError(rs, bus.status());
     return Failed(BusCode(bus));
   }
-  if (!SamePowerAndBand(rs.model_number, *model)) return Failed(kModelsDoNotMatch);
+  if (!SamePowerAndBand(rs.model_number, *model)) return Failed(codeplug::kModelsDoNotMatch);
   if (codeplug::ControlHeadDigit(rs.model_number) != codeplug::ControlHeadDigit(*model) &&
       !AcceptOtherControlHead(rs)) {
     return TargetCheck{0, true, {}};
@@ -89,7 +88,9 @@ TargetCheck CheckTarget(shell::RunState& rs, link::BusLink& bus,
   const std::optional<std::uint8_t> band_byte = bus.ReadByte(link::kBandByteAddress);
   if (!band_byte) return Failed(BusCode(bus));
   const codeplug::RangeCode range = codeplug::RangeCodeOfBandByte(*band_byte);
-  if (range == 0 || range != image.radio_wide.range_code) return Failed(kModelsDoNotMatch);
+  if (range == 0 || range != image.radio_wide.range_code) {
+    return Failed(codeplug::kModelsDoNotMatch);
+  }
   return ReadTargetIdentity(bus);
 }
 
@@ -103,7 +104,7 @@ void AdoptTarget(shell::RunState& rs, codeplug::CodeplugImage& image,
 }
 
 void Clone(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image) {
-  shell::ShowPrompt(rs, kPleaseWaitPrompt);
+  shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
   const TargetCheck check = CheckTarget(rs, bus, image);
   if (check.cancelled) return;
   if (check.status != 0) {
@@ -119,14 +120,13 @@ void Clone(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& ima
 void CloneRadio(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
                 int caller_set) {
   codeplug::BlankRawImage(image.raw);
-  std::string saved_tag;
-  EnterTransferScreen(rs, kCloneSet, kCloneTag, kCloneTitle, kTitleColumn, saved_tag);
+  const TransferScreen screen(rs, shell::keybar::get_save::kClone, kCloneTag, caller_set,
+                              kCloneTitle, kTitleColumn);
   if (rs.codeplug_state == shell::NoCodeplug) {
-    shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToClone, shell::kBoxContinue);
   } else {
     Clone(rs, bus, image);
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::transfer

@@ -1,12 +1,13 @@
 #include "transfer/decode_into_memory.h"
 
 #include "codeplug/codeplug_codec.h"
+#include "transfer/radio_error.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/header.h"
 #include "shell/header_identity.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "transfer/radio_error.h"
 
 namespace zn::transfer {
 
@@ -14,8 +15,6 @@ using codeplug::CodeplugImage;
 using codeplug::DecodeFinding;
 
 namespace {
-
-constexpr int kDecodingMessage = 4;
 
 void ShowFinding(shell::RunState& rs, const DecodeFinding& finding) {
   if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
@@ -34,7 +33,7 @@ void AdoptIdentity(shell::RunState& rs, const CodeplugImage& image) {
 }  // namespace
 
 int DecodeIntoMemory(shell::RunState& rs, CodeplugImage& image) {
-  shell::ShowStatus(rs, true, false, kDecodingMessage);
+  shell::ShowStatus(rs, true, false, shell::status::kDecodingCodeplug);
   shell::Refresh(rs);
   const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
   for (const DecodeFinding& finding : result.findings) ShowFinding(rs, finding);

@@ -3,23 +3,24 @@
 #include <array>
 
 #include "codeplug/raw_image.h"
+#include "transfer/clone_radio.h"
+#include "transfer/program_codeplug.h"
+#include "transfer/read_codeplug.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 #include "shell/tty.h"
-#include "transfer/clone_radio.h"
-#include "transfer/program_codeplug.h"
-#include "transfer/read_codeplug.h"
 
 namespace zn::transfer {
 namespace {
 
-constexpr int kMenuId = 3;
-constexpr int kMenuSet = 2;
 constexpr std::string_view kMenuTag = "GET/SAV";
-constexpr int kHelpTopic = 3000;
 
 constexpr std::string_view kTitle = "GET / SAVE MENU";
 constexpr std::array<std::string_view, 10> kLines = {
@@ -39,8 +40,6 @@ constexpr std::string_view kProgramAgain = "Press F8 AGAIN To Program Radio";
 constexpr std::string_view kCloneAgain = "Press F5 AGAIN To Clone a Radio";
 
 constexpr std::uint8_t kBlinkBit = 0x80;
-constexpr int kLinkUnavailableBox = 4;
-constexpr int kNoCodeplugBox = 12;
 
 // One visit to the menu.
 struct Visit {
@@ -84,14 +83,14 @@ template <typename Operation>
 void ArmedKey(Visit& v, bool& armed, std::string_view prompt, Operation operation) {
   shell::RunState& rs = v.rs;
   if (rs.link_unavailable) {
-    shell::ErrorMessageBox(rs, kLinkUnavailableBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kPortUnavailable, shell::kBoxContinue);
   } else if (armed) {
     shell::ShowPrompt(rs, 0);
     operation();
     armed = false;
   } else if (rs.codeplug_state == shell::NoCodeplug) {
     shell::Beep(rs);
-    shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToProgram, shell::kBoxContinue);
   } else {
     ShowBlinkingPrompt(rs, prompt);
     shell::ClearStatus(rs);
@@ -105,7 +104,7 @@ void RunArchiveFlow(Visit& v, const ArchiveFlow& flow) {
     shell::KeyNotDefined(v.rs);
     return;
   }
-  flow(v.rs, v.names, kMenuSet);
+  flow(v.rs, v.names, shell::keybar::get_save::kMenu);
 }
 
 void Dispatch(Visit& v) {
@@ -114,13 +113,13 @@ void Dispatch(Visit& v) {
   switch (rs.key) {
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(rs, kHelpTopic, kMenuSet);
+      shell::HelpScreen(rs, shell::topic::kGetSaveMenu, shell::keybar::get_save::kMenu);
       break;
     case shell::KeyF2:
       if (rs.link_unavailable) {
-        shell::ErrorMessageBox(rs, kLinkUnavailableBox, shell::kBoxContinue);
+        shell::ErrorMessageBox(rs, shell::box::kPortUnavailable, shell::kBoxContinue);
       } else {
-        ReadCodeplug(rs, parts.bus, parts.image, kMenuSet);
+        ReadCodeplug(rs, parts.bus, parts.image, shell::keybar::get_save::kMenu);
       }
       break;
     case shell::KeyF3:
@@ -128,14 +127,15 @@ void Dispatch(Visit& v) {
       break;
     case shell::KeyF5:
       ArmedKey(v, v.clone_armed, kCloneAgain,
-               [&] { CloneRadio(rs, parts.bus, parts.image, kMenuSet); });
+               [&] { CloneRadio(rs, parts.bus, parts.image, shell::keybar::get_save::kMenu); });
       break;
     case shell::KeyF7:
       RunArchiveFlow(v, parts.save_file);
       break;
     case shell::KeyF8:
       ArmedKey(v, v.program_armed, kProgramAgain, [&] {
-        ProgramCodeplug(rs, parts.bus, parts.image, kMenuSet, ProgramVariant::kGetSave);
+        ProgramCodeplug(rs, parts.bus, parts.image, shell::keybar::get_save::kMenu,
+                        ProgramVariant::kGetSave);
       });
       break;
     case shell::KeyF10:
@@ -151,18 +151,14 @@ void Dispatch(Visit& v) {
 }  // namespace
 
 void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, int caller_set) {
-  const int caller_menu = rs.menu_id;
-  rs.menu_id = kMenuId;
-  std::string saved_tag;
-  shell::EnterScreen(rs, kMenuSet, kMenuTag, saved_tag);
+  const shell::ScreenScope screen(rs, shell::kGetSaveMenuId, shell::keybar::get_save::kMenu,
+                                  kMenuTag, caller_set);
   Visit visit{rs, parts, false, false, ArchiveNames{}};
   codeplug::BlankRawImage(parts.image.raw);
   while (rs.key != shell::KeyQuit) {
     ReadNextKey(visit);
     Dispatch(visit);
   }
-  rs.menu_id = caller_menu;
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::transfer

@@ -3,16 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "shell/catalogue/boxes.h"
 #include "shell/header_identity.h"
 #include "shell/message_box.h"
 
 namespace zn::transfer {
-namespace {
-
-constexpr int kNoRadioBox = 13;       // the radio did not answer: retry or give up
-constexpr int kInvalidModelBox = 16;  // the radio's model cannot be serviced
-
-}  // namespace
 
 void IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report) {
   std::optional<std::string> model;
@@ -20,13 +15,16 @@ void IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report) {
     model = link.ReadRadioModel();
     if (model) link.ReadRadioSerial();
     if (link.status() == link::BusStatus::kOk) break;
-    shell::ErrorMessageBox(rs, kNoRadioBox, shell::kBoxContinueAbort);
-    if (rs.key == shell::KeyF10) return;
+    if (shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse, shell::kBoxContinueAbort) ==
+        shell::KeyF10) {
+      rs.key = shell::KeyF10;  // the calling menu closes
+      return;
+    }
   }
   if (*model == link::kInvalidModel || *model == link::kBlankModel) {
     link.CloseConnection(link::CloseForm::kRead);
     if (report) {
-      shell::ErrorMessageBox(rs, kInvalidModelBox, shell::kBoxContinue);
+      shell::ErrorMessageBox(rs, shell::box::kNoValidModelNumber, shell::kBoxContinue);
       rs.key = shell::KeyF10;
     }
     return;

@@ -6,13 +6,18 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/raw_image.h"
+#include "codeplug/result_codes.h"
+#include "transfer/transfer_progress.h"
+#include "transfer/transfer_screen.h"
+#include "transfer/radio_error.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "transfer/radio_error.h"
-#include "transfer/transfer_progress.h"
-#include "transfer/transfer_screen.h"
 
 namespace zn::transfer {
 namespace {
@@ -21,8 +26,8 @@ struct VariantScreen {
   int set;
   std::string_view tag;
 };
-constexpr VariantScreen kGetSaveScreen{9, ":PGM CPLUG"};
-constexpr VariantScreen kControlHeadScreen{10, ":PROGRAM CODEPLUG"};
+constexpr VariantScreen kGetSaveScreen{shell::keybar::get_save::kProgram, ":PGM CPLUG"};
+constexpr VariantScreen kControlHeadScreen{shell::keybar::kBlank, ":PROGRAM CODEPLUG"};
 constexpr std::string_view kProgramTitle = "PROGRAM RADIO CODEPLUG";
 constexpr int kTitleColumn = 29;
 
@@ -32,16 +37,11 @@ constexpr int kBlockLineRow = 8;
 constexpr int kBlockNumberColumn = 49;
 constexpr int kBlockCountColumn = 56;
 
-constexpr int kNoCodeplugBox = 12;
-constexpr int kDecodingMessage = 4;
-constexpr int kPleaseWaitPrompt = 10;
-constexpr int kSerialMismatchCode = 30;
-
 // The serial-number check: 0 to go on, else the code that ends the write.
 int CheckSerial(shell::RunState& rs, link::BusLink& bus, bool force) {
   if (bus.CheckRadioSerial(rs.radio_serial)) return 0;
   if (bus.status() != link::BusStatus::kOk) return link::StatusNumber(bus.status());
-  return force ? 0 : kSerialMismatchCode;
+  return force ? codeplug::kNoRadioError : codeplug::kSerialNumberMismatch;
 }
 
 }  // namespace
@@ -82,19 +82,17 @@ void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::Codeplug
                      int caller_set, ProgramVariant variant) {
   const VariantScreen& screen =
       variant == ProgramVariant::kGetSave ? kGetSaveScreen : kControlHeadScreen;
-  std::string saved_tag;
-  EnterTransferScreen(rs, screen.set, screen.tag, kProgramTitle, kTitleColumn, saved_tag);
+  const TransferScreen entered(rs, screen.set, screen.tag, caller_set, kProgramTitle, kTitleColumn);
   codeplug::BlankRawImage(image.raw);
   if (rs.codeplug_state == shell::NoCodeplug) {
     if (variant == ProgramVariant::kGetSave) {
-      shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+      shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToProgram, shell::kBoxContinue);
     }
   } else {
-    shell::ShowStatus(rs, true, false, kDecodingMessage);
+    shell::ShowStatus(rs, true, false, shell::status::kDecodingCodeplug);
     shell::Refresh(rs);
     EncodeAndWrite(rs, bus, image);
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image) {
@@ -104,7 +102,7 @@ void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugI
     ShowRadioError(rs, encoded);
     return;
   }
-  shell::ShowPrompt(rs, kPleaseWaitPrompt);
+  shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
   const int status = WriteImageToRadio(rs, bus, image.raw, false);
   if (status != 0) {
     ShowRadioError(rs, status);

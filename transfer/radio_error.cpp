@@ -3,27 +3,29 @@
 #include <array>
 #include <cstdio>
 
+#include "codeplug/result_codes.h"
 #include "shell/message_box.h"
 
 namespace zn::transfer {
 namespace {
 
 struct ErrorRange {
-  int first;
-  int last;
+  codeplug::RadioErrorCode first;
+  codeplug::RadioErrorCode last;
   std::string_view text;
 };
 
 constexpr std::array<ErrorRange, 9> kRadioErrors = {{
-    {1, 12, "Serial Bus Error"},
-    {15, 15, "Model Numbers Do Not Match"},
-    {21, 21, "Radio Not Supported"},
-    {22, 22, "Blank Board - Not Initialized"},
-    {30, 30, "Serial Number Does Not Match Radio"},
-    {40, 40, "Invalid EEPROM Size Code"},
-    {51, 59, "Error in Radio Code Plug"},
-    {90, 90, "Bad Frequency"},
-    {91, 91, "Invalid DTQ Code"},
+    {codeplug::kFirstBusError, codeplug::kLastBusError, "Serial Bus Error"},
+    {codeplug::kModelsDoNotMatch, codeplug::kModelsDoNotMatch, "Model Numbers Do Not Match"},
+    {codeplug::kRadioNotSupported, codeplug::kRadioNotSupported, "Radio Not Supported"},
+    {codeplug::kBlankBoard, codeplug::kBlankBoard, "Blank Board - Not Initialized"},
+    {codeplug::kSerialNumberMismatch, codeplug::kSerialNumberMismatch,
+     "Serial Number Does Not Match Radio"},
+    {codeplug::kInvalidSizeCode, codeplug::kInvalidSizeCode, "Invalid EEPROM Size Code"},
+    {codeplug::kErrorInRadioCodePlug, codeplug::kLastCodePlugError, "Error in Radio Code Plug"},
+    {codeplug::kBadFrequency, codeplug::kBadFrequency, "Bad Frequency"},
+    {codeplug::kInvalidDtqCode, codeplug::kInvalidDtqCode, "Invalid DTQ Code"},
 }};
 constexpr std::string_view kAborted = "Operation Was Aborted";
 

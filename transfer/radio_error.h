@@ -1,5 +1,6 @@
 // ShowRadioError: the message box a flow shows for a failed radio operation, with its error
-// number. The numbers cover the bus statuses (1 to 12) and the codeplug and identity errors.
+// number. The numbers (codeplug::RadioErrorCode) cover the bus statuses (1 to 12) and the codeplug
+// and identity errors.
 #pragma once
 
 #include <string>

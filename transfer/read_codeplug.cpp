@@ -4,19 +4,22 @@
 #include <span>
 #include <string>
 
+#include "codeplug/result_codes.h"
+#include "transfer/decode_into_memory.h"
+#include "transfer/transfer_progress.h"
+#include "transfer/transfer_screen.h"
+#include "transfer/radio_error.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "transfer/decode_into_memory.h"
-#include "transfer/radio_error.h"
-#include "transfer/transfer_progress.h"
-#include "transfer/transfer_screen.h"
 
 namespace zn::transfer {
 namespace {
 
-constexpr int kReadSet = 3;  // the Get/Save menu's empty set: no key is offered while reading
 constexpr std::string_view kReadTag = ":READ CODEPLUG";
 constexpr std::string_view kReadTitle = "READ RADIO CODEPLUG";
 constexpr int kTitleColumn = 30;
@@ -27,15 +30,11 @@ constexpr int kBlockLineRow = 8;
 constexpr int kBlockNumberColumn = 47;
 constexpr int kBlockCountColumn = 54;
 
-constexpr int kUnsavedChangesBox = 5;
-constexpr int kPleaseWaitPrompt = 10;
-constexpr int kInvalidSizeCode = 40;
-
 // The unsaved-changes question: true when the user lets the read replace the codeplug.
 bool MayReplaceCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  shell::ErrorMessageBox(rs, kUnsavedChangesBox, shell::kBoxContinueAbort);
-  return rs.key == shell::KeyF2;
+  return shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort) ==
+         shell::KeyF2;
 }
 
 int StatusNumberOf(const link::BusLink& bus) {
@@ -48,7 +47,7 @@ int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, codeplug::RawIma
   const std::optional<std::size_t> reported = bus.CodeplugSize();
   if (!reported) return StatusNumberOf(bus);
   const int size = static_cast<int>(std::min(*reported, codeplug::kImageSize));
-  if (size == 0) return kInvalidSizeCode;
+  if (size == 0) return codeplug::kInvalidSizeCode;
 
   const int block_size = TransferBlockSize(rs.read_block_divisor);
   const int blocks = (size + block_size - 1) / block_size;
@@ -75,10 +74,10 @@ int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, codeplug::RawIma
 
 void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
                   int caller_set) {
-  std::string saved_tag;
-  EnterTransferScreen(rs, kReadSet, kReadTag, kReadTitle, kTitleColumn, saved_tag);
+  const TransferScreen screen(rs, shell::keybar::get_save::kRead, kReadTag, caller_set, kReadTitle,
+                              kTitleColumn);
   if (MayReplaceCodeplug(rs)) {
-    shell::ShowPrompt(rs, kPleaseWaitPrompt);
+    shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
     const int status = ReadImageFromRadio(rs, bus, image.raw);
     if (status != 0) {
       ShowRadioError(rs, status);
@@ -86,7 +85,6 @@ void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugIma
       DecodeIntoMemory(rs, image);
     }
   }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
 }
 
 }  // namespace zn::transfer

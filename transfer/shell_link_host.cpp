@@ -1,20 +1,20 @@
 #include "transfer/shell_link_host.h"
 
+#include "transfer/bus_error_display.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
-#include "transfer/bus_error_display.h"
 
 namespace zn::transfer {
 namespace {
 
-constexpr int kAccessingSerialBus = 1;  // status message 1
 constexpr std::string_view kRecovery = "Attempting Serial Bus Recovery.";
 
 }  // namespace
 
 void ShellLinkHost::ShowAccessing() {
-  shell::ShowStatus(rs_, true, false, kAccessingSerialBus);
+  shell::ShowStatus(rs_, true, false, shell::status::kAccessingSerialBus);
 }
 
 void ShellLinkHost::ClearStatus() {

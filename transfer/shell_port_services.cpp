@@ -1,14 +1,12 @@
 #include "transfer/shell_port_services.h"
 
+#include "shell/catalogue/boxes.h"
 #include "shell/message_box.h"
 #include "shell/run_state.h"
 
 namespace zn::transfer {
 namespace {
 
-constexpr int kNoSerialPort = 3;
-constexpr int kPortNotOpened = 4;
-constexpr int kLineNotSet = 83;  // above the last message: shows message 0
 constexpr std::size_t kBoxWidth = 40;
 
 }  // namespace
@@ -45,16 +43,16 @@ void ShellPortServices::CheckSerialPort(shell::RunState& rs) {
   rs.link_unavailable = false;
   port_.Close();
   if (port_.Enumerate() == 0) {
-    Unavailable(rs, kNoSerialPort);
+    Unavailable(rs, shell::box::kNoSerialPort);
     return;
   }
   const int wanted = rs.config.port;
   if (port_.DetectAndOpen(wanted) != wanted) {
-    Unavailable(rs, kPortNotOpened);
+    Unavailable(rs, shell::box::kPortUnavailable);
     return;
   }
   if (port_.SetLine(link::kNormalRate, link::kLineControl7E1) != wanted)
-    Unavailable(rs, kLineNotSet);
+    Unavailable(rs, shell::box::kLineNotSet);
 }
 
 void ShellPortServices::SetNormalLine(shell::RunState&) {

@@ -13,9 +13,9 @@ constexpr int kDefaultBlockSize = 8;
 
 }  // namespace
 
-void EnterTransferScreen(shell::RunState& rs, int set, std::string_view tag, std::string_view title,
-                         int title_column, std::string& saved_tag) {
-  shell::EnterScreen(rs, set, tag, saved_tag);
+TransferScreen::TransferScreen(shell::RunState& rs, int set, std::string_view tag, int caller_set,
+                               std::string_view title, int title_column)
+    : scope_(rs, set, tag, caller_set) {
   WriteBodyText(rs, title_column, kTitleRow, title);
 }
 

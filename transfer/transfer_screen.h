@@ -7,12 +7,20 @@
 #include <string_view>
 
 #include "shell/run_state.h"
+#include "shell/screen_scope.h"
 
 namespace zn::transfer {
 
-// EnterScreen with the key-bar set and tag (which clears the body), then the title at `column`.
-void EnterTransferScreen(shell::RunState& rs, int set, std::string_view tag, std::string_view title,
-                         int title_column, std::string& saved_tag);
+// A transfer screen for its lifetime: entered with the key-bar set and tag (which clears the
+// body) and the title at `column`; leaving puts back the caller's key bar `caller_set` and tag.
+class TransferScreen {
+ public:
+  TransferScreen(shell::RunState& rs, int set, std::string_view tag, int caller_set,
+                 std::string_view title, int title_column);
+
+ private:
+  shell::ScreenScope scope_;
+};
 
 // Writes `text` at a body-window position in the Text colours.
 void WriteBodyText(shell::RunState& rs, int column, int row, std::string_view text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "shell/catalogue/menus.h"
 
 namespace zn::editor {
 namespace {
@@ -10,16 +11,14 @@ namespace {
 using platform::CharKey;
 using platform::kKeyDel;
 
-constexpr int kServiceSet = 2;
-
 class HeadTypeScreenTest : public EditorTest {
  protected:
   HeadTypeScreenTest() {
     LoadCodeplug();
-    rs.menu_id = 2;  // the SERVICE menu opens the screen
+    rs.menu_id = shell::kServiceMenuId;  // the SERVICE menu opens the screen
   }
 
-  void Run() { HeadTypeScreen(rs, image, program, kServiceSet); }
+  void Run() { HeadTypeScreen(rs, image, program, shell::keybar::service::kMenu); }
   // Answers the box that explains the screen.
   void OpenAndAnswerBox() { PressF(2); }
   std::string HeadValue() const { return Row(11, 45, 60); }
@@ -283,7 +282,7 @@ TEST_F(HeadTypeScreenTest, ControlHeadChangeWithoutACodeplugShowsBox8) {
   rs.codeplug_state = shell::NoCodeplug;
   keys.Then([&] { EXPECT_NE(Screen().find("Msg 8 line 1"), std::string::npos); });
   PressF(2);
-  ControlHeadChange(rs, image, program, kServiceSet);
+  ControlHeadChange(rs, image, program, shell::keybar::service::kMenu);
   EXPECT_EQ(keys.remaining(), 0u);
   EXPECT_EQ(rs.key, shell::KeyRedraw);
 }
@@ -292,7 +291,7 @@ TEST_F(HeadTypeScreenTest, ControlHeadChangeWithACodeplugOpensTheScreen) {
   OpenAndAnswerBox();
   keys.Then([&] { EXPECT_EQ(HeadValue(), "       CLAMSHELL"); });
   PressF(10);
-  ControlHeadChange(rs, image, program, kServiceSet);
+  ControlHeadChange(rs, image, program, shell::keybar::service::kMenu);
   EXPECT_EQ(keys.remaining(), 0u);
 }
 

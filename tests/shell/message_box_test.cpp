@@ -76,8 +76,10 @@ TEST_F(MessageBoxTest, AcceptedKeysAndPromptsPerType) {
       EXPECT_EQ(Row(17, 22, 21 + static_cast<int>(lower.size())), lower) << c.type;
     });
     keys.Press(c.answer);
-    MessageBox(rs, "one", "two", "", "", c.type);
-    EXPECT_EQ(rs.key, c.answer.scan == 0x3C ? KeyF2 : KeyF10) << c.type;
+    rs.key = KeyRedraw;
+    const KeyCode answer = MessageBox(rs, "one", "two", "", "", c.type);
+    EXPECT_EQ(answer, c.answer.scan == 0x3C ? KeyF2 : KeyF10) << c.type;
+    EXPECT_EQ(rs.key, KeyRedraw) << c.type;  // the answer is returned, not left as the key
     EXPECT_EQ(display.beeps(), c.refused) << c.type;
     EXPECT_EQ(PromptLine(1), "Enter NAME (1-8 Characters).") << c.type;  // put back
     EXPECT_EQ(StatusLine(1), "") << c.type;

@@ -9,6 +9,7 @@
 #include "codeplug/alignment.h"
 #include "link/frame/radio_command.h"
 #include "transfer/program_codeplug.h"
+#include "shell/catalogue/menus.h"
 #include "transfer/transfer_fixture.h"
 
 namespace zn::transfer {
@@ -16,7 +17,6 @@ namespace {
 
 using platform::FunctionKey;
 
-constexpr int kGetSaveSet = 2;
 // Requests of the target check before the alignment read: model (2), band byte (1), serial (3).
 constexpr int kRequestsBeforeAlignment = 6;
 constexpr int kAlignmentRequests = 11;             // 82 bytes in requests of 8
@@ -46,7 +46,7 @@ class CloneRadioTest : public testing::TransferTest {
     return a;
   }
 
-  void Clone() { CloneRadio(rs, bus, image, kGetSaveSet); }
+  void Clone() { CloneRadio(rs, bus, image, shell::keybar::get_save::kMenu); }
 
   codeplug::CodeplugImage target_source;
 };
@@ -148,7 +148,7 @@ TEST_F(CloneRadioTest, AFailedAlignmentReadAdoptsNothing) {
 
   // Programming now finds the other radio's serial number and writes nothing into it.
   AnswerBox("Serial Number Does Not Match Radio", FunctionKey(2));
-  ProgramCodeplug(rs, bus, image, kGetSaveSet, ProgramVariant::kGetSave);
+  ProgramCodeplug(rs, bus, image, shell::keybar::get_save::kMenu, ProgramVariant::kGetSave);
   EXPECT_EQ(FramesOf(link::kWriteMemory, b), 0);
   EXPECT_EQ(keys.remaining(), 0u);
 }
@@ -167,7 +167,7 @@ TEST_F(CloneRadioTest, AFailedWriteLeavesTheTargetsIdentityMarkedChanged) {
   EXPECT_EQ(rs.codeplug_state, shell::CodeplugChanged);
 
   // Programming again finishes the job with the target's own alignment.
-  ProgramCodeplug(rs, bus, image, kGetSaveSet, ProgramVariant::kGetSave);
+  ProgramCodeplug(rs, bus, image, shell::keybar::get_save::kMenu, ProgramVariant::kGetSave);
   EXPECT_EQ(rs.codeplug_state, shell::CodeplugUnchanged);
   EXPECT_EQ(AlignmentOf(RadioImage(b)), AlignmentOf(target_source.raw));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/frame/radio_command.h"
+#include "shell/catalogue/menus.h"
 #include "transfer/transfer_fixture.h"
 
 namespace zn::transfer {
@@ -14,13 +15,11 @@ namespace {
 
 using platform::FunctionKey;
 
-constexpr int kMainMenuSet = 3;
-
 class GetSaveMenuTest : public testing::TransferTest {
  protected:
   void RunMenu() {
     keys.Press(FunctionKey(10));
-    GetSaveMenu(rs, parts, kMainMenuSet);
+    GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
   }
   void Key(int n) { keys.Press(FunctionKey(n)); }
   // Checks the screen before the next key is read.
@@ -72,7 +71,7 @@ TEST_F(GetSaveMenuTest, ShowsItsTextsAndKeyBar) {
   RunMenu();
   EXPECT_EQ(rs.menu_id, 0);
   EXPECT_EQ(rs.key, shell::KeyRedraw);
-  EXPECT_EQ(rs.key_bar_set, kMainMenuSet);
+  EXPECT_EQ(rs.key_bar_set, shell::keybar::main_menu::kMenu);
 }
 
 TEST_F(GetSaveMenuTest, EnteringBlanksTheRawImageOnly) {
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ArchiveKeyTest, ::testing::Values(3, 7));
 
 TEST_F(GetSaveMenuTest, EscUnwindsToTheMainMenu) {
   keys.Press(platform::kKeyEsc);
-  GetSaveMenu(rs, parts, kMainMenuSet);
+  GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
   EXPECT_EQ(rs.key, shell::KeyQuit);
   EXPECT_TRUE(rs.exit_to_main);
 }

@@ -7,6 +7,7 @@
 
 #include "codeplug/image_layout.h"
 #include "link/frame/radio_command.h"
+#include "shell/catalogue/menus.h"
 #include "transfer/transfer_fixture.h"
 
 namespace zn::transfer {
@@ -15,7 +16,6 @@ namespace {
 using platform::FunctionKey;
 
 constexpr int kBlockLineRow = 14;  // body row 8
-constexpr int kGetSaveSet = 2;
 
 class ProgramCodeplugTest : public testing::TransferTest {
  protected:
@@ -47,7 +47,7 @@ class ProgramCodeplugTest : public testing::TransferTest {
   }
 
   void Program(ProgramVariant variant = ProgramVariant::kGetSave) {
-    ProgramCodeplug(rs, bus, image, kGetSaveSet, variant);
+    ProgramCodeplug(rs, bus, image, shell::keybar::get_save::kMenu, variant);
   }
 
   std::vector<int> shown_blocks;
@@ -169,7 +169,7 @@ TEST_P(VariantTest, EachVariantHasItsTagAndKeyBar) {
   Program(GetParam().variant);
   EXPECT_EQ(tag, " " + std::string(GetParam().tag));
   EXPECT_EQ(set, GetParam().set);
-  EXPECT_EQ(rs.key_bar_set, kGetSaveSet);
+  EXPECT_EQ(rs.key_bar_set, shell::keybar::get_save::kMenu);
   EXPECT_EQ(FramesOf(link::kWriteMemory), 320);
 }
 

@@ -8,6 +8,7 @@
 #include "codeplug/image_layout.h"
 #include "codeplug/mode_block.h"
 #include "link/frame/radio_command.h"
+#include "shell/catalogue/menus.h"
 #include "transfer/transfer_fixture.h"
 
 namespace zn::transfer {
@@ -16,7 +17,6 @@ namespace {
 using platform::FunctionKey;
 
 constexpr int kBlockLineRow = 14;  // body row 8
-constexpr int kGetSaveSet = 2;
 
 class ReadCodeplugTest : public testing::TransferTest {
  protected:
@@ -33,7 +33,7 @@ class ReadCodeplugTest : public testing::TransferTest {
     };
   }
 
-  void Read() { ReadCodeplug(rs, bus, image, kGetSaveSet); }
+  void Read() { ReadCodeplug(rs, bus, image, shell::keybar::get_save::kMenu); }
 
   std::vector<int> shown_blocks;
   std::string last_transfer_screen;
@@ -64,7 +64,7 @@ TEST_F(ReadCodeplugTest, ReadsAll320BlocksAndDecodesThem) {
   EXPECT_EQ(image.personality.serial_number, testing::kSerialA);
   EXPECT_EQ(Row(3, 2, 40), "Corvanta       Model: V58QRN5PB1_W");
   EXPECT_EQ(rs.key, shell::KeyRedraw);
-  EXPECT_EQ(rs.key_bar_set, kGetSaveSet);
+  EXPECT_EQ(rs.key_bar_set, shell::keybar::get_save::kMenu);
 }
 
 TEST_F(ReadCodeplugTest, TheModelQueryGoesAtNormalSpeedAndTheBlocksFast) {
