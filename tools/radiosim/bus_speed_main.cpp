@@ -48,7 +48,8 @@ struct Case {
   int latency_ms;
   int window;
   int blocks;
-  double limit;  // of the ratio to the floor, for reading and programming; 0: none
+  double read_limit;  // of the ratio to the floor; 0: measured only
+  double program_limit;
 };
 
 // A window hides a USB adapter's latency but for the end of each reply, which still comes one
@@ -56,9 +57,30 @@ struct Case {
 // (two kernel hand-overs of about 25 us each and the wake-ups of both programs, about 0.2 ms in
 // all), which no serial port has: its limit is looser than the windowed ones.
 constexpr Case kCases[] = {
-    {0, 1, kAllBlocks, 1.10}, {0, kChosenWindow, kFewerBlocks, 1.03},
-    {1, 1, kFewerBlocks, 0},  {1, kChosenWindow, kFewerBlocks, 1.05},
-    {16, 1, kFewerBlocks, 0}, {16, kChosenWindow, kFewerBlocks, 1.25},
+    // A write request has 31 echoes to a read's 13.
+    {.latency_ms = 0, .window = 1, .blocks = kAllBlocks, .read_limit = 1.10, .program_limit = 1.20},
+    {.latency_ms = 0,
+     .window = kChosenWindow,
+     .blocks = kFewerBlocks,
+     .read_limit = 1.03,
+     .program_limit = 1.03},
+    {.latency_ms = 1, .window = 1, .blocks = kFewerBlocks, .read_limit = 0, .program_limit = 0},
+    {.latency_ms = 1,
+     .window = kChosenWindow,
+     .blocks = kFewerBlocks,
+     .read_limit = 1.05,
+     .program_limit = 1.05},
+    // Several times the floor: half as many blocks tell as much.
+    {.latency_ms = 16,
+     .window = 1,
+     .blocks = kFewerBlocks / 2,
+     .read_limit = 0,
+     .program_limit = 0},
+    {.latency_ms = 16,
+     .window = kChosenWindow,
+     .blocks = kFewerBlocks,
+     .read_limit = 1.25,
+     .program_limit = 1.25},
 };
 
 double CharacterSeconds(unsigned rate) {
@@ -284,18 +306,19 @@ int Run(const std::string& radiosim, std::optional<std::size_t> only) {
   for (const Case& c : kCases) {
     if (only && &c != &kCases[*only]) continue;
     const Result r = RunCase(radiosim, dir, c, &c == &kCases[0]);
-    const bool within =
-        r.ok && (c.limit == 0 || (r.read_ratio <= c.limit && r.program_ratio <= c.limit));
+    const bool within = r.ok && (c.read_limit == 0 || r.read_ratio <= c.read_limit) &&
+                        (c.program_limit == 0 || r.program_ratio <= c.program_limit);
     ok = ok && within;
+    char limits[64] = "";
+    if (c.read_limit != 0) {
+      std::snprintf(limits, sizeof limits, " (limits %.2f, %.2f)", c.read_limit, c.program_limit);
+    }
     char row[200];
-    std::snprintf(
-        row, sizeof row,
-        "  adapter %2d ms, window %2d, %3d blocks: read %.4f (%.2f s), program %.4f "
-        "(%.2f s) of the floor%s%s",
-        c.latency_ms, c.window, c.blocks, r.read_ratio, r.read_seconds, r.program_ratio,
-        r.program_seconds,
-        c.limit == 0 ? "" : (" (limit " + std::to_string(c.limit).substr(0, 4) + ")").c_str(),
-        within ? "" : "  FAILED");
+    std::snprintf(row, sizeof row,
+                  "  adapter %2d ms, window %2d, %3d blocks: read %.4f (%.2f s), program %.4f "
+                  "(%.2f s) of the floor%s%s",
+                  c.latency_ms, c.window, c.blocks, r.read_ratio, r.read_seconds, r.program_ratio,
+                  r.program_seconds, limits, within ? "" : "  FAILED");
     table.push_back(row);
     std::printf("%s\n", row);
     std::fflush(stdout);
