@@ -13,6 +13,7 @@
 #include "editor/change_view_menu.h"
 #include "link/bus_link.h"
 #include "link/bus_trace.h"
+#include "link/bus_window.h"
 #include "link/serial_port.h"
 #include "platform/clock.h"
 #include "platform/curses_terminal.h"
@@ -40,6 +41,9 @@ struct Parts {
         bus(port, clock, host, trace.get()),
         port_services(port, bus) {
     port.SetSimFactory(zn::sim::MakeSimDeviceFactory(clock));
+    const auto window = zn::link::BusWindowFromEnvironment(settings.lookup);
+    bus.settings().window = window.window;
+    if (trace && !window.problem.empty()) trace->Note(window.problem);
   }
 
   zn::link::SerialPortSettings settings;

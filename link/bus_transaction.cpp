@@ -37,15 +37,40 @@ BusStatus WaitQuietLine(const Attempt& a) {
   }
 }
 
-// One character in flight: each echo is read before the next character goes.
+int WindowOf(const BusSettings& settings) {
+  return std::clamp(settings.window, 1, kMaxBusWindow);
+}
+
+// A received character that is not the echo expected. When it is the echo of the next character
+// sent, the expected echo went missing on the way; anything else is another station talking.
+BusStatus WrongEcho(const Frame& frame, std::size_t expected, std::size_t written,
+                    const platform::RxChar& echo) {
+  if (echo.AnyError()) return BusStatus::kCollision;
+  const bool next_sent = expected + 1 < written;
+  if (next_sent && echo.ch == frame.chars()[expected + 1]) return BusStatus::kNoEcho;
+  return BusStatus::kCollision;
+}
+
+// Up to `window` characters go ahead of their echoes, and every echo is checked in order; the
+// first wrong or missing one ends the send, since the frame is broken and the radio drops it by
+// its checksum. While nothing is in flight, what the receiver holds is dropped first, so with a
+// window of one each character is sent into a clear receiver.
 BusStatus SendFrame(const Attempt& a, const Frame& frame) {
   if (const BusStatus s = WaitQuietLine(a); s != BusStatus::kOk) return s;
-  for (std::uint8_t ch : frame.chars()) {
-    DropWaiting(a);
-    if (!a.device.Write(ch)) return BusStatus::kNoEcho;
+  const auto chars = frame.chars();
+  const std::size_t window = static_cast<std::size_t>(WindowOf(a.settings));
+  std::size_t written = 0;
+  for (std::size_t checked = 0; checked < chars.size(); ++checked) {
+    while (written < chars.size() && written - checked < window) {
+      if (written == checked) DropWaiting(a);
+      if (!a.device.Write(chars[written])) return BusStatus::kNoEcho;
+      ++written;
+    }
     const auto echo = a.device.Read(a.ticks.Deadline(a.settings.echo_timeout_ticks));
     if (!echo) return BusStatus::kNoEcho;
-    if (echo->AnyError() || echo->ch != ch) return BusStatus::kCollision;
+    if (echo->AnyError() || echo->ch != chars[checked]) {
+      return WrongEcho(frame, checked, written, *echo);
+    }
   }
   return BusStatus::kOk;
 }

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +27,16 @@ timespec Until(TimePoint deadline) {
   ts.tv_sec = static_cast<time_t>(secs.count());
   ts.tv_nsec = static_cast<long>(std::chrono::nanoseconds(left - secs).count());
   return ts;
+}
+
+void SleepUntilAbsolute(TimePoint deadline) {
+  const auto since_epoch = deadline.time_since_epoch();
+  const auto secs = std::chrono::duration_cast<std::chrono::seconds>(since_epoch);
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(secs.count());
+  ts.tv_nsec = static_cast<long>(std::chrono::nanoseconds(since_epoch - secs).count());
+  while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+  }
 }
 
 }  // namespace
@@ -69,7 +80,11 @@ PtyMaster::Wake PtyMaster::Wait(TimePoint deadline, int other_fd) const {
   pollfd fds[2] = {{master_.get(), POLLIN, 0}, {other_fd, POLLIN, 0}};
   const nfds_t count = other_fd >= 0 ? 2 : 1;
   const timespec timeout = Until(deadline);
-  if (::ppoll(fds, count, &timeout, nullptr) <= 0) return Wake::kDeadline;
+  if (::ppoll(fds, count, &timeout, nullptr) <= 0) {
+    // The deadline is when a character ends on the line: never hand it over early.
+    SleepUntilAbsolute(deadline);
+    return Wake::kDeadline;
+  }
   if (count == 2 && (fds[1].revents & POLLIN) != 0) return Wake::kOther;
   return (fds[0].revents & POLLIN) != 0 ? Wake::kReadable : Wake::kDeadline;
 }

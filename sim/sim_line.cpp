@@ -159,17 +159,44 @@ void SimLine::RefillNoise() {
   next_noise_at_ += kNoiseInterval;
 }
 
+// The latency timer runs out, or the character that fills the buffer ends, whichever is first.
+TimePoint SimLine::BatchRelease() const {
+  TimePoint release = batch_opened_ + timing_.adapter.latency;
+  const std::size_t room = timing_.adapter.buffer > batch_taken_
+                               ? timing_.adapter.buffer - batch_taken_
+                               : std::size_t{1};
+  if (room <= in_flight_.size()) release = std::min(release, in_flight_[room - 1].ends);
+  return release;
+}
+
+std::optional<TimePoint> SimLine::DeliveryOfNext() {
+  if (in_flight_.empty()) return std::nullopt;
+  const TimePoint first = in_flight_.front().ends;
+  if (timing_.adapter.latency <= Duration::zero()) return first;
+  // A batch that has begun handing over (its release has passed) takes every character that
+  // came before the release and still fits; any other character opens a new batch.
+  const bool handing_over = batch_taken_ > 0 && batch_taken_ < timing_.adapter.buffer;
+  if (handing_over) {
+    const TimePoint release = BatchRelease();
+    if (first <= release) return release;
+  }
+  batch_opened_ = first;
+  batch_taken_ = 0;
+  return BatchRelease();
+}
+
 std::optional<TimePoint> SimLine::NextArrival() {
   RefillNoise();
-  if (in_flight_.empty()) return std::nullopt;
-  return in_flight_.front().ends;
+  return DeliveryOfNext();
 }
 
 std::optional<RxChar> SimLine::TakeArrival(TimePoint now) {
   RefillNoise();
-  if (in_flight_.empty() || in_flight_.front().ends > now) return std::nullopt;
+  const auto delivery = DeliveryOfNext();
+  if (!delivery || *delivery > now) return std::nullopt;
   const InFlight c = in_flight_.front();
   in_flight_.pop_front();
+  ++batch_taken_;
   if (c.busy_noise) noise_pending_ = false;
   if (SameRate(c.rate, pc_rate_)) return c.rx;
   return CharacterAsHeard(c.rx.ch, c.rate, pc_rate_);

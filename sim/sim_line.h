@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -26,8 +27,24 @@ namespace zn::sim {
 // A radio answers a few milliseconds after a request's last character; 3 ms by default.
 inline constexpr std::chrono::milliseconds kDefaultTurnaround{3};
 
+// The PC's side of the line as a USB serial adapter gives it: what the adapter receives is held
+// until its latency timer (started by the first character held) runs out or its buffer fills,
+// then handed over together. A latency of zero is a UART on the PC's own bus: each character as
+// it ends.
+struct AdapterTiming {
+  platform::Duration latency{};
+  std::size_t buffer = 62;  // one USB packet less its two status bytes
+};
+
+// The common cases: a plain UART, an adapter in low-latency mode (its 1 ms USB frame) and one at
+// its default 16 ms latency timer.
+inline constexpr std::chrono::milliseconds kUartLatency{0};
+inline constexpr std::chrono::milliseconds kLowLatencyAdapter{1};
+inline constexpr std::chrono::milliseconds kDefaultAdapter{16};
+
 struct SimTiming {
   platform::Duration turnaround = kDefaultTurnaround;
+  AdapterTiming adapter{};
 };
 
 class SimLine {
@@ -41,7 +58,8 @@ class SimLine {
 
   // The PC starts sending `ch` at `t` (or when its previous character has ended).
   void PcSends(platform::TimePoint t, std::uint8_t ch);
-  // When the next character reaches the PC; nothing when none is on its way.
+  // When the next character reaches the PC (through the adapter); nothing when none is on its
+  // way.
   std::optional<platform::TimePoint> NextArrival();
   // The next character if it has arrived by `now`, as the PC's receiver hears it.
   std::optional<platform::RxChar> TakeArrival(platform::TimePoint now);
@@ -80,6 +98,8 @@ class SimLine {
                        platform::Duration& delay) const;
   void RefillNoise();
   std::uint8_t NoiseChar();
+  std::optional<platform::TimePoint> DeliveryOfNext();
+  platform::TimePoint BatchRelease() const;
 
   std::shared_ptr<SimRadio> radio_;
   SimTiming timing_;
@@ -94,6 +114,9 @@ class SimLine {
   platform::TimePoint next_noise_at_{};
   bool noise_pending_ = false;
   std::minstd_rand noise_{410};
+  // The adapter's batch: when its first character came and how many it has handed over.
+  platform::TimePoint batch_opened_{};
+  std::size_t batch_taken_ = 0;
 };
 
 }  // namespace zn::sim

@@ -19,6 +19,11 @@ inline constexpr std::chrono::milliseconds kDefaultIdle{25};
 inline constexpr std::chrono::milliseconds kServiceIdle{35};
 inline constexpr std::chrono::milliseconds kFastIdle{32};
 
+// How many request characters may be on their way ahead of their echoes: 1 is one character in
+// flight, each echo read before the next character goes. More hides an adapter's latency.
+inline constexpr int kDefaultBusWindow = 1;
+inline constexpr int kMaxBusWindow = 32;
+
 struct BusSettings {
   std::chrono::milliseconds idle = kDefaultIdle;  // silence required before sending
   int echo_timeout_ticks = 2;
@@ -26,6 +31,7 @@ struct BusSettings {
   int first_reply_timeout_ticks = 18;
   int idle_timeout_ticks = 91;
   int attempts = 4;
+  int window = kDefaultBusWindow;  // 1 to kMaxBusWindow
   bool fast_bus_allowed = true;
 };
 

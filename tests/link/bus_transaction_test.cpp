@@ -77,6 +77,19 @@ TEST_P(SingleAttempt, MeetsTheFaultsStatusAndTheNextAttemptGetsThrough) {
   EXPECT_EQ(std::string(buffer.begin() + 7, buffer.begin() + 15), "776ABCD1");
 }
 
+// Sixteen characters ahead of their echoes, through an adapter that holds them 16 ms: each fault
+// is still met as its own status, and the repeat still gets through.
+TEST_P(SingleAttempt, MeetsTheSameStatusWithAWindowThroughALatentAdapter) {
+  line->SetTiming({sim::kDefaultTurnaround, {sim::kDefaultAdapter}});
+  link.settings().window = 16;
+  link.settings().attempts = 1;
+  EXPECT_EQ(ReadSerial(GetParam().fault), GetParam().one_attempt);
+
+  link.settings().attempts = 4;
+  EXPECT_EQ(ReadSerial(GetParam().fault), BusStatus::kOk);
+  EXPECT_EQ(std::string(buffer.begin() + 7, buffer.begin() + 15), "776ABCD1");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, SingleAttempt,
     ::testing::Values(
@@ -96,6 +109,51 @@ INSTANTIATE_TEST_SUITE_P(
         AttemptCase{
             "ReplyLongerThanTheBuffer", {FaultKind::kOversizeReply}, BusStatus::kBadChecksum}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct WindowCase {
+  int window;
+  std::chrono::milliseconds latency;
+  platform::Duration at_least;  // over the quiet time, the characters and the turnaround
+  platform::Duration at_most;
+};
+
+// An AccessRadio exchange, 13 characters each way at 952 bit/s (10.5 ms each). Through a 16 ms
+// adapter one character in flight waits for every echo; with a window only the end of the reply
+// comes late, by at most the latency. A window outside 1..32 is taken as its nearest end.
+TEST_F(BusTransactionTest, AWindowHidesTheAdaptersLatency) {
+  const WindowCase cases[] = {
+      {1, 0ms, {}, {}},
+      {16, 0ms, {}, {}},
+      {1, 16ms, 12 * 16ms, 14 * 16ms},
+      {0, 16ms, 12 * 16ms, 14 * 16ms},
+      {16, 16ms, 1ms, 16ms},
+      {1000, 16ms, 1ms, 16ms},
+      {4, 1ms, 1ms, 1ms},  // the 1 ms adapter: only the reply's last character is late
+  };
+  for (const WindowCase& c : cases) {
+    line->SetTiming({sim::kDefaultTurnaround, {c.latency}});
+    link.settings().window = c.window;
+    clock.Advance(1s);
+    const auto start = clock.Now();
+    ASSERT_EQ(link.Transaction(buffer, {link::kAccessRadio, 0, 0}, 0), BusStatus::kOk);
+    const auto extra =
+        clock.Now() - start - (25ms + 26 * sim::CharacterTime(952) + sim::kDefaultTurnaround);
+    EXPECT_GE(extra, c.at_least) << "window " << c.window << ", latency " << c.latency.count();
+    EXPECT_LE(extra, c.at_most) << "window " << c.window << ", latency " << c.latency.count();
+  }
+}
+
+// A wrong echo in the middle of a windowed send stops it: the characters already on their way
+// make a broken frame the radio never answers, and the next attempt is the only frame it takes.
+TEST_F(BusTransactionTest, AWindowedSendStopsAtTheFirstWrongEcho) {
+  link.settings().window = 4;
+  link.settings().attempts = 1;
+  EXPECT_EQ(ReadSerial(Fault{FaultKind::kChangedEcho, 2, 0, 1, 0x02}), BusStatus::kCollision);
+  EXPECT_TRUE(radio->frames().empty());
+  link.settings().attempts = 4;
+  EXPECT_EQ(ReadSerial(Fault{FaultKind::kChangedEcho, 2, 0, 1, 0x02}), BusStatus::kOk);
+  EXPECT_EQ(radio->frames().size(), 1u);
+}
 
 TEST_F(BusTransactionTest, ReplyCodeTwentySixCompletesTheExchangeButNotTheRequest) {
   EXPECT_EQ(ReadSerial(Fault{FaultKind::kUndefinedReply}), BusStatus::kOk);

@@ -141,14 +141,15 @@ TEST_F(RadiosimTest, ToldFaultsReachTheProgram) {
 
 TEST(RadiosimOptions, ParseTheCommandLine) {
   std::string error;
-  const auto o =
-      ParseOptions({"--image", "r.img", "--dump", "d.img", "--turnaround", "5", "--fault",
-                    "stall,index=7,ms=200", "--fault", "silent-after,count=3"},
-                   error);
+  const auto o = ParseOptions(
+      {"--image", "r.img", "--dump", "d.img", "--turnaround", "5", "--fault",
+       "stall,index=7,ms=200", "--fault", "silent-after,count=3", "--adapter-latency", "16"},
+      error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->image, "r.img");
   EXPECT_EQ(o->dump, "d.img");
   EXPECT_EQ(o->turnaround, 5ms);
+  EXPECT_EQ(o->adapter_latency, 16ms);
   ASSERT_EQ(o->faults.size(), 2u);
   EXPECT_EQ(o->faults[0].kind, sim::FaultKind::kReplyStall);
   EXPECT_EQ(o->faults[0].index, 7);
@@ -167,6 +168,9 @@ TEST(RadiosimOptions, RefuseWhatTheyCannotDo) {
       {"--blank", "--fault", "nak,colour=3"},
       {"--blank", "--fault", "meltdown"},
       {"--blank", "--turnaround", "5000"},
+      {"--blank", "--adapter-latency", "256"},
+      {"--blank", "--adapter-latency", "-1"},
+      {"--blank", "--adapter-latency"},
       {"--blank", "--verbose"},
   };
   for (const auto& args : bad) {

@@ -73,6 +73,60 @@ TEST_F(SimLineTest, TheTurnaroundIsASetting) {
   EXPECT_EQ(line.NextArrival(), end + 10ms + CharacterTime(952));
 }
 
+// Characters sent back to back, all at once, as a windowed sender puts them on the line.
+std::vector<TimePoint> EchoTimes(SimLine& line, TimePoint t0, int count) {
+  for (int i = 0; i < count; ++i) line.PcSends(t0, '0');
+  std::vector<TimePoint> times;
+  while (auto next = line.NextArrival()) {
+    EXPECT_TRUE(line.TakeArrival(*next));
+    times.push_back(*next);
+  }
+  return times;
+}
+
+TEST_F(SimLineTest, AnAdapterHoldsWhatItReceivesUntilItsLatencyTimerRunsOut) {
+  const auto ch = CharacterTime(952);  // 10.5 ms
+  line.SetTiming({kDefaultTurnaround, {kDefaultAdapter}});
+  const std::vector<TimePoint> times = EchoTimes(line, t0, 4);
+  // The first echo starts the 16 ms timer; the second ends before it runs out and comes with
+  // it; the third opens the next batch, which the fourth joins.
+  const TimePoint first = t0 + ch + kDefaultAdapter;
+  const TimePoint second = t0 + 3 * ch + kDefaultAdapter;
+  EXPECT_EQ(times, (std::vector<TimePoint>{first, first, second, second}));
+}
+
+TEST_F(SimLineTest, AFullAdapterBufferIsHandedOverAtOnce) {
+  line.SetPcRate(7680);
+  const auto ch = CharacterTime(7680);
+  line.SetTiming({kDefaultTurnaround, {kDefaultAdapter, 3}});
+  const std::vector<TimePoint> times = EchoTimes(line, t0, 4);
+  ASSERT_EQ(times.size(), 4u);
+  EXPECT_EQ(times[0], t0 + 3 * ch);  // the third character fills the buffer
+  EXPECT_EQ(times[2], t0 + 3 * ch);
+  EXPECT_EQ(times[3], t0 + 4 * ch + kDefaultAdapter);
+}
+
+TEST_F(SimLineTest, WithoutLatencyEachCharacterComesAsItEnds) {
+  line.SetTiming({kDefaultTurnaround, {kUartLatency}});
+  const auto ch = CharacterTime(952);
+  EXPECT_EQ(EchoTimes(line, t0, 2), (std::vector<TimePoint>{t0 + ch, t0 + 2 * ch}));
+}
+
+TEST_F(SimLineTest, TheLowLatencyAdapterDelaysAReplyByItsMillisecond) {
+  line.SetTiming({kDefaultTurnaround, {kLowLatencyAdapter}});
+  TimePoint t = t0;
+  for (std::uint8_t c :
+       link::EncodeFrame(link::kStartRequest, {link::kAccessRadio, 0, 0}, {}).chars()) {
+    line.PcSends(t, c);
+    t = *line.NextArrival();
+    EXPECT_EQ(line.TakeArrival(t)->ch, c);
+  }
+  const TimePoint wire_end = t - kLowLatencyAdapter;  // the last echo ended a latency earlier
+  const std::vector<RxChar> reply = TakeAll(t);
+  ASSERT_EQ(reply.size(), 13u);
+  EXPECT_EQ(t, wire_end + kDefaultTurnaround + 13 * CharacterTime(952) + kLowLatencyAdapter);
+}
+
 TEST_F(SimLineTest, AReplyAtAnotherRateArrivesGarbled) {
   const TimePoint end = SendFrame(t0, {link::kAccessRadio, 0, 0});
   line.SetPcRate(7680);

@@ -1,12 +1,15 @@
-// zn410-bus-speed: measures codeplug-block reads over zn410-radiosim on a pseudo-terminal, with
-// the real serial device and real line timing: 320 reads of 8 bytes at 7680 bit/s against the
-// protocol's own floor (frame characters x 10 bits / rate, the quiet time and the radio's
-// turnaround), the program's CPU time against the elapsed time, and, from a bus trace, where the
-// time above the floor goes. Exits 1 when a read fails or a limit is missed.
+// zn410-bus-speed: measures whole codeplug reads and programs over zn410-radiosim on a
+// pseudo-terminal, with the real serial device and real line timing, against the protocol's own
+// floor (frame characters x 10 bits / rate, the quiet time and the radio's turnaround): for one
+// character in flight and for a window of characters ahead of their echoes, with the PC's side a
+// plain UART, a USB adapter in low-latency mode (1 ms) and one at its default 16 ms. The first
+// case also gives the program's CPU time and, from a bus trace, where the time of a read goes.
+// Exits 1 when a transfer fails, its bytes differ or a limit is missed.
 //
-// usage: zn410-bus-speed PATH-OF-zn410-radiosim
+// usage: zn410-bus-speed PATH-OF-zn410-radiosim [CASE]
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -27,13 +30,58 @@ namespace {
 using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int kBlocks = 320;
-constexpr double kRatioLimit = 1.10;
+constexpr int kAllBlocks = 320;
+// The cases after the first measure a fifth of the codeplug: 64 exchanges of 85 ms or more are
+// 5 s of line time, plenty for a ratio to the third decimal, and keep the whole run near 2 min.
+constexpr int kFewerBlocks = 64;
+constexpr int kChosenWindow = 16;
 constexpr double kCpuLimit = 0.05;
 constexpr std::chrono::milliseconds kTurnaround{3};
 // A read of 8 bytes: 13 request characters, 1 + 2 x (5 + 9 + 1) = 31 reply characters.
 constexpr int kRequestChars = 13;
 constexpr int kReplyChars = 31;
+// A write of 8 bytes: 1 + 2 x (5 + 9 + 1) = 31 request characters, a 13-character reply.
+constexpr int kWriteRequestChars = 31;
+constexpr int kWriteReplyChars = 13;
+
+struct Case {
+  int latency_ms;
+  int window;
+  int blocks;
+  double read_limit;  // of the ratio to the floor; 0: measured only
+  double program_limit;
+};
+
+// A window hides a USB adapter's latency but for the end of each reply, which still comes one
+// latency late. One character in flight pays the pseudo-terminal's round trip on every echo
+// (two kernel hand-overs of about 25 us each and the wake-ups of both programs, about 0.2 ms in
+// all), which no serial port has: its limit is looser than the windowed ones.
+constexpr Case kCases[] = {
+    // A write request has 31 echoes to a read's 13.
+    {.latency_ms = 0, .window = 1, .blocks = kAllBlocks, .read_limit = 1.10, .program_limit = 1.20},
+    {.latency_ms = 0,
+     .window = kChosenWindow,
+     .blocks = kFewerBlocks,
+     .read_limit = 1.03,
+     .program_limit = 1.03},
+    {.latency_ms = 1, .window = 1, .blocks = kFewerBlocks, .read_limit = 0, .program_limit = 0},
+    {.latency_ms = 1,
+     .window = kChosenWindow,
+     .blocks = kFewerBlocks,
+     .read_limit = 1.05,
+     .program_limit = 1.05},
+    // Several times the floor: half as many blocks tell as much.
+    {.latency_ms = 16,
+     .window = 1,
+     .blocks = kFewerBlocks / 2,
+     .read_limit = 0,
+     .program_limit = 0},
+    {.latency_ms = 16,
+     .window = kChosenWindow,
+     .blocks = kFewerBlocks,
+     .read_limit = 1.25,
+     .program_limit = 1.25},
+};
 
 double CharacterSeconds(unsigned rate) {
   return 10.0 / rate;
@@ -46,6 +94,7 @@ struct Stages {
   double first = 0;    // the last echo to the reply's start character
   double reply = 0;    // the start character to the last reply character
   double between = 0;  // the last reply character to the next REQUEST
+  double own = 0;      // the program's own: each echo read to the next character written
   int reads = 0;
 };
 
@@ -82,6 +131,7 @@ Stages Measure(const std::vector<TraceLine>& lines) {
     int sent = 0;
     while (j + 1 < lines.size() && lines[j].what == "TX" && lines[j + 1].what == "RX") {
       st.echoes += lines[j + 1].t - lines[j].t;
+      if (sent > 0) st.own += lines[j].t - last_echo;
       last_echo = lines[j + 1].t;
       j += 2;
       ++sent;
@@ -98,26 +148,70 @@ Stages Measure(const std::vector<TraceLine>& lines) {
   return st;
 }
 
-std::vector<std::uint8_t> PatternedImage() {
+std::vector<std::uint8_t> PatternedImage(unsigned seed) {
   std::vector<std::uint8_t> image(2560);
-  std::mt19937 rng(320);
+  std::mt19937 rng(seed);
   for (auto& b : image) b = static_cast<std::uint8_t>(rng());
   return image;
 }
 
-int Run(const std::string& radiosim) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("zn410-bus-speed-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const auto image = PatternedImage();
-  zn::platform::FileIo().WriteWhole(dir / "radio.img", image);
+struct Result {
+  bool ok = false;
+  double read_ratio = 0;
+  double program_ratio = 0;
+  double read_seconds = 0;
+  double program_seconds = 0;
+};
 
+double FloorSeconds(int blocks, int chars, std::chrono::milliseconds idle) {
+  return blocks * (chars * CharacterSeconds(zn::link::kFastRate) + Seconds(idle).count() +
+                   Seconds(kTurnaround).count());
+}
+
+void PrintStages(const std::filesystem::path& trace_path) {
+  std::vector<TraceLine> lines = ReadTrace(trace_path);
+  // The reads are the lines between the first note and the second.
+  std::size_t from = 0;
+  while (from < lines.size() && lines[from].what != "NOTE") ++from;
+  std::size_t to = from + 1;
+  while (to < lines.size() && lines[to].what != "NOTE") ++to;
+  to = std::min(to, lines.size());
+  const Stages st = Measure({lines.begin() + static_cast<std::ptrdiff_t>(from),
+                             lines.begin() + static_cast<std::ptrdiff_t>(to)});
+  const double n = st.reads > 0 ? st.reads : 1;
+  const auto ms = [](double sec) { return sec * 1000.0; };
+  const double ch = CharacterSeconds(zn::link::kFastRate);
+  std::printf("  per read (%d traced), measured against its floor:\n", st.reads);
+  std::printf("    quiet-line wait      %7.3f ms  (floor %.3f)\n", ms(st.quiet / n),
+              ms(Seconds(zn::link::kDefaultIdle).count()));
+  std::printf("    13 echoed characters %7.3f ms  (floor %.3f)\n", ms(st.echoes / n),
+              ms(kRequestChars * ch));
+  std::printf("    turnaround + start   %7.3f ms  (floor %.3f)\n", ms(st.first / n),
+              ms(Seconds(kTurnaround).count() + ch));
+  std::printf("    30 reply characters  %7.3f ms  (floor %.3f)\n", ms(st.reply / n),
+              ms((kReplyChars - 1) * ch));
+  std::printf("    between reads        %7.3f ms  (floor 0)\n", ms(st.between / n));
+  std::printf("    the program's own time from an echo to the next character: %.1f us\n",
+              1000 * ms(st.own / (n * (kRequestChars - 1))));
+}
+
+// Reads `c.blocks` blocks of the radio's image, then programs as many blocks of another image,
+// over a radiosim with the case's adapter; the first case is traced and its CPU time checked.
+Result RunCase(const std::string& radiosim, const std::filesystem::path& dir, const Case& c,
+               bool first) {
+  Result r;
+  const auto image = PatternedImage(320);
+  const auto programmed = PatternedImage(410);
+  zn::platform::FileIo().WriteWhole(dir / "radio.img", image);
   std::string error;
   auto sim = zn::radiosim::RadiosimProcess::Start(
-      radiosim, {"--image", (dir / "radio.img").string(), "--turnaround", "3"}, 5s, error);
+      radiosim,
+      {"--image", (dir / "radio.img").string(), "--turnaround", "3", "--adapter-latency",
+       std::to_string(c.latency_ms), "--dump", (dir / "dump.img").string()},
+      5s, error);
   if (!sim) {
     std::fprintf(stderr, "zn410-bus-speed: %s\n", error.c_str());
-    return 1;
+    return r;
   }
   zn::platform::SystemClock clock;
   zn::link::SerialPortSettings settings;
@@ -131,76 +225,120 @@ int Run(const std::string& radiosim) {
   port.Enumerate();
   if (port.DetectAndOpen(1) != 1) {
     std::fprintf(stderr, "zn410-bus-speed: %s\n", port.last_error().c_str());
-    return 1;
+    return r;
   }
-  auto trace = zn::link::BusTrace::Open(dir / "bus.trace", clock);
+  std::unique_ptr<zn::link::BusTrace> trace;
+  if (first) trace = zn::link::BusTrace::Open(dir / "bus.trace", clock);
   zn::link::LinkHost host;
   zn::link::BusLink link(port, clock, host, trace.get());
+  link.settings().window = c.window;
   if (link.OpenConnection() != zn::link::BusStatus::kOk) {
     std::fprintf(stderr, "zn410-bus-speed: the radio did not answer (%d)\n",
                  zn::link::StatusNumber(link.status()));
-    return 1;
+    return r;
   }
-  trace->Note("reads");
+  if (trace) trace->Note("reads");
 
   std::vector<std::uint8_t> read(image.size());
-  const auto t0 = std::chrono::steady_clock::now();
+  auto t0 = std::chrono::steady_clock::now();
   const std::clock_t c0 = std::clock();
-  for (int block = 0; block < kBlocks; ++block) {
+  for (int block = 0; block < c.blocks; ++block) {
     if (link.ReadCodeplugBlock(block * 8, std::span(read).subspan(block * 8, 8)) !=
         zn::link::BusStatus::kOk) {
       std::fprintf(stderr, "zn410-bus-speed: block %d failed with %d\n", block + 1,
                    zn::link::StatusNumber(link.status()));
-      return 1;
+      return r;
     }
   }
   const std::clock_t c1 = std::clock();
-  const double elapsed = Seconds(std::chrono::steady_clock::now() - t0).count();
+  r.read_seconds = Seconds(std::chrono::steady_clock::now() - t0).count();
+  if (trace) trace->Note("programming");
+  const bool same_read = std::equal(read.begin(), read.begin() + c.blocks * 8, image.begin());
+
+  // Programming runs on a connection of its own, at its quiet time, as the program does it.
   link.CloseConnection(zn::link::CloseForm::kRead);
+  link.OpenConnection();
+  const std::chrono::milliseconds write_idle = link.settings().idle;
+  t0 = std::chrono::steady_clock::now();
+  for (int block = 0; block < c.blocks; ++block) {
+    if (link.WriteCodeplugBlock(block * 8, std::span(programmed).subspan(block * 8, 8)) !=
+        zn::link::BusStatus::kOk) {
+      std::fprintf(stderr, "zn410-bus-speed: writing block %d failed with %d\n", block + 1,
+                   zn::link::StatusNumber(link.status()));
+      return r;
+    }
+  }
+  r.program_seconds = Seconds(std::chrono::steady_clock::now() - t0).count();
+  link.CloseConnection(zn::link::CloseForm::kProgram);
   trace.reset();
   sim->Stop();
+  const auto dumped = zn::platform::FileIo().ReadPrefix(dir / "dump.img", image.size() + 1);
+  const bool same_written =
+      dumped.error == 0 && dumped.bytes.size() == image.size() &&
+      std::equal(programmed.begin(), programmed.begin() + c.blocks * 8, dumped.bytes.begin());
 
-  const double cpu = static_cast<double>(c1 - c0) / CLOCKS_PER_SEC;
-  const double ch = CharacterSeconds(zn::link::kFastRate);
-  const double idle = Seconds(zn::link::kDefaultIdle).count();
-  const double turnaround = Seconds(kTurnaround).count();
-  const double floor = kBlocks * ((kRequestChars + kReplyChars) * ch + idle + turnaround);
-  const double ratio = elapsed / floor;
-  const bool same = read == image;
+  r.read_ratio =
+      r.read_seconds / FloorSeconds(c.blocks, kRequestChars + kReplyChars, zn::link::kDefaultIdle);
+  r.program_ratio =
+      r.program_seconds / FloorSeconds(c.blocks, kWriteRequestChars + kWriteReplyChars, write_idle);
+  r.ok = same_read && same_written;
+  if (!same_read) std::fprintf(stderr, "zn410-bus-speed: the bytes read differ\n");
+  if (!same_written) std::fprintf(stderr, "zn410-bus-speed: the bytes programmed differ\n");
+  if (first) {
+    const double cpu = static_cast<double>(c1 - c0) / CLOCKS_PER_SEC;
+    std::printf("program CPU while reading %.3f s: %.2f%% of the elapsed time (limit %.0f%%)\n",
+                cpu, 100 * cpu / r.read_seconds, 100 * kCpuLimit);
+    if (cpu >= kCpuLimit * r.read_seconds) r.ok = false;
+    PrintStages(dir / "bus.trace");
+  }
+  return r;
+}
 
-  std::vector<TraceLine> lines = ReadTrace(dir / "bus.trace");
-  std::size_t from = 0;
-  while (from < lines.size() && lines[from].what != "NOTE") ++from;
-  const Stages st = Measure({lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()});
-  const double n = st.reads > 0 ? st.reads : 1;
-  const auto ms = [](double s) { return s * 1000.0; };
-
-  std::printf("%d codeplug-block reads of 8 bytes at %u bit/s over zn410-radiosim (%s)\n", kBlocks,
-              zn::link::kFastRate, device.c_str());
-  std::printf("  elapsed %.3f s, protocol floor %.3f s: %.4f of the floor (limit %.2f)\n", elapsed,
-              floor, ratio, kRatioLimit);
-  std::printf("  program CPU %.3f s: %.2f%% of the elapsed time (limit %.0f%%)\n", cpu,
-              100 * cpu / elapsed, 100 * kCpuLimit);
-  std::printf("  bytes read %s the radio's image\n", same ? "equal" : "DIFFER FROM");
-  std::printf("  per read (%d traced), measured against its floor:\n", st.reads);
-  std::printf("    quiet-line wait      %7.3f ms  (floor %.3f)\n", ms(st.quiet / n), ms(idle));
-  std::printf("    13 echoed characters %7.3f ms  (floor %.3f)\n", ms(st.echoes / n),
-              ms(kRequestChars * ch));
-  std::printf("    turnaround + start   %7.3f ms  (floor %.3f)\n", ms(st.first / n),
-              ms(turnaround + ch));
-  std::printf("    30 reply characters  %7.3f ms  (floor %.3f)\n", ms(st.reply / n),
-              ms((kReplyChars - 1) * ch));
-  std::printf("    between reads        %7.3f ms  (floor 0)\n", ms(st.between / n));
+// `only`: the one case to run (its number from 0), for looking at one case alone.
+int Run(const std::string& radiosim, std::optional<std::size_t> only) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zn410-bus-speed-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::printf("codeplug reads and programs in blocks of 8 bytes at %u bit/s over zn410-radiosim\n",
+              zn::link::kFastRate);
+  std::vector<std::string> table;
+  bool ok = true;
+  for (const Case& c : kCases) {
+    if (only && &c != &kCases[*only]) continue;
+    const Result r = RunCase(radiosim, dir, c, &c == &kCases[0]);
+    const bool within = r.ok && (c.read_limit == 0 || r.read_ratio <= c.read_limit) &&
+                        (c.program_limit == 0 || r.program_ratio <= c.program_limit);
+    ok = ok && within;
+    char limits[64] = "";
+    if (c.read_limit != 0) {
+      std::snprintf(limits, sizeof limits, " (limits %.2f, %.2f)", c.read_limit, c.program_limit);
+    }
+    char row[200];
+    std::snprintf(row, sizeof row,
+                  "  adapter %2d ms, window %2d, %3d blocks: read %.4f (%.2f s), program %.4f "
+                  "(%.2f s) of the floor%s%s",
+                  c.latency_ms, c.window, c.blocks, r.read_ratio, r.read_seconds, r.program_ratio,
+                  r.program_seconds, limits, within ? "" : "  FAILED");
+    table.push_back(row);
+    std::printf("%s\n", row);
+    std::fflush(stdout);
+  }
+  std::printf("summary:\n");
+  for (const auto& row : table) std::printf("%s\n", row.c_str());
   std::filesystem::remove_all(dir);
-  return same && ratio <= kRatioLimit && cpu < kCpuLimit * elapsed ? 0 : 1;
+  return ok ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zn410-bus-speed PATH-OF-zn410-radiosim\n");
+  const std::size_t cases = std::size(kCases);
+  const std::optional<std::size_t> only =
+      argc == 3 ? std::optional<std::size_t>(std::strtoul(argv[2], nullptr, 10)) : std::nullopt;
+  if ((argc != 2 && argc != 3) || (only && *only >= cases)) {
+    std::fprintf(stderr, "usage: zn410-bus-speed PATH-OF-zn410-radiosim [CASE 0..%zu]\n",
+                 cases - 1);
     return 2;
   }
-  return Run(argv[1]);
+  return Run(argv[1], only);
 }

@@ -11,6 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/pty_master.h"
 #include "platform/signal_watch.h"
+#include "platform/timer_slack.h"
 #include "sim/sim_device_factory.h"
 #include "sim/sim_line.h"
 #include "tools/radiosim/pty_bus.h"
@@ -62,7 +63,9 @@ int Run(const Options& o) {
     return 1;
   }
   auto radio = std::make_shared<zn::sim::SimRadio>(*memory);
-  zn::sim::SimLine line(radio, {o.turnaround});
+  zn::sim::SimLine line(radio, {o.turnaround, {o.adapter_latency}});
+  // Characters are handed over when they end on the line, to the microsecond.
+  zn::platform::UseFineTimerSlack();
   for (const zn::sim::Fault& f : o.faults) line.Inject(f, std::chrono::steady_clock::now());
   std::printf("%s\n", pty->slave_path().c_str());
   std::fflush(stdout);

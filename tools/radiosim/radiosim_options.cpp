@@ -5,6 +5,9 @@
 namespace zn::radiosim {
 namespace {
 
+// A USB adapter's latency timer is one byte of milliseconds.
+constexpr long kMaxAdapterLatencyMs = 255;
+
 std::optional<long> Number(std::string_view text) {
   long value = 0;
   const int base = text.starts_with("0x") ? 16 : 10;
@@ -73,7 +76,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     if (arg == "--blank") {
       o.blank = true;
     } else if ((arg == "--image" || arg == "--link" || arg == "--dump" || arg == "--turnaround" ||
-                arg == "--fault") &&
+                arg == "--adapter-latency" || arg == "--fault") &&
                !has_value) {
       error = std::string(arg) + " needs a value";
       return std::nullopt;
@@ -90,6 +93,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
         return std::nullopt;
       }
       o.turnaround = std::chrono::milliseconds(*ms);
+    } else if (arg == "--adapter-latency") {
+      const auto ms = Number(args[++i]);
+      if (!ms || *ms > kMaxAdapterLatencyMs) {
+        error = "--adapter-latency takes milliseconds, 0 to 255";
+        return std::nullopt;
+      }
+      o.adapter_latency = std::chrono::milliseconds(*ms);
     } else if (arg == "--fault") {
       auto fault = ParseFault(args[++i], error);
       if (!fault) return std::nullopt;

@@ -17,15 +17,19 @@ struct Options {
   std::string link;  // --link PATH: a symbolic link to the device
   std::string dump;  // --dump FILE: the radio's image, at the end and on SIGUSR1
   std::chrono::microseconds turnaround = std::chrono::milliseconds(3);
+  std::chrono::milliseconds adapter_latency{0};  // --adapter-latency MS
   std::vector<sim::Fault> faults;
 };
 
 inline constexpr std::string_view kUsage =
     "usage: zn410-radiosim (--image FILE | --blank) [--link PATH] [--dump FILE]\n"
-    "                      [--turnaround MS] [--fault SPEC]...\n"
+    "                      [--turnaround MS] [--adapter-latency MS] [--fault SPEC]...\n"
     "The simulated radio on a pseudo-terminal with real line timing. Prints the device path;\n"
     "runs until SIGTERM or SIGINT; writes the radio's 2,560-byte image to the --dump FILE when\n"
     "it ends and on SIGUSR1.\n"
+    "--adapter-latency makes the PC's side a USB serial adapter: what it receives is held\n"
+    "until its latency timer (0 to 255 ms) runs out or its buffer fills. 0 is a plain UART\n"
+    "(the default), 1 an adapter in low-latency mode, 16 the usual default timer.\n"
     "SPEC is KIND[,index=N][,count=N][,ms=N][,mask=N]; KIND is one of lost-echo,\n"
     "changed-echo, noise, stall, corrupt-pair, busy-line, bad-checksum, nak, undefined-reply,\n"
     "no-reply, silent-after, oversize-reply. (Parity and framing errors cannot travel over a\n"

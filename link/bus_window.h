@@ -1,0 +1,25 @@
+// ZN410_BUS_WINDOW: how many request characters the bus may send ahead of their echoes. Unset
+// means one character in flight; a value that is not a whole number from 1 to kMaxBusWindow is
+// not used, and the reason is given for the bus trace.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "link/bus_settings.h"
+
+namespace zn::link {
+
+struct BusWindowChoice {
+  int window = kDefaultBusWindow;
+  std::string problem;  // empty when the value was good or not set
+};
+
+// The window a text gives (blanks around it allowed).
+BusWindowChoice ParseBusWindow(std::string_view text);
+BusWindowChoice BusWindowFromEnvironment(
+    const std::function<std::optional<std::string>(std::string_view)>& lookup);
+
+}  // namespace zn::link

@@ -1,0 +1,238 @@
+// The campaign again with characters sent ahead of their echoes, through each adapter case: a
+// hundred thousand reads and writes with random faults give the radio's bytes or a nonzero
+// status and never a radio holding what nobody wrote; and one attempt at a time, each fault is
+// still met as its own status.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "link/bus_frame.h"
+#include "link/radio_command.h"
+#include "sim_link_fixture.h"
+
+namespace zn::testing {
+namespace {
+
+using link::BusStatus;
+using sim::Fault;
+using sim::FaultKind;
+using namespace std::chrono_literals;
+
+constexpr int kWindow = 16;
+constexpr std::chrono::milliseconds kAdapters[] = {sim::kUartLatency, sim::kLowLatencyAdapter,
+                                                   sim::kDefaultAdapter};
+constexpr int kBlock = 8;
+constexpr int kBlocks = 2560 / kBlock;
+
+sim::RadioMemory PatternedRadio() {
+  std::vector<std::uint8_t> image(2560);
+  std::mt19937 rng(16);
+  for (auto& b : image) b = static_cast<std::uint8_t>(rng());
+  return *sim::RadioMemory::FromImage(image);
+}
+
+constexpr FaultKind kLineFaults[] = {
+    FaultKind::kLostEcho,         FaultKind::kChangedEcho,
+    FaultKind::kEchoFramingError, FaultKind::kNoiseBeforeReply,
+    FaultKind::kReplyParityError, FaultKind::kReplyFramingError,
+    FaultKind::kReplyStall,       FaultKind::kBusyLine,
+    FaultKind::kBadChecksum,      FaultKind::kNegativeAcknowledge,
+    FaultKind::kUndefinedReply,   FaultKind::kNoReply,
+    FaultKind::kSilentAfter,      FaultKind::kOversizeReply,
+};
+
+class WindowedCampaign : public SimLinkTest {
+ protected:
+  WindowedCampaign() : SimLinkTest(PatternedRadio()) {
+    link.settings().window = kWindow;
+    const auto image = radio->memory().Image();
+    model.assign(image.begin(), image.end());
+  }
+
+  void UseAdapter(std::chrono::milliseconds latency) {
+    line->SetTiming({sim::kDefaultTurnaround, {latency}});
+  }
+
+  void Reconnect(unsigned rate) {
+    line->ClearFaults();
+    radio->PowerCycle();
+    clock.Advance(1s);
+    link.settings().fast_bus_allowed = rate != 952;
+    ASSERT_EQ(link.OpenConnection(), BusStatus::kOk);
+  }
+
+  int Pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+
+  Fault RandomFault(int request_chars) {
+    Fault f;
+    f.kind = kLineFaults[Pick(std::size(kLineFaults))];
+    f.index = Pick(std::max(request_chars, 31));
+    f.count = 1 + Pick(4);
+    f.mask = static_cast<std::uint8_t>(1u << Pick(7));
+    if (f.kind == FaultKind::kSilentAfter) f.count = Pick(3);
+    if (f.kind == FaultKind::kBusyLine) f.duration = std::chrono::milliseconds(1 + Pick(6000));
+    if (f.kind == FaultKind::kNoiseBeforeReply) f.count = 1 + Pick(20);
+    if (f.kind >= FaultKind::kBadChecksum && f.kind != FaultKind::kSilentAfter) f.index = Pick(3);
+    return f;
+  }
+
+  // The radio's memory differs from what was written nowhere but in `unsure` (the block of a
+  // write that failed, which may hold the old bytes, the new ones or some of each).
+  bool RadioHoldsTheModel(int unsure) {
+    const auto image = radio->memory().Image();
+    if (unsure >= 0) {
+      std::copy_n(image.begin() + unsure * kBlock, kBlock, model.begin() + unsure * kBlock);
+    }
+    return std::equal(model.begin(), model.end(), image.begin());
+  }
+
+  std::mt19937 rng{23};
+  std::vector<std::uint8_t> model;
+};
+
+TEST_F(WindowedCampaign, AHundredThousandExchangesAreRightOrFailAndNoneRunsAway) {
+  constexpr int kPerCase = 100000 / 6 + 1;
+  int exchanges = 0;
+  int failed = 0;
+  int wrong = 0;
+  const auto real_start = std::chrono::steady_clock::now();
+  for (std::chrono::milliseconds latency : kAdapters) {
+    UseAdapter(latency);
+    for (unsigned rate : {952u, 7680u}) {
+      Reconnect(rate);
+      for (int i = 0; i < kPerCase; ++i, ++exchanges) {
+        const bool write = Pick(2) == 0;
+        const int block = Pick(kBlocks);
+        const int offset = block * kBlock;
+        std::array<std::uint8_t, kBlock> bytes{};
+        if (write) {
+          for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+        }
+        if (Pick(100) < 50) Inject(RandomFault(write ? 31 : 13));
+        const auto before = clock.Now();
+        const BusStatus s =
+            write ? link.WriteCodeplugBlock(offset, bytes) : link.ReadCodeplugBlock(offset, bytes);
+        ASSERT_LT(clock.Now() - before, 60s) << "exchange " << exchanges;
+        if (s == BusStatus::kOk && write) {
+          std::copy(bytes.begin(), bytes.end(), model.begin() + offset);
+        }
+        const bool right_read = write || s != BusStatus::kOk ||
+                                std::equal(bytes.begin(), bytes.end(), model.begin() + offset);
+        if (!right_read || !RadioHoldsTheModel(write && s != BusStatus::kOk ? block : -1)) {
+          ++wrong;
+          ADD_FAILURE() << "exchange " << exchanges << ": " << (write ? "write" : "read") << " at "
+                        << rate << " bit/s, adapter " << latency.count() << " ms";
+          const auto image = radio->memory().Image();
+          model.assign(image.begin(), image.end());
+        }
+        line->ClearFaults();
+        if (s != BusStatus::kOk) {
+          ++failed;
+          Reconnect(rate);
+        }
+      }
+    }
+  }
+  const auto real = std::chrono::steady_clock::now() - real_start;
+  std::printf(
+      "%d exchanges with a window of %d (adapters 0, 1, 16 ms; half of them faulted): %d failed "
+      "with a status, %d wrong; %.2f s\n",
+      exchanges, kWindow, failed, wrong, std::chrono::duration<double>(real).count());
+  EXPECT_GE(exchanges, 100000);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_LT(failed, exchanges / 4);
+  EXPECT_LT(real, 30s);
+}
+
+// What one attempt meets when `f` strikes an 8-byte read whose request is `sent`.
+std::set<BusStatus> StatusesOf(const Fault& f, const link::Frame& sent) {
+  switch (f.kind) {
+    case FaultKind::kLostEcho: {
+      // The echoes after a lost one are taken one place early; when they all match up to the
+      // end (the last echo lost, or a run of equal characters to the end), the reply's start
+      // comes where the last echo should, as with one character in flight.
+      const auto chars = sent.chars();
+      const auto rest = chars.subspan(static_cast<std::size_t>(f.index));
+      const bool to_the_end =
+          std::all_of(rest.begin(), rest.end(), [&](std::uint8_t c) { return c == rest.front(); });
+      return {to_the_end ? BusStatus::kCollision : BusStatus::kNoEcho};
+    }
+    case FaultKind::kChangedEcho: {
+      // A changed echo that reads as the next character sent looks like a missing echo.
+      const auto chars = sent.chars();
+      const auto i = static_cast<std::size_t>(f.index);
+      const bool reads_as_next = i + 1 < chars.size() && (chars[i] ^ f.mask) == chars[i + 1];
+      return {reads_as_next ? BusStatus::kNoEcho : BusStatus::kCollision};
+    }
+    case FaultKind::kEchoFramingError:
+    case FaultKind::kReplyFramingError:
+      return {BusStatus::kCollision};
+    case FaultKind::kReplyParityError:
+      return {BusStatus::kParityError};
+    case FaultKind::kReplyStall:
+      return {BusStatus::kCharacterTimeout};
+    case FaultKind::kBusyLine:
+      return {BusStatus::kLineBusy};
+    case FaultKind::kBadChecksum:
+    case FaultKind::kOversizeReply:
+      return {BusStatus::kBadChecksum};
+    case FaultKind::kNegativeAcknowledge:
+      return {BusStatus::kNegativeAcknowledge};
+    case FaultKind::kNoReply:
+    case FaultKind::kSilentAfter:
+      return {BusStatus::kNoAcknowledge};
+    default:  // noise ahead of the reply, reply code 26h: the exchange itself completes
+      return {BusStatus::kOk};
+  }
+}
+
+TEST_F(WindowedCampaign, EachFaultIsMetAsItsOwnStatus) {
+  constexpr int kRuns = 20000;
+  link.settings().attempts = 1;
+  std::array<std::uint8_t, 16> buffer{};
+  int mismatched = 0;
+  for (int i = 0; i < kRuns; ++i) {
+    if (i % (kRuns / 6) == 0) {
+      UseAdapter(kAdapters[(i / (kRuns / 6)) % 3]);
+      Reconnect(i % 2 == 0 ? 952u : 7680u);
+    }
+    const std::uint16_t address = codeplug::RadioAddressOfOffset(Pick(kBlocks) * kBlock);
+    const link::PacketHeader header{link::kReadMemory, kBlock + 1, address};
+    const std::array<std::uint8_t, 1> data{0x00};
+    const link::Frame sent = link::EncodeFrame(link::kStartRequest, header, {data.data(), 0});
+    Fault f = RandomFault(13);
+    // Within the frame each fault names; the reply's start character is left alone (a changed
+    // start is skipped as noise), and a busy line outlasts the idle time-out.
+    if (f.kind <= FaultKind::kEchoFramingError) f.index = Pick(13);
+    if (f.kind >= FaultKind::kReplyParityError && f.kind <= FaultKind::kReplyStall) {
+      f.index = 1 + Pick(30);
+    }
+    if (f.kind == FaultKind::kBusyLine) f.duration = 6s;
+    if (f.kind >= FaultKind::kBadChecksum) f.index = 0;
+    if (f.kind == FaultKind::kSilentAfter) f.count = 0;
+    Inject(f);
+    const BusStatus s = link.Transaction(buffer, header, 0);
+    if (!StatusesOf(f, sent).contains(s)) {
+      ++mismatched;
+      ADD_FAILURE() << sim::FaultName(f.kind) << " index " << f.index << " mask " << int(f.mask)
+                    << ": status " << link::StatusNumber(s);
+    }
+    line->ClearFaults();
+    if (s != BusStatus::kOk && s != BusStatus::kNoAcknowledge) {
+      clock.Advance(1s);  // whatever the broken exchange left on the line goes by
+    }
+    if (f.kind == FaultKind::kSilentAfter || f.kind == FaultKind::kBusyLine) {
+      Reconnect(line->pc_rate());
+    }
+  }
+  EXPECT_EQ(mismatched, 0);
+}
+
+}  // namespace
+}  // namespace zn::testing
