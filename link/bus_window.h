@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/bus_settings.h"
+#include "link/frame/bus_settings.h"
 
 namespace zn::link {
 

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "link/bus_frame.h"
-#include "link/radio_command.h"
+#include "link/frame/bus_frame.h"
+#include "link/frame/radio_command.h"
 #include "sim_link_fixture.h"
 
 namespace zn::testing {
