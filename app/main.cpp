@@ -37,7 +37,7 @@ struct Parts {
       : settings(zn::link::SerialPortSettings::FromProcess()),
         port(clock, settings),
         trace(zn::link::BusTrace::FromEnvironment(clock, settings.lookup)),
-        host(rs),
+        host(rs, &port),
         bus(port, clock, host, trace.get()),
         port_services(port, bus) {
     port.SetSimFactory(zn::sim::MakeSimDeviceFactory(clock));

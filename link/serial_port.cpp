@@ -61,13 +61,22 @@ std::string SerialPort::VariableName(int n) const {
   return "ZN410_COM" + std::to_string(n);
 }
 
-// The one place a COM number becomes a device name.
-std::string SerialPort::ResolveDevice(int n) const {
+// COMn's variable, trimmed; nothing when it is unset or blank.
+std::optional<std::string> SerialPort::Variable(int n) const {
   std::optional<std::string> value;
   if (settings_.lookup) value = settings_.lookup(VariableName(n));
   const std::string_view trimmed = value ? platform::TrimBlanks(*value) : std::string_view{};
-  if (trimmed.empty()) return "/dev/ttyS" + std::to_string(n - 1);
+  if (trimmed.empty()) return std::nullopt;
   return std::string(trimmed);
+}
+
+// The one place a COM number becomes a device name.
+std::string SerialPort::ResolveDevice(int n) const {
+  return Variable(n).value_or("/dev/ttyS" + std::to_string(n - 1));
+}
+
+bool SerialPort::UsesDefaultDevice(int n) const {
+  return ValidPort(n) && !Variable(n);
 }
 
 std::string SerialPort::DeviceName(int n) const {

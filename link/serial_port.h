@@ -80,6 +80,10 @@ class SerialPort {
   int open_port() const { return open_port_; }
   // The device name COMn resolves to (trimmed), empty when n is not 1..4.
   std::string DeviceName(int n) const;
+  // The environment variable that names COMn's device ("ZN410_COM1").
+  std::string VariableName(int n) const;
+  // True when that variable is unset or blank, so COMn is its default device /dev/ttyS(n-1).
+  bool UsesDefaultDevice(int n) const;
   // The user-facing reason of the last failure; empty after a success.
   const std::string& last_error() const { return last_error_; }
 
@@ -97,7 +101,7 @@ class SerialPort {
     std::string device;  // trimmed device name, or `sim` / `sim:ARG`
   };
 
-  std::string VariableName(int n) const;
+  std::optional<std::string> Variable(int n) const;
   std::string ResolveDevice(int n) const;
   bool DeviceExists(const std::string& device) const;
   bool OpenDevice(int n);

@@ -18,6 +18,18 @@ constexpr std::array<std::string_view, 8> kBusErrorLine2 = {
 };
 constexpr std::string_view kUndefined = "BUS ERR UNDEFINED";
 
+// The status area's width, and what a long device name keeps: its end, which tells devices apart.
+constexpr std::size_t kStatusWidth = 38;
+constexpr std::string_view kNoAnswer = ": no answer";
+constexpr std::string_view kCutMark = "...";
+
+std::string ShortDevice(std::string_view device, std::size_t room) {
+  if (device.size() <= room) return std::string(device);
+  if (room <= kCutMark.size()) return std::string(kCutMark.substr(0, room));
+  return std::string(kCutMark) +
+         std::string(device.substr(device.size() - (room - kCutMark.size())));
+}
+
 }  // namespace
 
 BusErrorLines BusErrorText(link::BusStatus status) {
@@ -28,10 +40,26 @@ BusErrorLines BusErrorText(link::BusStatus status) {
   return {kSerialBusError, kUndefined};
 }
 
-void ShowBusError(shell::RunState& rs, link::BusStatus status) {
+std::optional<std::array<std::string, 2>> NoAnswerLines(link::BusStatus status,
+                                                        const PortLabel& port) {
+  if (status != link::BusStatus::kNoEcho || port.number == 0) return std::nullopt;
+  const std::string com = "COM" + std::to_string(port.number) + " ";
+  const std::size_t room = kStatusWidth - com.size() - kNoAnswer.size();
+  std::array<std::string, 2> lines{com + ShortDevice(port.device, room) + std::string(kNoAnswer),
+                                   std::string(BusErrorText(status).line2)};
+  if (port.default_device) lines[1] = "Set " + port.variable + " to its device, or sim";
+  return lines;
+}
+
+void ShowBusError(shell::RunState& rs, link::BusStatus status, const PortLabel* port) {
   if (status == link::BusStatus::kOk) return;
   const BusErrorLines lines = BusErrorText(status);
-  shell::SetStatusLines(rs, lines.line1, lines.line2);
+  const auto no_answer = port ? NoAnswerLines(status, *port) : std::nullopt;
+  if (no_answer) {
+    shell::SetStatusLines(rs, (*no_answer)[0], (*no_answer)[1]);
+  } else {
+    shell::SetStatusLines(rs, lines.line1, lines.line2);
+  }
   shell::ShowStatus(rs, true, false, -1);
   shell::Refresh(rs);
 }

@@ -33,7 +33,14 @@ void ShellLinkHost::ClearPrompt() {
 }
 
 void ShellLinkHost::ShowBusError(link::BusStatus status) {
-  transfer::ShowBusError(rs_, status);
+  const int n = port_ ? port_->open_port() : 0;
+  if (n == 0) {
+    transfer::ShowBusError(rs_, status);
+    return;
+  }
+  const PortLabel label{n, port_->DeviceName(n), port_->VariableName(n),
+                        port_->UsesDefaultDevice(n)};
+  transfer::ShowBusError(rs_, status, &label);
 }
 
 void ShellLinkHost::ShowErrorBox(int n, int type) {

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "link/link_host.h"
+#include "link/serial_port.h"
 #include "shell/run_state.h"
 
 namespace zn::transfer {
 
 class ShellLinkHost final : public link::LinkHost {
  public:
-  explicit ShellLinkHost(shell::RunState& rs) : rs_(rs) {}
+  // With `port`, a bus error on which nothing answered names the port and its device.
+  explicit ShellLinkHost(shell::RunState& rs, const link::SerialPort* port = nullptr)
+      : rs_(rs), port_(port) {}
 
   void ShowAccessing() override;
   void ClearStatus() override;
@@ -21,6 +24,7 @@ class ShellLinkHost final : public link::LinkHost {
 
  private:
   shell::RunState& rs_;
+  const link::SerialPort* port_;
 };
 
 }  // namespace zn::transfer

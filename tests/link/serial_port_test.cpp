@@ -120,6 +120,19 @@ TEST_F(SerialPortTest, DeviceNamesComeFromTheSettingsTrimmedOrDefault) {
   EXPECT_EQ(port.DeviceName(5), "");
 }
 
+// An unset or blank variable leaves the port on its default device, which the user never chose.
+TEST_F(SerialPortTest, APortOnItsDefaultDeviceKnowsIt) {
+  env_.erase("ZN410_COM2");
+  env_["ZN410_COM4"] = "   ";
+  SerialPort port(clock_, Settings());
+  EXPECT_FALSE(port.UsesDefaultDevice(1));
+  EXPECT_TRUE(port.UsesDefaultDevice(2));
+  EXPECT_FALSE(port.UsesDefaultDevice(3));
+  EXPECT_TRUE(port.UsesDefaultDevice(4));
+  EXPECT_FALSE(port.UsesDefaultDevice(5));
+  EXPECT_EQ(port.VariableName(3), "ZN410_COM3");
+}
+
 TEST_F(SerialPortTest, StartUpCheckOpensAndSetsTheLine) {
   SerialPort port(clock_, Settings());
   // As the start-up check does it: close, enumerate, detect and open, set line.

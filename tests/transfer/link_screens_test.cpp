@@ -1,15 +1,20 @@
 // What the link shows: the bus error lines, the recovery prompt, the radio error box,
 // IdentifyRadio's boxes and the transmitter indicator.
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "link/frame/radio_command.h"
+#include "platform/serial_device.h"
 #include "sim_shell_fixture.h"
 #include "transfer/bus_error_display.h"
 #include "transfer/identify_radio.h"
 #include "transfer/radio_error.h"
+#include "transfer/shell_link_host.h"
 #include "transfer/transmitter.h"
 
 namespace zn::testing {
@@ -37,6 +42,71 @@ TEST_F(LinkScreensTest, BusErrorLinesForEveryStatus) {
     EXPECT_EQ(StatusLine(2), line2[static_cast<std::size_t>(n - 1)]) << n;
     EXPECT_TRUE(platform::AttrBlinks(screen.At(42, 5).attr)) << n;
   }
+}
+
+struct NoAnswerCase {
+  std::string_view name;
+  BusStatus status;
+  transfer::PortLabel port;
+  std::optional<std::array<std::string, 2>> lines;
+};
+
+TEST(NoAnswerLinesTest, NameThePortAndHowToChooseAnother) {
+  const std::string long_device = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A9K2-if00-port0";
+  const std::vector<NoAnswerCase> cases = {
+      {"default device",
+       BusStatus::kNoEcho,
+       {1, "/dev/ttyS0", "ZN410_COM1", true},
+       {{"COM1 /dev/ttyS0: no answer", "Set ZN410_COM1 to its device, or sim"}}},
+      {"chosen device",
+       BusStatus::kNoEcho,
+       {2, "/dev/ttyUSB0", "ZN410_COM2", false},
+       {{"COM2 /dev/ttyUSB0: no answer", "#5  Power Failure"}}},
+      {"long device keeps its end",
+       BusStatus::kNoEcho,
+       {3, long_device, "ZN410_COM3", false},
+       {{"COM3 ...ART_A9K2-if00-port0: no answer", "#5  Power Failure"}}},
+      {"something answered", BusStatus::kNoAcknowledge, {1, "/dev/ttyS0", "ZN410_COM1", true}, {}},
+      {"a corrupted answer", BusStatus::kBadChecksum, {1, "/dev/ttyS0", "ZN410_COM1", true}, {}},
+      {"no open port", BusStatus::kNoEcho, {0, "", "", false}, {}},
+  };
+  for (const NoAnswerCase& c : cases) {
+    EXPECT_EQ(transfer::NoAnswerLines(c.status, c.port), c.lines) << c.name;
+    if (c.lines) {
+      EXPECT_LE((*c.lines)[0].size(), 38u) << c.name;  // the status area's width
+    }
+  }
+}
+
+// A line on which nothing comes back: no box, no cable, or the wrong device.
+class SilentDevice final : public platform::SerialDevice {
+ public:
+  explicit SilentDevice(platform::Clock& clock) : clock_(clock) {}
+  bool SetLine(unsigned) override { return true; }
+  bool Write(std::uint8_t) override { return true; }
+  std::optional<platform::RxChar> Read(platform::TimePoint deadline) override {
+    clock_.SleepUntil(deadline);
+    return std::nullopt;
+  }
+  void DiscardInput() override {}
+
+ private:
+  platform::Clock& clock_;
+};
+
+TEST_F(LinkScreensTest, APortThatGivesNoAnswerIsNamedOnTheStatusLines) {
+  link::SerialPort silent_port(clock, SimPortSettings());
+  silent_port.SetSimFactory(
+      [this](std::string_view) { return std::make_unique<SilentDevice>(clock); });
+  silent_port.Enumerate();
+  ASSERT_EQ(silent_port.DetectAndOpen(1), 1) << silent_port.last_error();
+  transfer::ShellLinkHost named_host(rs, &silent_port);
+  link::BusLink silent_link(silent_port, clock, named_host);
+
+  EXPECT_NE(silent_link.AccessRadio(), BusStatus::kOk);
+  EXPECT_EQ(StatusLine(1), "COM1 sim: no answer");
+  EXPECT_EQ(StatusLine(2), "#5  Power Failure");
+  EXPECT_TRUE(platform::AttrBlinks(screen.At(42, 4).attr));
 }
 
 TEST_F(LinkScreensTest, NoBusErrorShowsNothing) {
