@@ -14,18 +14,21 @@ namespace zn::radiosim {
 struct Options {
   std::string image;  // --image FILE; empty with --blank
   bool blank = false;
-  std::string link;  // --link PATH: a symbolic link to the device
-  std::string dump;  // --dump FILE: the radio's image, at the end and on SIGUSR1
+  std::string link;   // --link PATH: a symbolic link to the device
+  std::string dump;   // --dump FILE: the radio's image, at the end and on SIGUSR1
+  std::string bench;  // --bench FILE: the latest bench reading; empty: each one on stderr
   std::chrono::microseconds turnaround = std::chrono::milliseconds(3);
   std::vector<sim::Fault> faults;
 };
 
 inline constexpr std::string_view kUsage =
     "usage: zn410-radiosim (--image FILE | --blank) [--link PATH] [--dump FILE]\n"
-    "                      [--turnaround MS] [--fault SPEC]...\n"
+    "                      [--bench FILE] [--turnaround MS] [--fault SPEC]...\n"
     "The simulated radio on a pseudo-terminal with real line timing. Prints the device path;\n"
     "runs until SIGTERM or SIGINT; writes the radio's 2,560-byte image to the --dump FILE when\n"
     "it ends and on SIGUSR1.\n"
+    "Each change of the transmitter's bench reading (carrier, power, deviation while keyed) is\n"
+    "a line on standard error, or with --bench the one line of FILE, rewritten whole.\n"
     "SPEC is KIND[,index=N][,count=N][,ms=N][,mask=N]; KIND is one of lost-echo,\n"
     "changed-echo, noise, stall, corrupt-pair, busy-line, bad-checksum, nak, undefined-reply,\n"
     "no-reply, silent-after, oversize-reply. (Parity and framing errors cannot travel over a\n"

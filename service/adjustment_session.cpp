@@ -1,0 +1,195 @@
+#include "service/adjustment_session.h"
+
+#include "link/bus_error_display.h"
+#include "platform/signals.h"
+#include "service/alignment_transfer.h"
+#include "service/test_point.h"
+#include "shell/input.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+
+namespace zn::service {
+namespace {
+
+using link::BusStatus;
+
+constexpr int kValueAboveMaximumBox = 49;
+constexpr int kWarpInstructionsBox = 50;
+constexpr int kOverPowerBox = 25;
+constexpr int kUnprogrammedChangeBox = 17;
+constexpr std::string_view kWarpStatus = "Use UP/DOWN Arrows To Change Value.";
+constexpr std::uint8_t kAdjustingFlag = 0xFF;
+
+std::uint8_t Byte(int v) {
+  return static_cast<std::uint8_t>(v);
+}
+
+}  // namespace
+
+AdjustmentSession::AdjustmentSession(shell::RunState& rs, ServiceRadio& radio, Adjustment kind,
+                                     bool warn)
+    : rs_(rs),
+      radio_(radio),
+      rules_(RulesOf(kind)),
+      warn_(warn),
+      transmitter_(rs, radio, kIndicatorRow, kAdjustmentTestPoint) {}
+
+AdjustmentSession::~AdjustmentSession() {
+  if (closed_) return;
+  const platform::TerminationDeferral deferral;
+  try {
+    if (transmitter_.keyed()) transmitter_.Dekey();
+    Close();
+  } catch (...) {
+  }
+}
+
+bool AdjustmentSession::Open() {
+  if (ReadAlignmentBlock(radio_, block_) != BusStatus::kOk) return false;
+  block_read_ = true;
+  stored_ = block_.at(rules_.value_offset);
+  value_ = stored_;
+  maximum_ = rules_.maximum(block_);
+  return EntryWrites() && EntryCheck() && SelectTestPoints() && transmitter_.ShowOff();
+}
+
+bool AdjustmentSession::EntryWrites() {
+  link::BusLink& bus = radio_.bus;
+  switch (rules_.kind) {
+    case Adjustment::kTxPower:
+      return bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset), kAdjustingFlag) ==
+                 BusStatus::kOk &&
+             bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset + 1), kAdjustingFlag) ==
+                 BusStatus::kOk;
+    case Adjustment::kDeviation:
+      return true;
+    case Adjustment::kWarp:
+      shell::SetStatusLines(rs_, kWarpStatus);
+      shell::ShowStatus(rs_, false, false, -1);
+      shell::ErrorMessageBox(rs_, kWarpInstructionsBox, shell::kBoxContinue);
+      if (value_ <= kWarpMaximum) return true;
+      value_ = kWarpReplacement;
+      return bus.WriteByte(AlignmentAddress(kWarpOffset), Byte(value_)) == BusStatus::kOk;
+  }
+  return true;
+}
+
+bool AdjustmentSession::EntryCheck() {
+  if (rules_.kind == Adjustment::kWarp || value_ <= maximum_) return true;
+  shell::ErrorMessageBox(rs_, kValueAboveMaximumBox, shell::kBoxContinue);
+  return false;
+}
+
+bool AdjustmentSession::SelectTestPoints() {
+  if (rules_.kind == Adjustment::kWarp &&
+      SelectTestPoint(radio_, TestPointMode::kPlain, 0) != BusStatus::kOk) {
+    link::ShowBusError(rs_, radio_.bus.status());
+    return false;
+  }
+  if (SelectTestPoint(radio_, TestPointMode::kPlain, kAdjustmentTestPoint) != BusStatus::kOk) {
+    link::ShowBusError(rs_, radio_.bus.status());
+    return false;
+  }
+  return true;
+}
+
+bool AdjustmentSession::PowerPass() {
+  link::BusLink& bus = radio_.bus;
+  const int power = block_.power_calibration(kAdjustmentTestPoint) + value_;
+  return bus.WriteValue(kTransmitPowerAddress, Byte(power)) == BusStatus::kOk &&
+         bus.ServiceCommand33() == BusStatus::kOk;
+}
+
+bool AdjustmentSession::DeviationPass() {
+  link::BusLink& bus = radio_.bus;
+  const int deviation = block_.deviation_calibration(kAdjustmentTestPoint) + value_;
+  return bus.ServiceCommand33() == BusStatus::kOk &&
+         bus.WriteValue(kTransmitPowerAddress, block_.at(kPowerSetOffset)) == BusStatus::kOk &&
+         bus.WriteValue(kTransmitDeviationAddress, Byte(deviation)) == BusStatus::kOk &&
+         bus.ServiceCommand33() == BusStatus::kOk;
+}
+
+void AdjustmentSession::KeyedPass() {
+  if (!transmitter_.keyed()) return;
+  bool sent = true;
+  switch (rules_.kind) {
+    case Adjustment::kTxPower:
+      sent = PowerPass();
+      break;
+    case Adjustment::kDeviation:
+      sent = DeviationPass();
+      break;
+    case Adjustment::kWarp:
+      sent = radio_.bus.WriteByte(AlignmentAddress(kWarpOffset), Byte(value_)) == BusStatus::kOk;
+      break;
+  }
+  if (!sent) transmitter_.AfterFailure();
+}
+
+void AdjustmentSession::ToggleTransmitter() {
+  if (transmitter_.keyed()) {
+    transmitter_.Dekey();
+    return;
+  }
+  if (!transmitter_.Key() || rules_.kind != Adjustment::kDeviation) return;
+  for (int i = 0; i < kDeviationClearCount; ++i) {
+    const auto address = static_cast<std::uint16_t>(kDeviationClearFirst + i);
+    if (radio_.bus.WriteValue(address, 0) != BusStatus::kOk) {
+      transmitter_.AfterFailure();
+      return;
+    }
+  }
+}
+
+bool AdjustmentSession::Step(int delta) {
+  const int next = value_ + delta;
+  if (next < 0 || next > maximum_) {
+    shell::Beep(rs_);
+    return false;
+  }
+  value_ = next;
+  changed_ = true;
+  if (delta > 0) WarnOfOverPower();
+  return true;
+}
+
+void AdjustmentSession::WarnOfOverPower() {
+  if (!warn_ || warned_ || rules_.kind != Adjustment::kTxPower) return;
+  if (value_ - stored_ <= kOverPowerSteps) return;
+  warned_ = true;
+  shell::ErrorMessageBox(rs_, kOverPowerBox, shell::kBoxContinue);
+}
+
+void AdjustmentSession::Program() {
+  if (transmitter_.keyed()) transmitter_.Dekey();
+  block_.at(rules_.value_offset) = Byte(value_);
+  programmed_ = WriteAlignmentBlock(radio_, block_) == BusStatus::kOk;
+}
+
+bool AdjustmentSession::MayLeave() {
+  if (transmitter_.keyed()) transmitter_.Dekey();
+  if (!changed_ || programmed_) return true;
+  const shell::KeyCode pressed = rs_.key;
+  shell::ErrorMessageBox(rs_, kUnprogrammedChangeBox, shell::kBoxContinueAbort);
+  const bool leave = rs_.key == shell::KeyF10;
+  rs_.key = pressed;
+  return leave;
+}
+
+void AdjustmentSession::Close() {
+  closed_ = true;
+  link::BusLink& bus = radio_.bus;
+  if (block_read_ && !programmed_) {
+    if (rules_.kind == Adjustment::kTxPower) {
+      bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset), block_.at(kPowerAdjustFlagsOffset));
+      bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset + 1),
+                    block_.at(kPowerAdjustFlagsOffset + 1));
+    } else if (rules_.kind == Adjustment::kWarp) {
+      bus.WriteByte(AlignmentAddress(kWarpOffset), Byte(stored_));
+    }
+  }
+  bus.EndConnection();
+  bus.NormalSpeed();
+}
+
+}  // namespace zn::service
