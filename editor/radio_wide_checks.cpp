@@ -1,11 +1,9 @@
 #include "editor/radio_wide_checks.h"
 
-#include <array>
 #include <optional>
 
 #include "codeplug/number_text.h"
 #include "editor/editor_screen.h"
-#include "editor/radio_wide_fields.h"
 
 namespace zn::editor {
 namespace {
@@ -16,152 +14,156 @@ constexpr int kFlagMatchLength = 1;
 constexpr int kUnmutingMatchLength = 5;
 constexpr int kMostModesWithZoneDisplay = 32;
 
-// A numeric field: what its word means (0), the arrows' step, its largest value, its width.
+// A numeric option: the word that means 0 ("" when it has none), the arrows' step, its largest
+// value and its width.
 struct NumberRule {
-  RadioWideField field;
-  std::string_view word;  // "" when the field has none
+  std::string_view word;
   int step;
   int top;
   int width;
 };
 
-constexpr std::array<NumberRule, 4> kNumberRules = {{
-    {kTimeOutTimer, "OFF", 15, 255, 3},
-    {kHomeMode, "", 1, 0, 2},
-    {kHornDuration, "INF", 1, 255, 3},
-    {kLightsDuration, "INF", 1, 85, 3},
-}};
-
-const NumberRule* NumberRuleOf(int n) {
-  for (const auto& rule : kNumberRules) {
-    if (rule.field == n) return &rule;
-  }
-  return nullptr;
-}
+constexpr NumberRule kTimeOutRule{.word = "OFF", .step = 15, .top = 255, .width = 3};
+constexpr NumberRule kHomeModeRule{.word = "", .step = 1, .top = 0, .width = 2};
+constexpr NumberRule kHornRule{.word = "INF", .step = 1, .top = 255, .width = 3};
+constexpr NumberRule kLightsRule{.word = "INF", .step = 1, .top = 85, .width = 3};
 
 bool IsWord(const NumberRule& rule, std::string_view text) {
   return !rule.word.empty() && codeplug::TrimBlanks(text) == rule.word;
 }
 
-std::string StepNumber(const NumberRule& rule, std::string_view text, bool up) {
+shell::Stepped StepNumber(const NumberRule& rule, std::string_view text, bool up) {
   const auto number = [&](long v) { return FormatText("%*ld", rule.width, v); };
-  if (IsWord(rule, text)) return number(up ? rule.step : rule.top);
+  if (IsWord(rule, text)) return {number(up ? rule.step : rule.top)};
   const std::optional<long> v = codeplug::ReadWholeNumber(text);
-  if (!v) return std::string(text);
+  if (!v) return {std::string(text)};
   if (!rule.word.empty()) {
-    if (up && *v == rule.top) return std::string(rule.word);
-    if (!up && *v == rule.step) return std::string(rule.word);
+    if (up && *v == rule.top) return {std::string(rule.word)};
+    if (!up && *v == rule.step) return {std::string(rule.word)};
   }
-  return number(up ? *v + rule.step : *v - rule.step);
+  return {number(up ? *v + rule.step : *v - rule.step)};
 }
 
-bool IsFlagField(int n) {
-  return n == kTalkAround || n == kAudibleTones || n == kMtqFlag || n == kFrControlHead ||
-         n == kZoneModeDisplay;
+// The number a numeric text stands for: its word is 0, or a whole number within low..high.
+std::optional<std::uint16_t> NumberIn(const NumberRule& rule, std::string_view text, long low,
+                                      long high) {
+  if (IsWord(rule, text)) return 0;
+  const std::optional<long> v = codeplug::ReadWholeNumber(text);
+  if (!v || *v < low || *v > high) return std::nullopt;
+  return static_cast<std::uint16_t>(*v);
 }
 
-std::uint8_t* FlagOf(codeplug::RadioWideRecord& r, int n) {
-  switch (n) {
+std::uint8_t& FlagOf(codeplug::RadioWideRecord& r, RadioWideField f) {
+  switch (f) {
     case kTalkAround:
-      return &r.talk_around;
+      return r.talk_around;
     case kAudibleTones:
-      return &r.audible_tones;
+      return r.audible_tones;
     case kMtqFlag:
-      return &r.mtq;
+      return r.mtq;
     case kFrControlHead:
-      return &r.fr_control_head;
-    case kZoneModeDisplay:
-      return &r.zone_mode_display;
+      return r.fr_control_head;
     default:
-      return nullptr;
+      return r.zone_mode_display;
   }
 }
 
-// An arrow that would enable an option the codeplug cannot have gives its box instead.
-int BoxForEnabling(const codeplug::CodeplugImage& image, int n) {
+// An option the codeplug cannot have enabled: the box that says why, 0 when it can.
+int BoxForEnabling(const codeplug::CodeplugImage& image, RadioWideField f) {
   const codeplug::RadioWideRecord& r = image.radio_wide;
-  if (n == kFrControlHead && image.signalling_type == codeplug::SignallingType::kPulseCode &&
+  if (f == kFrControlHead && image.signalling_type == codeplug::SignallingType::kPulseCode &&
       r.emergency_switch != 0) {
     return kEmergencySwitchBox;
   }
-  if (n == kZoneModeDisplay && image.personality.decoded_modes > kMostModesWithZoneDisplay) {
+  if (f == kZoneModeDisplay && image.personality.decoded_modes > kMostModesWithZoneDisplay) {
     return kTooManyModesBox;
   }
   return 0;
 }
 
-// The number a numeric text stands for: its word is 0, or a whole number within low..high.
-std::optional<long> NumberIn(const NumberRule& rule, std::string_view text, long low, long high) {
-  if (IsWord(rule, text)) return 0;
-  const std::optional<long> v = codeplug::ReadWholeNumber(text);
-  if (!v || *v < low || *v > high) return std::nullopt;
-  return v;
-}
-
-bool CheckNumber(codeplug::CodeplugImage& image, const NumberRule& rule, std::string_view text,
-                 std::string& shown) {
-  codeplug::RadioWideRecord& r = image.radio_wide;
-  const long low = rule.field == kHomeMode ? 1 : 0;
-  const long high = rule.field == kHomeMode ? image.personality.decoded_modes : rule.top;
-  const std::optional<long> v = NumberIn(rule, text, low, high);
-  if (!v) return false;
-  const auto value = static_cast<std::uint16_t>(*v);
-  switch (rule.field) {
-    case kTimeOutTimer:
-      r.time_out_timer = value;
-      shown = TimeOutText(value);
-      break;
-    case kHomeMode:
-      r.home_mode = static_cast<std::uint16_t>(value - 1);
-      shown = HomeModeText(value - 1);
-      break;
-    case kHornDuration:
-      r.horn_duration = value;
-      shown = EndlessOrNumberText(value);
-      break;
-    default:
-      r.lights_duration = static_cast<std::uint16_t>(3 * value);
-      shown = EndlessOrNumberText(value);
-      break;
-  }
-  return true;
-}
-
 }  // namespace
 
-RadioWideStep StepRadioWideField(const codeplug::CodeplugImage& image,
-                                 const shell::ChoiceList& choices,
-                                 const shell::FieldDescriptor& field, int n, std::string_view text,
-                                 bool up) {
-  if (const NumberRule* rule = NumberRuleOf(n)) return {StepNumber(*rule, text, up)};
-  if (field.first_choice == 0) return {std::string(text)};
-  RadioWideStep step{StepChoice(choices, text, field.first_choice, field.last_choice, up)};
-  if (IsFlagField(n) && step.text == FlagChoice(choices, 1)) {
-    step.box = BoxForEnabling(image, n);
-    if (step.box != 0) step.text = FlagChoice(choices, 0);
+shell::Stepped StepTimeOut(const RadioWideContext&, std::string_view text, bool up) {
+  return StepNumber(kTimeOutRule, text, up);
+}
+shell::Stepped StepHomeMode(const RadioWideContext&, std::string_view text, bool up) {
+  return StepNumber(kHomeModeRule, text, up);
+}
+shell::Stepped StepHorn(const RadioWideContext&, std::string_view text, bool up) {
+  return StepNumber(kHornRule, text, up);
+}
+shell::Stepped StepLights(const RadioWideContext&, std::string_view text, bool up) {
+  return StepNumber(kLightsRule, text, up);
+}
+
+shell::Checked CheckTimeOut(RadioWideContext& c, std::string_view text) {
+  const auto v = NumberIn(kTimeOutRule, text, 0, kTimeOutRule.top);
+  if (!v) return shell::Refused();
+  c.image.radio_wide.time_out_timer = *v;
+  return shell::Accepted(TimeOutText(*v));
+}
+
+shell::Checked CheckHomeMode(RadioWideContext& c, std::string_view text) {
+  const auto v = NumberIn(kHomeModeRule, text, 1, c.image.personality.decoded_modes);
+  if (!v) return shell::Refused();
+  c.image.radio_wide.home_mode = static_cast<std::uint16_t>(*v - 1);
+  return shell::Accepted(HomeModeText(*v - 1));
+}
+
+shell::Checked CheckHorn(RadioWideContext& c, std::string_view text) {
+  const auto v = NumberIn(kHornRule, text, 0, kHornRule.top);
+  if (!v) return shell::Refused();
+  c.image.radio_wide.horn_duration = *v;
+  return shell::Accepted(EndlessOrNumberText(*v));
+}
+
+// Lights are kept in units of 20 seconds and shown in minutes.
+shell::Checked CheckLights(RadioWideContext& c, std::string_view text) {
+  const auto v = NumberIn(kLightsRule, text, 0, kLightsRule.top);
+  if (!v) return shell::Refused();
+  c.image.radio_wide.lights_duration = static_cast<std::uint16_t>(3 * *v);
+  return shell::Accepted(EndlessOrNumberText(*v));
+}
+
+template <RadioWideField F>
+shell::Stepped StepFlag(const RadioWideContext& c, std::string_view text, bool up) {
+  shell::Stepped step{StepChoice(c.choices, text, 1, 2, up)};
+  if (step.text == FlagChoice(c.choices, 1)) {
+    step.box = BoxForEnabling(c.image, F);
+    if (step.box != 0) step.text = FlagChoice(c.choices, 0);
   }
   return step;
 }
 
-bool CheckRadioWideField(codeplug::CodeplugImage& image, const shell::ChoiceList& choices, int n,
-                         std::string_view text, std::string& shown) {
-  if (const NumberRule* rule = NumberRuleOf(n)) return CheckNumber(image, *rule, text, shown);
-  if (IsFlagField(n)) {
-    const int match = shell::MatchChoice(text, kFlagMatchLength, choices, 1, 2);
-    if (match == 0) return false;
-    *FlagOf(image.radio_wide, n) = static_cast<std::uint8_t>(match - 1);
-    shown = FlagChoice(choices, match - 1);
-    return true;
-  }
-  if (n == kUnmutingType) {
-    const int match = shell::MatchChoice(text, kUnmutingMatchLength, choices, kUnmutingFirstChoice,
-                                         kUnmutingFirstChoice + 2);
-    if (match == 0) return false;
-    image.radio_wide.unmuting_type = static_cast<std::uint8_t>(match - 1);
-    shown = choices[static_cast<std::size_t>(kUnmutingFirstChoice - 2 + match)];
-    return true;
-  }
-  return false;
+template <RadioWideField F>
+shell::Checked CheckFlag(RadioWideContext& c, std::string_view text) {
+  const int match = shell::MatchChoice(text, kFlagMatchLength, c.choices, 1, 2);
+  if (match == 0) return shell::Refused();
+  FlagOf(c.image.radio_wide, F) = static_cast<std::uint8_t>(match - 1);
+  return shell::Accepted(FlagChoice(c.choices, match - 1));
+}
+
+template shell::Stepped StepFlag<kTalkAround>(const RadioWideContext&, std::string_view, bool);
+template shell::Stepped StepFlag<kAudibleTones>(const RadioWideContext&, std::string_view, bool);
+template shell::Stepped StepFlag<kMtqFlag>(const RadioWideContext&, std::string_view, bool);
+template shell::Stepped StepFlag<kFrControlHead>(const RadioWideContext&, std::string_view, bool);
+template shell::Stepped StepFlag<kZoneModeDisplay>(const RadioWideContext&, std::string_view, bool);
+template shell::Checked CheckFlag<kTalkAround>(RadioWideContext&, std::string_view);
+template shell::Checked CheckFlag<kAudibleTones>(RadioWideContext&, std::string_view);
+template shell::Checked CheckFlag<kMtqFlag>(RadioWideContext&, std::string_view);
+template shell::Checked CheckFlag<kFrControlHead>(RadioWideContext&, std::string_view);
+template shell::Checked CheckFlag<kZoneModeDisplay>(RadioWideContext&, std::string_view);
+
+shell::Stepped StepUnmuting(const RadioWideContext& c, std::string_view text, bool up) {
+  return {StepChoice(c.choices, text, kUnmutingFirstChoice, kUnmutingFirstChoice + 2, up)};
+}
+
+shell::Checked CheckUnmuting(RadioWideContext& c, std::string_view text) {
+  const int match = shell::MatchChoice(text, kUnmutingMatchLength, c.choices, kUnmutingFirstChoice,
+                                       kUnmutingFirstChoice + 2);
+  if (match == 0) return shell::Refused();
+  c.image.radio_wide.unmuting_type = static_cast<std::uint8_t>(match - 1);
+  return shell::Accepted(c.choices[static_cast<std::size_t>(kUnmutingFirstChoice - 2 + match)]);
 }
 
 }  // namespace zn::editor

@@ -1,13 +1,10 @@
-// What the radio-wide screen does with an edited text: Up and Down step it by the field's rule,
-// and the field check stores it in the codeplug or refuses it.
+// What the radio-wide screen does with an edited text, field by field: Up and Down step it by
+// the field's rule, and the field check stores it in the codeplug or refuses it.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "codeplug/codeplug_image.h"
-#include "shell/fields.h"
-#include "shell/match_choice.h"
+#include "editor/radio_wide_fields.h"
 
 namespace zn::editor {
 
@@ -15,20 +12,23 @@ namespace zn::editor {
 inline constexpr int kEmergencySwitchBox = 26;  // F/R CONTROL HEAD with the emergency switch on
 inline constexpr int kTooManyModesBox = 27;     // ZONE/MODE DISPLAY with more than 32 modes
 
-struct RadioWideStep {
-  std::string text;
-  int box = 0;  // an error-message box to show, 0 for none
-};
+// The numeric options: the word that stands for 0 ("OFF", "INF"), the arrows' step and top.
+shell::Stepped StepTimeOut(const RadioWideContext& c, std::string_view text, bool up);
+shell::Stepped StepHomeMode(const RadioWideContext& c, std::string_view text, bool up);
+shell::Stepped StepHorn(const RadioWideContext& c, std::string_view text, bool up);
+shell::Stepped StepLights(const RadioWideContext& c, std::string_view text, bool up);
+shell::Checked CheckTimeOut(RadioWideContext& c, std::string_view text);
+shell::Checked CheckHomeMode(RadioWideContext& c, std::string_view text);
+shell::Checked CheckHorn(RadioWideContext& c, std::string_view text);
+shell::Checked CheckLights(RadioWideContext& c, std::string_view text);
 
-// Up (`up`) or Down on field n whose edit text is `text`; the codeplug is not changed.
-RadioWideStep StepRadioWideField(const codeplug::CodeplugImage& image,
-                                 const shell::ChoiceList& choices,
-                                 const shell::FieldDescriptor& field, int n, std::string_view text,
-                                 bool up);
+// The flags ("Disabled"/" Enabled"); enabling one the codeplug cannot have gives its box.
+template <RadioWideField F>
+shell::Stepped StepFlag(const RadioWideContext& c, std::string_view text, bool up);
+template <RadioWideField F>
+shell::Checked CheckFlag(RadioWideContext& c, std::string_view text);
 
-// The field check: on success the value is stored in the codeplug and `shown` is the text the
-// field shows from now on; false refuses the text and changes nothing.
-bool CheckRadioWideField(codeplug::CodeplugImage& image, const shell::ChoiceList& choices, int n,
-                         std::string_view text, std::string& shown);
+shell::Stepped StepUnmuting(const RadioWideContext& c, std::string_view text, bool up);
+shell::Checked CheckUnmuting(RadioWideContext& c, std::string_view text);
 
 }  // namespace zn::editor

@@ -5,6 +5,7 @@
 
 #include "codeplug/frequency.h"
 #include "codeplug/number_text.h"
+#include "editor/radio_wide_checks.h"
 
 namespace zn::editor {
 namespace {
@@ -20,109 +21,151 @@ constexpr int kLowBand = '4';
 constexpr int kHighBand = '7';
 constexpr int kUhf = '8';
 
-struct FieldTemplate {
-  RadioWideField number;
-  std::string_view label;
-  int pad;  // 0: the label as it stands
-  int column;
-  int row;
-  int access;
-  bool typing;
-  int first_choice;
-  int last_choice;
-  int prompt;
-  int help_topic;
-};
-
-// Fields 2 and 3 take their labels from the model number when the fields are filled.
-constexpr std::array<FieldTemplate, kRadioWideFieldCount> kFieldTemplates = {{
-    {kModelInformation, "MODEL INFORMATION", 0, 4, 5, 1, false, 0, 0, kSelectPrompt, kModelTopic},
-    {kModelPower, "", 26, 5, 6, 1, false, 0, 0, kSelectPrompt, kModelTopic},
-    {kModelBand, "", 14, 5, 7, 1, false, 0, 0, kSelectPrompt, kModelTopic},
-    {kModelModes, "MODES", 29, 5, 8, 1, false, 0, 0, kSelectPrompt, kModelTopic},
-    {kOptionsHeading, "OPTIONS", 0, 4, 10, 1, false, 0, 0, kSelectPrompt, kModelTopic},
-    {kTimeOutTimer, "TIME OUT TIMER (seconds)", 28, 5, 11, 0, true, 0, 0, kSelectPrompt, 4203},
-    {kTalkAround, "TALK AROUND", 23, 5, 12, 0, false, 1, 2, kSelectPrompt, 4204},
-    {kAudibleTones, "AUDIBLE TONES", 23, 5, 13, 0, false, 1, 2, kSelectPrompt, 4205},
-    {kUnmutingType, "UNMUTING/MUTING TYPE", 24, 41, 6, 0, false, 3, 5, kSelectPrompt, 4206},
-    {kHomeMode, "HOME MODE", 29, 41, 7, 0, true, 0, 0, kModeNumberPrompt, 4214},
-    {kMtqFlag, "MTQ", 23, 41, 8, 0, false, 1, 2, kSelectPrompt, 4215},
-    {kHornDuration, "HORN DURATION (seconds)", 28, 41, 9, 0, true, 0, 0, kSelectPrompt, 4217},
-    {kLightsDuration, "LIGHTS DURATION (minutes)", 28, 41, 10, 0, true, 0, 0, kSelectPrompt, 4218},
-    {kFrControlHead, "F/R CONTROL HEAD", 23, 41, 11, 0, false, 1, 2, kSelectPrompt, 4219},
-    {kZoneModeDisplay, "ZONE/MODE DISPLAY", 23, 41, 12, 0, false, 1, 2, kSelectPrompt, 4219},
-    {kOptionsContHeading, "OPTIONS (Cont.)", 0, 40, 5, 1, false, 0, 0, kSelectPrompt, kModelTopic},
-}};
-
-shell::FieldDescriptor MakeField(const FieldTemplate& field, std::string_view label) {
-  shell::FieldDescriptor f;
-  f.label = field.pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(field.pad))
-                          : std::string(label);
-  f.column = field.column;
-  f.row = field.row;
-  f.access = field.access;
-  f.upper_case = true;
-  f.typing = field.typing;
-  f.first_choice = field.first_choice;
-  f.last_choice = field.last_choice;
-  f.layout = shell::kValueAfterLabel;
-  f.prompt = field.prompt;
-  f.help_topic = field.help_topic;
-  return f;
+shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
+                            bool typing, int first_choice, int last_choice, int prompt,
+                            int help_topic) {
+  return {
+      .label = pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(pad)) : std::string(label),
+      .column = column,
+      .row = row,
+      .access = access,
+      .upper_case = true,
+      .typing = typing,
+      .first_choice = first_choice,
+      .last_choice = last_choice,
+      .layout = shell::kValueAfterLabel,
+      .prompt = prompt,
+      .help_topic = help_topic,
+  };
 }
 
 std::string TenthsText(int tenths) {
   return FormatText("%03d.%d", tenths / 10, tenths % 10);
 }
 
-std::string ValueOf(RadioWideField n, const codeplug::CodeplugImage& image,
-                    const shell::ChoiceList& choices) {
-  const codeplug::RadioWideRecord& r = image.radio_wide;
-  switch (n) {
-    case kModelPower:
-      return PowerText(image.personality.model_number);
-    case kModelBand:
-      return RangeWindowText(r.range_code);
-    case kModelModes:
-      return FormatText("%2d", image.personality.decoded_modes);
-    case kTimeOutTimer:
-      return TimeOutText(r.time_out_timer);
-    case kTalkAround:
-      return FlagChoice(choices, r.talk_around);
-    case kAudibleTones:
-      return FlagChoice(choices, r.audible_tones);
-    case kUnmutingType:
-      return choices[static_cast<std::size_t>(kUnmutingFirstChoice - 1 +
-                                              std::min<int>(r.unmuting_type, 2))];
-    case kHomeMode:
-      return HomeModeText(r.home_mode);
-    case kMtqFlag:
-      return FlagChoice(choices, r.mtq);
-    case kHornDuration:
-      return EndlessOrNumberText(r.horn_duration);
-    case kLightsDuration:
-      return EndlessOrNumberText(r.lights_duration / 3);
-    case kFrControlHead:
-      return FlagChoice(choices, r.fr_control_head);
-    case kZoneModeDisplay:
-      return FlagChoice(choices, r.zone_mode_display);
-    default:
-      return "";  // the headings show no value
-  }
+using Ctx = RadioWideContext;
+constexpr int kShown = shell::kFieldShown;
+constexpr int kEdit = shell::kFieldEditable;
+
+// Fields 2 and 3 take their labels from the model number.
+std::string ModelLabel(const Ctx& c) {
+  return shell::PadLabel(c.image.personality.model_number.substr(0, 12), 26);
+}
+std::string BandFieldLabel(const Ctx& c) {
+  return shell::PadLabel(BandLabel(c.image.personality.model_number), 14);
 }
 
-int AccessOf(const FieldTemplate& field, int model_class) {
-  switch (field.number) {
-    case kHomeMode:
-    case kMtqFlag:
-    case kHornDuration:
-    case kLightsDuration:
-      return model_class == 2 ? field.access : shell::kFieldHidden;
-    case kZoneModeDisplay:
-      return model_class == 1 || model_class == 2 ? field.access : shell::kFieldHidden;
-    default:
-      return field.access;
-  }
+std::string PowerValue(const Ctx& c) {
+  return PowerText(c.image.personality.model_number);
+}
+std::string BandValue(const Ctx& c) {
+  return RangeWindowText(c.image.radio_wide.range_code);
+}
+std::string ModesValue(const Ctx& c) {
+  return FormatText("%2d", c.image.personality.decoded_modes);
+}
+std::string TimeOutValue(const Ctx& c) {
+  return TimeOutText(c.image.radio_wide.time_out_timer);
+}
+std::string TalkAroundValue(const Ctx& c) {
+  return FlagChoice(c.choices, c.image.radio_wide.talk_around);
+}
+std::string AudibleTonesValue(const Ctx& c) {
+  return FlagChoice(c.choices, c.image.radio_wide.audible_tones);
+}
+std::string UnmutingValue(const Ctx& c) {
+  const int type = std::min<int>(c.image.radio_wide.unmuting_type, 2);
+  return c.choices[static_cast<std::size_t>(kUnmutingFirstChoice - 1 + type)];
+}
+std::string HomeModeValue(const Ctx& c) {
+  return HomeModeText(c.image.radio_wide.home_mode);
+}
+std::string MtqValue(const Ctx& c) {
+  return FlagChoice(c.choices, c.image.radio_wide.mtq);
+}
+std::string HornValue(const Ctx& c) {
+  return EndlessOrNumberText(c.image.radio_wide.horn_duration);
+}
+std::string LightsValue(const Ctx& c) {
+  return EndlessOrNumberText(c.image.radio_wide.lights_duration / 3);
+}
+std::string FrControlHeadValue(const Ctx& c) {
+  return FlagChoice(c.choices, c.image.radio_wide.fr_control_head);
+}
+std::string ZoneModeDisplayValue(const Ctx& c) {
+  return FlagChoice(c.choices, c.image.radio_wide.zone_mode_display);
+}
+
+// The options of the larger model classes.
+int ClassTwoOnly(const Ctx& c) {
+  return c.image.radio_wide.model_class == 2 ? kEdit : shell::kFieldHidden;
+}
+int ClassOneOrTwo(const Ctx& c) {
+  const int model_class = c.image.radio_wide.model_class;
+  return model_class == 1 || model_class == 2 ? kEdit : shell::kFieldHidden;
+}
+
+const std::array<RadioWideRow, kRadioWideFieldCount>& Table() {
+  static const std::array<RadioWideRow, kRadioWideFieldCount> table = {{
+      {.look = Look("MODEL INFORMATION", 0, 4, 5, kShown, false, 0, 0, kSelectPrompt, kModelTopic)},
+      {.look = Look("", 26, 5, 6, kShown, false, 0, 0, kSelectPrompt, kModelTopic),
+       .fill = PowerValue,
+       .label = ModelLabel},
+      {.look = Look("", 14, 5, 7, kShown, false, 0, 0, kSelectPrompt, kModelTopic),
+       .fill = BandValue,
+       .label = BandFieldLabel},
+      {.look = Look("MODES", 29, 5, 8, kShown, false, 0, 0, kSelectPrompt, kModelTopic),
+       .fill = ModesValue},
+      {.look = Look("OPTIONS", 0, 4, 10, kShown, false, 0, 0, kSelectPrompt, kModelTopic)},
+      {.look = Look("TIME OUT TIMER (seconds)", 28, 5, 11, kEdit, true, 0, 0, kSelectPrompt, 4203),
+       .fill = TimeOutValue,
+       .check = CheckTimeOut,
+       .step = StepTimeOut},
+      {.look = Look("TALK AROUND", 23, 5, 12, kEdit, false, 1, 2, kSelectPrompt, 4204),
+       .fill = TalkAroundValue,
+       .check = CheckFlag<kTalkAround>,
+       .step = StepFlag<kTalkAround>},
+      {.look = Look("AUDIBLE TONES", 23, 5, 13, kEdit, false, 1, 2, kSelectPrompt, 4205),
+       .fill = AudibleTonesValue,
+       .check = CheckFlag<kAudibleTones>,
+       .step = StepFlag<kAudibleTones>},
+      {.look = Look("UNMUTING/MUTING TYPE", 24, 41, 6, kEdit, false, 3, 5, kSelectPrompt, 4206),
+       .fill = UnmutingValue,
+       .check = CheckUnmuting,
+       .step = StepUnmuting},
+      {.look = Look("HOME MODE", 29, 41, 7, kEdit, true, 0, 0, kModeNumberPrompt, 4214),
+       .fill = HomeModeValue,
+       .access = ClassTwoOnly,
+       .check = CheckHomeMode,
+       .step = StepHomeMode},
+      {.look = Look("MTQ", 23, 41, 8, kEdit, false, 1, 2, kSelectPrompt, 4215),
+       .fill = MtqValue,
+       .access = ClassTwoOnly,
+       .check = CheckFlag<kMtqFlag>,
+       .step = StepFlag<kMtqFlag>},
+      {.look = Look("HORN DURATION (seconds)", 28, 41, 9, kEdit, true, 0, 0, kSelectPrompt, 4217),
+       .fill = HornValue,
+       .access = ClassTwoOnly,
+       .check = CheckHorn,
+       .step = StepHorn},
+      {.look =
+           Look("LIGHTS DURATION (minutes)", 28, 41, 10, kEdit, true, 0, 0, kSelectPrompt, 4218),
+       .fill = LightsValue,
+       .access = ClassTwoOnly,
+       .check = CheckLights,
+       .step = StepLights},
+      {.look = Look("F/R CONTROL HEAD", 23, 41, 11, kEdit, false, 1, 2, kSelectPrompt, 4219),
+       .fill = FrControlHeadValue,
+       .check = CheckFlag<kFrControlHead>,
+       .step = StepFlag<kFrControlHead>},
+      {.look = Look("ZONE/MODE DISPLAY", 23, 41, 12, kEdit, false, 1, 2, kSelectPrompt, 4219),
+       .fill = ZoneModeDisplayValue,
+       .access = ClassOneOrTwo,
+       .check = CheckFlag<kZoneModeDisplay>,
+       .step = StepFlag<kZoneModeDisplay>},
+      {.look = Look("OPTIONS (Cont.)", 0, 40, 5, kShown, false, 0, 0, kSelectPrompt, kModelTopic)},
+  }};
+  return table;
 }
 
 }  // namespace
@@ -140,23 +183,8 @@ void RepairRadioWideOptions(codeplug::CodeplugImage& image) {
   if (r.lights_duration > 255) r.lights_duration = kDefaultLights;
 }
 
-shell::FieldList RadioWideFields(const codeplug::CodeplugImage& image,
-                                 const shell::ChoiceList& choices) {
-  const std::string& model = image.personality.model_number;
-  shell::FieldList fields;
-  fields.reserve(kRadioWideFieldCount);
-  for (const FieldTemplate& field : kFieldTemplates) {
-    std::string_view label = field.label;
-    const std::string model_label = model.substr(0, 12);
-    const std::string band_label = BandLabel(model);
-    if (field.number == kModelPower) label = model_label;
-    if (field.number == kModelBand) label = band_label;
-    shell::FieldDescriptor f = MakeField(field, label);
-    f.access = AccessOf(field, image.radio_wide.model_class);
-    f.value = ValueOf(field.number, image, choices);
-    fields.push_back(std::move(f));
-  }
-  return fields;
+std::span<const RadioWideRow> RadioWideFieldTable() {
+  return Table();
 }
 
 std::string PowerText(std::string_view model_number) {

@@ -2,11 +2,12 @@
 // the options that hold for the whole radio, with their shown forms.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "codeplug/codeplug_image.h"
-#include "shell/fields.h"
+#include "shell/field_screen.h"
 #include "shell/match_choice.h"
 
 namespace zn::editor {
@@ -36,14 +37,20 @@ inline constexpr int kDisabledChoice = 1;
 inline constexpr int kUnmutingFirstChoice = 3;
 shell::ChoiceList RadioWideChoices();
 
+// What the screen works on while it is open.
+struct RadioWideContext {
+  codeplug::CodeplugImage& image;
+  shell::ChoiceList choices = RadioWideChoices();
+};
+using RadioWideRow = shell::FieldRow<RadioWideContext>;
+
+// The screen's 16 fields: look, fill, visibility by model class, check and step.
+std::span<const RadioWideRow> RadioWideFieldTable();
+
 // Stored values out of range come back to their defaults before the screen shows them: the home
 // mode into the modes there are, an unknown unmuting type to Std/Std, a horn duration to 3 s,
 // a lights duration to 5 minutes.
 void RepairRadioWideOptions(codeplug::CodeplugImage& image);
-
-// The 16 fields filled from the codeplug, visible as its model class allows.
-shell::FieldList RadioWideFields(const codeplug::CodeplugImage& image,
-                                 const shell::ChoiceList& choices);
 
 // Shown forms of the model information and the numeric options.
 std::string PowerText(std::string_view model_number);

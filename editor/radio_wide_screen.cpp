@@ -2,16 +2,15 @@
 
 #include "editor/editor_screen.h"
 #include "editor/pending_screens.h"
-#include "editor/radio_wide_checks.h"
 #include "editor/radio_wide_fields.h"
-#include "shell/help_screen.h"
-#include "shell/input.h"
-#include "shell/menu.h"
+#include "shell/field_screen.h"
 #include "shell/message_box.h"
-#include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::editor {
 namespace {
+
+using Screen = shell::FieldScreen<RadioWideContext>;
 
 constexpr int kSet = 3;
 constexpr std::string_view kTag = ":RADIO";
@@ -20,139 +19,70 @@ constexpr int kTitleColumn = 28;
 constexpr int kMtqDisabledBox = 52;
 constexpr int kNoScanBox = 53;
 
-struct RadioWideView {
-  shell::ChoiceList choices = RadioWideChoices();
-  shell::FieldList fields;
-  int current = kTimeOutTimer;
-};
-
-void DrawScreen(shell::RunState& rs, const codeplug::CodeplugImage& image, RadioWideView& view) {
-  shell::Tty& tty = rs.tty;
-  tty.SelectWindow(shell::BodyWindow);
-  tty.ClearWindow();
+void DrawBody(shell::RunState& rs, const RadioWideContext&) {
   DrawTitle(rs, kTitle, kTitleColumn);
-  tty.GotoXY(35, 6);
-  tty.WriteText("W");
-  tty.GotoXY(33, 7);
-  tty.WriteText("MHz");
-  view.fields = RadioWideFields(image, view.choices);
-  shell::DrawFields(rs, view.fields, 1, kRadioWideFieldCount, false);
-  shell::DotFillValues(rs, view.fields, 1, kRadioWideFieldCount);
+  rs.tty.GotoXY(35, 6);
+  rs.tty.WriteText("W");
+  rs.tty.GotoXY(33, 7);
+  rs.tty.WriteText("MHz");
 }
 
-// Up and Down change the edit text; a box they raise has had its answer, so the key is spent.
-void StepText(shell::RunState& rs, const codeplug::CodeplugImage& image, const RadioWideView& view,
-              std::string& text) {
-  const int n = view.current;
-  RadioWideStep step =
-      StepRadioWideField(image, view.choices, Field(view.fields, n), n, text, IsUpKey(rs.key));
-  text = step.text;
-  if (step.box != 0) {
-    shell::ErrorMessageBox(rs, step.box, shell::kBoxContinue);
-    rs.key = shell::KeyRedraw;
-  }
+// After a screen opened from here has run, this one is drawn again.
+shell::KeyDone AfterFurther(shell::RunState& rs, bool ran) {
+  if (rs.key == shell::KeyQuit) return shell::KeyDone::kStay;
+  rs.key = shell::KeyRedraw;
+  return ran ? shell::KeyDone::kRedraw : shell::KeyDone::kStay;
 }
 
-void CheckText(shell::RunState& rs, codeplug::CodeplugImage& image, RadioWideView& view,
-               const std::string& text) {
-  shell::FieldDescriptor& field = Field(view.fields, view.current);
-  if (text == field.value) {
-    shell::ClearStatus(rs);
-    return;
+shell::KeyDone Mtq(Screen& s) {
+  RadioWideContext& c = s.ctx();
+  shell::RunState& rs = s.rs();
+  if (c.image.radio_wide.mtq == 0) {
+    shell::ErrorMessageBox(rs, kMtqDisabledBox, shell::kBoxContinue);
+    return AfterFurther(rs, false);
   }
-  std::string shown;
-  if (!CheckRadioWideField(image, view.choices, view.current, text, shown)) {
-    RefuseEntry(rs);
-    return;
-  }
-  // The edit area keeps its width: a shorter shown form is padded, as the fields are laid out.
-  if (shown.size() < field.value.size()) shown.resize(field.value.size(), ' ');
-  field.value = shown;
-  AcceptEntry(rs);
+  return AfterFurther(rs, OpenMtqScreen(rs, c.image, kSet));
 }
 
-// F3, F7 and F8 open further screens; after one has run, this screen is drawn again.
-void OpenFurther(shell::RunState& rs, codeplug::CodeplugImage& image, RadioWideView& view,
-                 shell::KeyCode key) {
-  const codeplug::RadioWideRecord& r = image.radio_wide;
-  bool ran = false;
-  if (key == shell::KeyF3) {
-    if (r.mtq == 0) {
-      shell::ErrorMessageBox(rs, kMtqDisabledBox, shell::kBoxContinue);
-    } else {
-      ran = OpenMtqScreen(rs, image, kSet);
-    }
-  } else if (key == shell::KeyF7) {
-    if (r.model_class == 0 && r.scan_available == 0) {
-      shell::ErrorMessageBox(rs, kNoScanBox, shell::kBoxContinue);
-    } else {
-      ran = OpenRadioWideScanScreen(rs, image, kSet);
-    }
-  } else {
-    ran = OpenSignallingOptions(rs, image, kSet);
+shell::KeyDone ScanOptions(Screen& s) {
+  RadioWideContext& c = s.ctx();
+  shell::RunState& rs = s.rs();
+  const codeplug::RadioWideRecord& r = c.image.radio_wide;
+  if (r.model_class == 0 && r.scan_available == 0) {
+    shell::ErrorMessageBox(rs, kNoScanBox, shell::kBoxContinue);
+    return AfterFurther(rs, false);
   }
-  if (rs.key != shell::KeyQuit) rs.key = shell::KeyRedraw;
-  if (ran && rs.key != shell::KeyQuit) DrawScreen(rs, image, view);
+  return AfterFurther(rs, OpenRadioWideScanScreen(rs, c.image, kSet));
 }
 
-void ActOnKey(shell::RunState& rs, codeplug::CodeplugImage& image, RadioWideView& view) {
-  const shell::KeyCode key = rs.key;
-  switch (key) {
-    case shell::KeyEnter:
-    case shell::KeyTab:
-      view.current = shell::NextField(view.fields, view.current, kRadioWideFieldCount);
-      break;
-    case shell::KeyShiftTab:
-      view.current = shell::PrevField(view.fields, view.current, kRadioWideFieldCount);
-      break;
-    case shell::KeyHome:
-      view.current = kTimeOutTimer;
-      break;
-    case shell::KeyF1:
-    case shell::KeyShiftF1:
-      shell::HelpScreen(rs, Field(view.fields, view.current).help_topic, kSet);
-      break;
-    case shell::KeyF3:
-    case shell::KeyF7:
-    case shell::KeyF8:
-      OpenFurther(rs, image, view, key);
-      break;
-    case shell::KeyF5:
-      PrintScreen(rs, kSet);
-      break;
-    case shell::KeyF10:
-    case shell::KeyEsc:
-      shell::LeaveMenu(rs);
-      break;
-    case shell::KeyRedraw:
-      break;
-    default:
-      if (!IsStepKey(key)) {
-        shell::Beep(rs);
-        shell::ClearStatus(rs);
-      }
-      break;
-  }
+shell::KeyDone Signalling(Screen& s) {
+  RadioWideContext& c = s.ctx();
+  shell::RunState& rs = s.rs();
+  return AfterFurther(rs, OpenSignallingOptions(rs, c.image, kSet));
 }
+
+constexpr std::array<shell::ScreenKeyRow<RadioWideContext>, 3> kKeys = {{
+    {shell::KeyF3, Mtq},
+    {shell::KeyF7, ScanOptions},
+    {shell::KeyF8, Signalling},
+}};
+
+const shell::FieldScreenDef<RadioWideContext> kScreen = {
+    .rules = {.set = kSet, .home = kTimeOutTimer},
+    .fields = RadioWideFieldTable(),
+    .keys = kKeys,
+    .draw = DrawBody,
+};
 
 }  // namespace
 
 void RadioWideScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  std::string saved_tag;
-  shell::EnterScreen(rs, kSet, kTag, saved_tag);
+  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   RepairRadioWideOptions(image);
   ShowModelNumber(rs, image.personality.model_number);
-  RadioWideView view;
-  DrawScreen(rs, image, view);
-  while (rs.key != shell::KeyQuit) {
-    std::string text;
-    shell::EditField(rs, view.fields, view.current, rs.key, text);
-    if (IsStepKey(rs.key)) StepText(rs, image, view, text);
-    CheckText(rs, image, view, text);
-    DrawFieldValue(rs, view.fields, view.current);
-    ActOnKey(rs, image, view);
-  }
-  shell::LeaveScreen(rs, caller_set, saved_tag);
+  RadioWideContext context{image};
+  Screen screen(rs, kScreen, context);
+  screen.Run();
 }
 
 }  // namespace zn::editor

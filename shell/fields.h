@@ -21,6 +21,9 @@ enum FieldLayout : int {
   kValueUnderRule = 2,  // label, a rule of C4h as long as the label, the value centred below
 };
 
+// A field prompt that leaves the prompt area as it stands (a prompt a key has put up stays).
+inline constexpr int kPromptAsShown = -2;
+
 struct FieldDescriptor {
   std::string label;  // up to 31 characters
   int column = 1;     // body-window position of the label

@@ -29,7 +29,7 @@ TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
   for (std::string_view model : {kUhfClamshell, kUhfHandheld, kUhfAdvanced}) {
     LoadCodeplug(model);
     image.signalling_type = codeplug::SignallingType::kDtmf;
-    for (const auto& f : RadioWideFields(image, RadioWideChoices())) topics.insert(f.help_topic);
+    for (const auto& row : RadioWideFieldTable()) topics.insert(row.look.help_topic);
     for (const auto& f : ModeFields(image)) topics.insert(f.help_topic);
   }
   EXPECT_GE(topics.size(), 20u);

@@ -69,14 +69,16 @@ void ModeField(int radio, int n, bool up, const std::string& typed) {
 
 void RadioWideField(int radio, int n, bool up, const std::string& typed) {
   auto image = Codeplug(radio);
-  const shell::ChoiceList choices = editor::RadioWideChoices();
-  const shell::FieldList fields = editor::RadioWideFields(*image, choices);
-  const auto& field = fields[static_cast<std::size_t>(n - 1)];
+  editor::RadioWideContext context{*image};
+  const editor::RadioWideRow& row = editor::RadioWideFieldTable()[static_cast<std::size_t>(n - 1)];
+  shell::FieldDescriptor field = row.look;
+  if (row.fill != nullptr) field.value = row.fill(context);
   const std::string text = AsEdited(typed, field);
-  (void)editor::StepRadioWideField(*image, choices, field, n, text, up);
-  std::string shown;
-  if (editor::CheckRadioWideField(*image, choices, n, text, shown)) {
-    Require(!shown.empty());
+  if (row.step != nullptr) (void)row.step(context, text, up);
+  if (row.check == nullptr) return;
+  const shell::Checked checked = row.check(context, text);
+  if (checked.verdict != shell::Verdict::kRefused) {
+    Require(!checked.shown.empty());
     Require(Encodes(*image));
   }
 }

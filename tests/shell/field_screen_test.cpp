@@ -1,0 +1,215 @@
+// The field-screen engine over a small screen of its own: two numbers, a view-only line and a
+// choice that shows or hides the second number.
+#include "shell/field_screen.h"
+
+#include <array>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "support/shell_fixture.h"
+
+namespace zn::shell {
+namespace {
+
+using platform::CharKey;
+using platform::FunctionKey;
+using platform::kKeyDown;
+using platform::kKeyEnter;
+using platform::kKeyHome;
+using platform::kKeyShiftTab;
+using platform::kKeyTab;
+using platform::kKeyUp;
+
+struct Record {
+  int first = 10;
+  int second = 20;
+  bool second_shown = true;
+  int f7_presses = 0;
+};
+
+enum : int { kFirst = 1, kHeading = 2, kShowSecond = 3, kSecond = 4, kGoto = 5 };
+
+std::string Two(int v) {
+  return (v < 10 ? " " : "") + std::to_string(v);
+}
+
+std::optional<int> Number(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+Checked CheckFirst(Record& r, std::string_view text) {
+  const auto v = Number(text);
+  if (!v || *v > 50) return Refused();
+  r.first = *v;
+  return Accepted(Two(*v));
+}
+Stepped StepFirst(const Record&, std::string_view text, bool up) {
+  const auto v = Number(text);
+  if (!v) return {};
+  if (up && *v == 50) return {.text = std::string(text), .box = 9};
+  return {Two(up ? *v + 1 : *v - 1)};
+}
+Checked CheckShow(Record& r, std::string_view text) {
+  if (text != "Y" && text != "N") return Refused();
+  r.second_shown = text == "Y";
+  return Refilled();
+}
+Checked CheckSecond(Record& r, std::string_view text) {
+  const auto v = Number(text);
+  if (!v) return Refused();
+  r.second = *v;
+  return Accepted();
+}
+// A GOTO field: it stores nothing and sends the cursor to the first field.
+Checked CheckGoto(Record&, std::string_view) {
+  return {.verdict = Verdict::kMoved, .move_to = kFirst};
+}
+
+FieldDescriptor Look(std::string label, int row, int access = kFieldEditable) {
+  return {.label = std::move(label),
+          .column = 3,
+          .row = row,
+          .access = access,
+          .typing = true,
+          .prompt = 5,
+          .help_topic = 100 + row};
+}
+
+const std::array<FieldRow<Record>, 5> kFields = {{
+    {.look = Look("FIRST.....", 5),
+     .fill = [](const Record& r) { return Two(r.first); },
+     .check = CheckFirst,
+     .step = StepFirst},
+    {.look = Look("HEADING", 6, kFieldShown)},
+    {.look = Look("SHOW......", 7),
+     .fill = [](const Record& r) { return std::string(r.second_shown ? "Y" : "N"); },
+     .check = CheckShow},
+    {.look = Look("SECOND....", 8),
+     .fill = [](const Record& r) { return Two(r.second); },
+     .access = [](const Record& r) -> int {
+       return r.second_shown ? kFieldEditable : kFieldHidden;
+     },
+     .check = CheckSecond},
+    {.look = Look("GOTO......", 9),
+     .fill = [](const Record&) { return std::string(" "); },
+     .check = CheckGoto,
+     .check_unchanged = true},
+}};
+
+KeyDone CountF7(FieldScreen<Record>& s) {
+  ++s.ctx().f7_presses;
+  return KeyDone::kStay;
+}
+constexpr std::array<ScreenKeyRow<Record>, 1> kKeys = {{{KeyF7, CountF7}}};
+
+class FieldScreenTest : public testing::ShellTest {
+ protected:
+  void Run(ScreenRules rules = {.set = 1, .home = kFirst}) {
+    const FieldScreenDef<Record> def = {.rules = rules, .fields = kFields, .keys = kKeys};
+    FieldScreen<Record> screen(rs, def, record);
+    screen.Run();
+  }
+  // Field values: body row r, from column 13.
+  std::string Value(int body_row) const { return Trimmed(6 + body_row, 14, 16); }
+
+  Record record;
+};
+
+TEST_F(FieldScreenTest, AcceptedEntryIsStoredShownAndChangesTheCodeplug) {
+  rs.codeplug_state = CodeplugUnchanged;
+  keys.Type(" 7").Press(kKeyEnter).Then([&] {
+    EXPECT_EQ(record.first, 7);
+    EXPECT_EQ(Value(5), ".7") << "dots over the leading blank";
+    EXPECT_EQ(rs.codeplug_state, CodeplugChanged);
+  });
+  keys.Press(FunctionKey(10));
+  Run();
+  EXPECT_EQ(display.beeps(), 0);
+}
+
+TEST_F(FieldScreenTest, RefusedEntryStoresNothingAndKeepsTheCursor) {
+  rs.codeplug_state = CodeplugUnchanged;
+  keys.Type("99").Press(kKeyEnter).Then([&] {
+    EXPECT_EQ(record.first, 10);
+    EXPECT_EQ(StatusLine(1), "Not A Valid Entry.");
+    EXPECT_EQ(rs.codeplug_state, CodeplugUnchanged);
+  });
+  // Enter after the refusal was spent: the cursor is still on FIRST, so this edit is FIRST's.
+  keys.Type("05").Press(kKeyEnter).Then([&] { EXPECT_EQ(record.first, 5); });
+  keys.Press(FunctionKey(10));
+  Run();
+  EXPECT_EQ(display.beeps(), 1);
+}
+
+TEST_F(FieldScreenTest, SettingsThatMarkNoCodeplugLeaveItAlone) {
+  rs.codeplug_state = CodeplugUnchanged;
+  keys.Type("07").Press(kKeyEnter).Press(FunctionKey(10));
+  Run({.set = 1, .home = kFirst, .marks_codeplug = false});
+  EXPECT_EQ(record.first, 7);
+  EXPECT_EQ(rs.codeplug_state, CodeplugUnchanged);
+}
+
+TEST_F(FieldScreenTest, ArrowsStepAndABoxSpendsTheKey) {
+  record.first = 49;
+  keys.Press(kKeyUp).Then([&] { EXPECT_EQ(record.first, 50); });
+  keys.Press(kKeyUp).Then([&] { EXPECT_NE(Screen().find("Msg 9 line 1"), std::string::npos); });
+  keys.Press(FunctionKey(2)).Then([&] { EXPECT_EQ(record.first, 50); });
+  keys.Press(kKeyDown).Then([&] { EXPECT_EQ(record.first, 49); });
+  keys.Press(FunctionKey(10));
+  Run();
+}
+
+TEST_F(FieldScreenTest, AFieldWithoutStepsBeepsOnTheArrows) {
+  keys.Press(kKeyTab).Press(kKeyUp).Then([&] { EXPECT_EQ(display.beeps(), 1); });
+  keys.Press(FunctionKey(10));
+  Run();
+  EXPECT_TRUE(record.second_shown);
+}
+
+TEST_F(FieldScreenTest, CursorMovesOverViewOnlyAndHiddenFields) {
+  keys.Press(kKeyTab).Type("N").Press(kKeyEnter).Then([&] {
+    EXPECT_FALSE(record.second_shown);
+    EXPECT_EQ(Trimmed(14, 4, 20), "") << "a hidden field is not drawn once the body is cleared";
+  });
+  // SHOW -> (SECOND hidden) -> GOTO; GOTO sends the cursor to FIRST whatever key ended it.
+  keys.Press(kKeyTab).Then([&] { EXPECT_EQ(rs.key, KeyRedraw); });
+  keys.Type(" 3").Press(kKeyShiftTab).Then([&] { EXPECT_EQ(record.first, 3); });
+  keys.Press(kKeyHome).Type(" 4").Press(kKeyEnter).Then([&] { EXPECT_EQ(record.first, 4); });
+  keys.Press(FunctionKey(10));
+  Run();
+}
+
+TEST_F(FieldScreenTest, ScreenKeysComeFirstAndUnknownKeysFollowTheScreensRule) {
+  const struct {
+    UnknownKey rule;
+    std::string status;
+  } cases[] = {
+      {UnknownKey::kBeep, ""},
+      {UnknownKey::kNotValid, "Not A Valid Entry."},
+      {UnknownKey::kNotDefined, "Key Not Defined.  See Menu Below."},
+  };
+  for (const auto& c : cases) {
+    record = {};
+    display.ResetBeeps();
+    keys.Press(FunctionKey(7)).Press(FunctionKey(9)).Then([&] {
+      EXPECT_EQ(record.f7_presses, 1);
+      EXPECT_EQ(StatusLine(1), c.status);
+      EXPECT_EQ(display.beeps(), 1);
+    });
+    keys.Press(FunctionKey(10));
+    Run({.set = 1, .home = kFirst, .unknown_key = c.rule});
+  }
+}
+
+}  // namespace
+}  // namespace zn::shell
