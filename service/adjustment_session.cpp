@@ -4,7 +4,6 @@
 #include "platform/signals.h"
 #include "service/alignment_transfer.h"
 #include "service/test_point.h"
-#include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
 
@@ -141,16 +140,16 @@ void AdjustmentSession::ToggleTransmitter() {
   }
 }
 
-bool AdjustmentSession::Step(int delta) {
+bool AdjustmentSession::CanStep(int delta) const {
   const int next = value_ + delta;
-  if (next < 0 || next > maximum_) {
-    shell::Beep(rs_);
-    return false;
-  }
-  value_ = next;
+  return next >= 0 && next <= maximum_;
+}
+
+void AdjustmentSession::SetValue(int value) {
+  const bool raised = value > value_;
+  value_ = value;
   changed_ = true;
-  if (delta > 0) WarnOfOverPower();
-  return true;
+  if (raised) WarnOfOverPower();
 }
 
 void AdjustmentSession::WarnOfOverPower() {

@@ -36,8 +36,11 @@ class AdjustmentSession {
   void ToggleTransmitter();
   // The key-up time-out: de-key and error-message box 14.
   void KeyUpTimedOut() { transmitter_.TimedOut(); }
-  // Up (+1) and Down (-1) within 0 to the maximum; false (and nothing changes) at the ends.
-  bool Step(int delta);
+  // Whether Up (+1) or Down (-1) stays within 0 to the maximum.
+  bool CanStep(int delta) const;
+  // A stepped value: noted as changed; raising the power more than 4 steps above the stored
+  // value warns once (error-message box 25) when the screen was opened with the warning.
+  void SetValue(int value);
   // F8: de-keys, stores the value in the block and writes the block with a fresh checksum.
   void Program();
   // F10 and Esc: de-keys; with an unprogrammed change, error-message box 17 and true only when

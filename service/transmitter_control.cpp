@@ -38,6 +38,10 @@ bool TransmitterControl::ShowOff() {
   return SetRadio(false);
 }
 
+void TransmitterControl::Redraw() {
+  link::DrawTransmitterIndicator(rs_, keyed_, row_, TestFrequencyText(radio_.range_code, point_));
+}
+
 bool TransmitterControl::Key() {
   if (!SetRadio(true)) return false;
   keyed_ = true;

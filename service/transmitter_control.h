@@ -32,6 +32,8 @@ class TransmitterControl {
   bool keyed() const { return keyed_; }
   // The screen starts de-keyed: "TRANSMITTER OFF", after making sure the radio is not keyed.
   bool ShowOff();
+  // The indicator as it stands, for a screen drawn again.
+  void Redraw();
   // Keys the radio; a bus failure leaves it de-keyed. True when keyed.
   bool Key();
   // De-keys (and re-enters service mode unless told not to). True when the radio is de-keyed.
