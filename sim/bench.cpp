@@ -26,8 +26,7 @@ constexpr double kKhzPerStep = 0.1;
 
 codeplug::RangeCode RangeOf(const RadioMemory& memory) {
   const codeplug::ModelLookup model = codeplug::LookUpModel(memory.Read(link::kModelCodeAddress));
-  if (model.found) return model.range_code;
-  return codeplug::RangeCodeOfBandByte(memory.Read(link::kBandByteAddress));
+  return model.found ? model.range_code : 0;
 }
 
 std::uint8_t Sum(std::uint8_t a, std::uint8_t b) {

@@ -3,9 +3,9 @@
 // left keyed.
 //
 // The model, while keyed:
-// - Carrier: the test frequency of the selected point on the radio's range (from its model code,
-//   else its band byte; outside 2 to 10 range 1), off by 0.1 ppm per step of the warp byte at
-//   B65Dh away from 102. Writing the synthesizer values of the shared UHF point (86h, 87h) tunes
+// - Carrier: the test frequency of the selected point on the radio's range (from its model code;
+//   a radio without a known model transmits on range 1's), off by 0.1 ppm per step of the warp byte
+//   at B65Dh away from 102. Writing the synthesizer values of the shared UHF point (86h, 87h) tunes
 //   point 7.
 // - Power: 100/126 W per step of the power register (service address 28).
 // - Deviation: 0.1 kHz per step of the deviation register (address 29).

@@ -77,6 +77,7 @@ void SimRadio::PowerCycle() {
   Abandon();
   if (keyed()) TransmitterChanged(TransmitterChange::kDekeyedByPowerCycle);
   memory_.Write(link::kTransmitterAddress, 0x00);
+  NotifyBench();
 }
 
 void SimRadio::ListenAt(unsigned rate) {
