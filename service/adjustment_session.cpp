@@ -49,7 +49,16 @@ bool AdjustmentSession::Open() {
   stored_ = block_.at(rules_.value_offset);
   value_ = stored_;
   maximum_ = rules_.maximum(block_);
-  return EntryWrites() && EntryCheck() && SelectTestPoints() && transmitter_.ShowOff();
+  if (!EntryWrites() || !EntryCheck() || !SelectTestPoints() || !transmitter_.ShowOff()) {
+    return false;
+  }
+  if (rules_.kind == Adjustment::kWarp) {
+    // After the entry's exchanges and the box, which would clear it.
+    shell::ErrorMessageBox(rs_, kWarpInstructionsBox, shell::kBoxContinue);
+    shell::SetStatusLines(rs_, kWarpStatus);
+    shell::ShowStatus(rs_, false, false, -1);
+  }
+  return true;
 }
 
 bool AdjustmentSession::EntryWrites() {
@@ -63,9 +72,6 @@ bool AdjustmentSession::EntryWrites() {
     case Adjustment::kDeviation:
       return true;
     case Adjustment::kWarp:
-      shell::SetStatusLines(rs_, kWarpStatus);
-      shell::ShowStatus(rs_, false, false, -1);
-      shell::ErrorMessageBox(rs_, kWarpInstructionsBox, shell::kBoxContinue);
       if (value_ <= kWarpMaximum) return true;
       value_ = kWarpReplacement;
       return bus.WriteByte(AlignmentAddress(kWarpOffset), Byte(value_)) == BusStatus::kOk;
