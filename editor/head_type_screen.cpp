@@ -5,13 +5,12 @@
 #include "editor/editor_screen.h"
 #include "editor/head_type.h"
 #include "link/radio_error.h"
-#include "shell/colours.h"
-#include "shell/help_screen.h"
+#include "shell/field_screen.h"
 #include "shell/input.h"
-#include "shell/line_edit.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/screen_scope.h"
 
 namespace zn::editor {
 namespace {
@@ -30,42 +29,51 @@ constexpr int kAboutHeadTypeBox = 35;
 constexpr int kHeadMatchLength = 12;
 constexpr int kHeadField = 1;
 
-struct HeadView {
+struct HeadContext {
+  shell::RunState& rs;
+  codeplug::CodeplugImage& image;
+  const ProgramRadio& program;
   shell::ChoiceList choices;
-  shell::FieldList fields;
   HeadType selected = HeadType::kClamshell;
   HeadType previous = HeadType::kClamshell;  // what the codeplug has
   bool f8_pressed = false;
   CodeplugSnapshot snapshot;
 };
+using Screen = shell::FieldScreen<HeadContext>;
 
-shell::FieldDescriptor HeadField() {
-  shell::FieldDescriptor f;
-  f.label = shell::PadLabel("CONTROL HEAD TYPE", 24);
-  f.column = 20;
-  f.row = 5;
-  f.access = shell::kFieldEditable;
-  f.upper_case = true;
-  f.typing = true;
-  f.first_choice = 1;
-  f.last_choice = kHeadTypeCount;
-  f.prompt = kSelectPrompt;
-  f.help_topic = kHeadTypeTopic;
-  return f;
+std::string HeadValue(const HeadContext& c) {
+  return std::string(HeadTypeInfo(c.selected).choice);
 }
 
-void DrawBody(shell::RunState& rs, const HeadView& view) {
-  rs.tty.SelectWindow(shell::BodyWindow);
-  shell::SetNormalColours(rs);
-  rs.tty.ClearWindow();
+shell::Checked CheckHead(HeadContext& c, std::string_view text) {
+  const int choice = shell::MatchChoice(text, kHeadMatchLength, c.choices, 1, kHeadTypeCount);
+  if (choice == 0) return shell::Refused();
+  c.selected = static_cast<HeadType>(choice);
+  return shell::Accepted(c.choices[static_cast<std::size_t>(choice - 1)]);
+}
+
+shell::Stepped StepHead(const HeadContext& c, std::string_view text, bool up) {
+  return {StepChoice(c.choices, text, 1, kHeadTypeCount, up)};
+}
+
+const std::array<shell::FieldRow<HeadContext>, 1> kFields = {{
+    {.look = {.label = shell::PadLabel("CONTROL HEAD TYPE", 24),
+              .column = 20,
+              .row = 5,
+              .access = shell::kFieldEditable,
+              .upper_case = true,
+              .typing = true,
+              .first_choice = 1,
+              .last_choice = kHeadTypeCount,
+              .prompt = kSelectPrompt,
+              .help_topic = kHeadTypeTopic},
+     .fill = HeadValue,
+     .check = CheckHead,
+     .step = StepHead},
+}};
+
+void DrawBody(shell::RunState& rs, const HeadContext&) {
   DrawTitle(rs, kTitle, CentredColumn(kTitle));
-  if (!view.fields.empty()) shell::DrawFields(rs, view.fields, 1, 1, false);
-}
-
-// The head type the codeplug has becomes both the selected and the previous one.
-void TakeHeadTypeOfCodeplug(shell::RunState& rs, HeadView& view) {
-  view.selected = view.previous = HeadTypeOfModel(rs.model_number);
-  Field(view.fields, kHeadField).value = std::string(HeadTypeInfo(view.selected).choice);
 }
 
 void ShowIdentity(shell::RunState& rs, const codeplug::CodeplugImage& image) {
@@ -73,138 +81,129 @@ void ShowIdentity(shell::RunState& rs, const codeplug::CodeplugImage& image) {
   ShowModelNumber(rs, image.personality.model_number);
 }
 
+// The head type the codeplug has becomes both the selected and the previous one.
+void TakeHeadTypeOfCodeplug(HeadContext& c) {
+  c.selected = c.previous = HeadTypeOfModel(c.rs.model_number);
+}
+
 // Step 1 of the head-type change, as Enter and Tab make it.
-void ApplyModel(shell::RunState& rs, codeplug::CodeplugImage& image, const HeadView& view) {
-  ApplyHeadModel(image, view.selected);
-  ShowModelNumber(rs, image.personality.model_number);
+shell::KeyDone ApplyModel(Screen& s) {
+  HeadContext& c = s.ctx();
+  ApplyHeadModel(c.image, c.selected);
+  ShowModelNumber(c.rs, c.image.personality.model_number);
+  return shell::KeyDone::kStay;
 }
 
 // All three steps. What was applied is what the codeplug now has, so a later way out does not
 // run the change again over edits made since (scan lists filled in on the editor screens).
-void ApplyAll(shell::RunState& rs, codeplug::CodeplugImage& image, HeadView& view) {
-  ApplyHeadType(image, view.selected, view.previous);
-  view.previous = view.selected;
-  ShowModelNumber(rs, image.personality.model_number);
+void ApplyAll(HeadContext& c) {
+  ApplyHeadType(c.image, c.selected, c.previous);
+  c.previous = c.selected;
+  ShowModelNumber(c.rs, c.image.personality.model_number);
 }
 
-void CancelChanges(shell::RunState& rs, codeplug::CodeplugImage& image, HeadView& view) {
-  if (!view.snapshot.taken) {
+shell::KeyDone CancelChanges(Screen& s) {
+  HeadContext& c = s.ctx();
+  shell::RunState& rs = c.rs;
+  if (!c.snapshot.taken) {
     shell::Beep(rs);  // the snapshot could not be made: there is nothing to go back to
-    return;
+    return shell::KeyDone::kStay;
   }
   shell::ShowStatus(rs, true, false, kPleaseWait);
   shell::Refresh(rs);
   rs.menu_id = kDecodingMenuId;
-  const int result = RestoreSnapshot(view.snapshot, image);
+  const int result = RestoreSnapshot(c.snapshot, c.image);
   rs.menu_id = kServiceMenuId;
   if (result == 0) {
-    rs.codeplug_state = view.snapshot.state;
+    rs.codeplug_state = c.snapshot.state;
     shell::ClearStatus(rs);
-    ShowIdentity(rs, image);
+    ShowIdentity(rs, c.image);
   } else {
     link::ShowRadioError(rs, result);
     rs.key = shell::KeyRedraw;
   }
-  TakeHeadTypeOfCodeplug(rs, view);
-  DrawFieldValue(rs, view.fields, kHeadField);
+  TakeHeadTypeOfCodeplug(c);
+  s.field(kHeadField).value = HeadValue(c);
+  s.DrawValue(kHeadField);
+  return shell::KeyDone::kStay;
 }
 
-void ProgramRadioKey(shell::RunState& rs, codeplug::CodeplugImage& image,
-                     const ProgramRadio& program, HeadView& view) {
-  if (!view.f8_pressed) {
+shell::KeyDone EditCodeplug(Screen& s) {
+  HeadContext& c = s.ctx();
+  ApplyAll(c);
+  ChangeViewMenu(c.rs, c.image, kSet, true);
+  return shell::KeyDone::kRedraw;
+}
+
+// F8 twice programs the radio; while it waits for its second press its prompt stays up.
+shell::KeyDone ProgramRadioKey(Screen& s) {
+  HeadContext& c = s.ctx();
+  shell::RunState& rs = c.rs;
+  if (!c.f8_pressed) {
     ShowHighlightedPrompt(rs, kProgramAgainPrompt);
     shell::ClearStatus(rs);
     shell::Beep(rs);
-    view.f8_pressed = true;
-    return;
+    c.f8_pressed = true;
+    s.field(kHeadField).prompt = shell::kPromptAsShown;
+    return shell::KeyDone::kStay;
   }
-  view.f8_pressed = false;
+  c.f8_pressed = false;
+  s.field(kHeadField).prompt = kSelectPrompt;
   shell::ShowPrompt(rs, 0);
-  ApplyAll(rs, image, view);
-  if (program) program(rs, image, kSet);
-  if (rs.key != shell::KeyQuit) DrawBody(rs, view);
+  ApplyAll(c);
+  if (c.program) c.program(rs, c.image, kSet);
+  return shell::KeyDone::kRedraw;
 }
 
-void CheckText(shell::RunState& rs, HeadView& view, const std::string& text) {
-  shell::FieldDescriptor& field = Field(view.fields, kHeadField);
-  if (text == field.value) return;
-  const int choice = shell::MatchChoice(text, kHeadMatchLength, view.choices, 1, kHeadTypeCount);
-  if (choice == 0) {
-    RefuseEntry(rs);
-    return;
-  }
-  view.selected = static_cast<HeadType>(choice);
-  field.value = view.choices[static_cast<std::size_t>(choice - 1)];
-  AcceptEntry(rs);
+shell::KeyDone Leave(Screen& s) {
+  ApplyAll(s.ctx());
+  shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
 }
 
-// While F8 waits for its second press, its prompt stays up instead of the field's.
-void EditHead(shell::RunState& rs, const HeadView& view, std::string& text) {
-  if (!view.f8_pressed) {
-    shell::EditField(rs, view.fields, kHeadField, rs.key, text);
-    return;
-  }
-  const shell::FieldDescriptor& f = Field(view.fields, kHeadField);
-  text = shell::LineEdit(rs, f.value, f.upper_case, f.typing, static_cast<int>(f.value.size()),
-                         shell::ValueColumn(f), shell::ValueRow(f), rs.key);
+// Any other key forgets a first F8.
+void BeforeKey(Screen& s, shell::KeyCode key) {
+  if (key == shell::KeyF8) return;
+  s.ctx().f8_pressed = false;
+  s.field(kHeadField).prompt = kSelectPrompt;
 }
 
-void ActOnKey(shell::RunState& rs, codeplug::CodeplugImage& image, const ProgramRadio& program,
-              HeadView& view) {
-  const shell::KeyCode key = rs.key;
-  if (key != shell::KeyF8) view.f8_pressed = false;
-  switch (key) {
-    case shell::KeyEnter:
-    case shell::KeyTab:
-      ApplyModel(rs, image, view);
-      break;
-    case shell::KeyShiftTab:
-    case shell::KeyHome:
-    case shell::KeyRedraw:
-      break;  // the one field stays current
-    case shell::KeyF1:
-    case shell::KeyShiftF1:
-      shell::HelpScreen(rs, kHeadTypeTopic, kSet);
-      break;
-    case shell::KeyF3:
-      CancelChanges(rs, image, view);
-      break;
-    case shell::KeyF5:
-      PrintScreen(rs, kSet);
-      break;
-    case shell::KeyF6:
-      ApplyAll(rs, image, view);
-      ChangeViewMenu(rs, image, kSet, true);
-      if (rs.key != shell::KeyQuit) DrawBody(rs, view);
-      break;
-    case shell::KeyF8:
-      ProgramRadioKey(rs, image, program, view);
-      break;
-    case shell::KeyF10:
-    case shell::KeyEsc:
-      ApplyAll(rs, image, view);
-      shell::LeaveMenu(rs);
-      break;
-    default:
-      if (!IsStepKey(key)) shell::KeyNotDefined(rs);
-      break;
-  }
-}
+constexpr std::array<shell::ScreenKeyRow<HeadContext>, 7> kKeys = {{
+    {shell::KeyEnter, ApplyModel},
+    {shell::KeyTab, ApplyModel},
+    {shell::KeyF3, CancelChanges},
+    {shell::KeyF6, EditCodeplug},
+    {shell::KeyF8, ProgramRadioKey},
+    {shell::KeyF10, Leave},
+    {shell::KeyEsc, Leave},
+}};
+
+const shell::FieldScreenDef<HeadContext> kScreen = {
+    .rules = {.set = kSet,
+              .home = kHeadField,
+              .clear_status_after_edit = false,
+              .unknown_key = shell::UnknownKey::kNotDefined},
+    .fields = kFields,
+    .keys = kKeys,
+    .draw = DrawBody,
+    .before_key = BeforeKey,
+};
 
 // Steps 2 to 4 of opening: the snapshot, the field and the box that explains the screen.
-void OpenScreen(shell::RunState& rs, codeplug::CodeplugImage& image, HeadView& view) {
+void OpenScreen(Screen& s) {
+  HeadContext& c = s.ctx();
+  shell::RunState& rs = c.rs;
   shell::ShowStatus(rs, true, false, kPleaseWait);
   shell::Refresh(rs);
-  DrawBody(rs, view);
-  const int result = TakeSnapshot(image, rs.codeplug_state, view.snapshot);
+  rs.tty.ClearWindow();
+  DrawBody(rs, c);
+  const int result = TakeSnapshot(c.image, rs.codeplug_state, c.snapshot);
   if (result != 0) link::ShowRadioError(rs, result);
-  view.choices.clear();
-  for (const auto& head : kHeadTypes) view.choices.emplace_back(head.choice);
-  view.fields = {HeadField()};
-  ShowIdentity(rs, image);
-  TakeHeadTypeOfCodeplug(rs, view);
+  for (const auto& head : kHeadTypes) c.choices.emplace_back(head.choice);
+  ShowIdentity(rs, c.image);
+  TakeHeadTypeOfCodeplug(c);
   shell::ClearStatus(rs);
-  shell::DrawFields(rs, view.fields, 1, 1, false);
+  s.Redraw();
   shell::ErrorMessageBox(rs, kAboutHeadTypeBox, shell::kBoxContinue);
   rs.key = shell::KeyRedraw;
 }
@@ -221,26 +220,14 @@ void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
   HeadTypeScreen(rs, image, program, caller_set);
 }
 
+// The screen's key bar is set 13 of the SERVICE table.
 void HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
                     const ProgramRadio& program, int caller_set) {
-  const int caller_menu = rs.menu_id;
-  rs.menu_id = kServiceMenuId;  // the screen's key bar is set 13 of the SERVICE table
-  std::string saved_tag;
-  shell::EnterScreen(rs, kSet, kTag, saved_tag);
-  HeadView view;
-  OpenScreen(rs, image, view);
-  while (rs.key != shell::KeyQuit) {
-    std::string text;
-    EditHead(rs, view, text);
-    if (IsStepKey(rs.key)) {
-      text = StepChoice(view.choices, text, 1, kHeadTypeCount, IsUpKey(rs.key));
-    }
-    CheckText(rs, view, text);
-    DrawFieldValue(rs, view.fields, kHeadField);
-    ActOnKey(rs, image, program, view);
-  }
-  rs.menu_id = caller_menu;
-  shell::LeaveScreen(rs, caller_set, saved_tag);
+  shell::ScreenScope scope(rs, kServiceMenuId, kSet, kTag, caller_set);
+  HeadContext context{rs, image, program};
+  Screen screen(rs, kScreen, context);
+  OpenScreen(screen);
+  screen.Run();
 }
 
 }  // namespace zn::editor

@@ -14,127 +14,104 @@ using codeplug::Direction;
 constexpr int kSquelchMatchLength = 1;
 constexpr int kOptionMatchLength = 2;
 
-bool IsReceiveField(int n) {
-  return n >= kRxFrequency && n <= kRxDigitalCode && n != kTxFrequency;
+constexpr bool IsReceiveField(ModeField f) {
+  return f >= kRxFrequency && f <= kRxDigitalCode && f != kTxFrequency;
 }
 
-codeplug::SquelchCode& CodeOf(codeplug::ModeRecord& m, int n) {
-  return IsReceiveField(n) ? m.receive_code : m.transmit_code;
-}
-
-ModeCheck CheckGoto(ModeView& view, std::string_view text) {
-  const bool blank = codeplug::TrimBlanks(text).empty();
-  const std::optional<long> n = blank ? view.mode : codeplug::ReadWholeNumber(text);
-  if (!n || *n < 1 || *n > view.mode_count) return ModeCheck::kRefused;
-  view.mode = static_cast<int>(*n);
-  view.current = kRxFrequency;
-  return ModeCheck::kGoto;
-}
-
-ModeCheck CheckFrequency(codeplug::CodeplugImage& image, ModeView& view, int n,
-                         std::string_view text) {
-  const Direction direction = n == kRxFrequency ? Direction::kReceive : Direction::kTransmit;
-  const codeplug::FrequencyEntry entry =
-      EnterShownFrequency(text, direction, image.radio_wide.range_code);
-  if (!entry.accepted) return ModeCheck::kRefused;
-  codeplug::ModeRecord& m = image.personality.mode(view.mode);
-  (direction == Direction::kReceive ? m.receive_frequency : m.transmit_frequency) = entry.khz;
-  Field(view.fields, n).value = codeplug::ShownFrequency(entry.khz, image.personality.model_number);
-  return ModeCheck::kAccepted;
-}
-
-ModeCheck CheckSquelchType(codeplug::CodeplugImage& image, ModeView& view, int n,
-                           std::string_view text) {
-  const int choice = shell::MatchChoice(text, kSquelchMatchLength, view.choices,
-                                        kFirstSquelchChoice, kLastSquelchChoice);
-  if (choice == 0) return ModeCheck::kRefused;
-  codeplug::ModeRecord& m = image.personality.mode(view.mode);
-  const auto type = static_cast<codeplug::SquelchType>(5 - choice);
-  (n == kRxSquelchType ? m.receive_squelch : m.transmit_squelch) = type;
-  return ModeCheck::kShowAgain;
-}
-
-ModeCheck CheckTone(codeplug::CodeplugImage& image, ModeView& view, int n, std::string_view text) {
-  const codeplug::ToneEntry entry = codeplug::EnterTone(text);
-  if (!entry.accepted) return ModeCheck::kRefused;
-  CodeOf(image.personality.mode(view.mode), n) = entry.code;
-  Field(view.fields, n).value = entry.shown;
-  Field(view.fields, n + 1).value = entry.tq_code;
-  return ModeCheck::kAccepted;
-}
-
-ModeCheck CheckDigitalCode(codeplug::CodeplugImage& image, ModeView& view, int n,
-                           std::string_view text) {
-  const codeplug::DigitalCodeEntry entry = codeplug::EnterDigitalCode(text);
-  if (!entry.accepted) return ModeCheck::kRefused;
-  CodeOf(image.personality.mode(view.mode), n) = entry.code;
-  Field(view.fields, n).value = entry.shown;
-  return ModeCheck::kAccepted;
-}
-
-ModeCheck CheckOption(codeplug::CodeplugImage& image, ModeView& view, int n,
-                      std::string_view text) {
-  const int choice = shell::MatchChoice(text, kOptionMatchLength, view.choices,
-                                        kOptionDisabledChoice, kOptionDisabledChoice + 1);
-  if (choice == 0) return ModeCheck::kRefused;
-  const bool enabled = choice == 2;
-  if (n == kOpSelectScan) {
-    image.personality.mode(view.mode).op_select_scan = enabled ? 1 : 0;
-  } else {
-    image.radio_wide.aux(view.mode).signalling_block =
-        enabled ? codeplug::kModeUsesSignalling : codeplug::kModeWithoutSignalling;
-  }
-  Field(view.fields, n).value =
-      view.choices[static_cast<std::size_t>(kOptionDisabledChoice - 2 + choice)];
-  return ModeCheck::kAccepted;
+codeplug::SquelchCode& CodeOf(codeplug::ModeRecord& m, ModeField f) {
+  return IsReceiveField(f) ? m.receive_code : m.transmit_code;
 }
 
 }  // namespace
 
-std::optional<std::string> StepModeField(const ModeView& view, int n, std::string_view text,
-                                         bool up) {
-  switch (n) {
-    case kRxSquelchType:
-    case kTxSquelchType:
-    case kOpSelectScan:
-    case kSignalingBlock: {
-      const shell::FieldDescriptor& f = Field(view.fields, n);
-      return StepChoice(view.choices, text, f.first_choice, f.last_choice, up);
-    }
-    case kRxTone:
-    case kTxTone:
-      return codeplug::StepTone(text, up);
-    case kRxDigitalCode:
-    case kTxDigitalCode:
-      return codeplug::StepDigitalCode(text, up);
-    default:
-      return std::nullopt;
-  }
+shell::Checked CheckGoto(ModeContext& c, std::string_view text) {
+  const bool blank = codeplug::TrimBlanks(text).empty();
+  const std::optional<long> n = blank ? c.mode : codeplug::ReadWholeNumber(text);
+  if (!n || *n < 1 || *n > c.mode_count) return shell::Refused();
+  c.mode = static_cast<int>(*n);
+  return {.verdict = shell::Verdict::kMoved, .move_to = kRxFrequency};
 }
 
-ModeCheck CheckModeField(codeplug::CodeplugImage& image, ModeView& view, int n,
-                         std::string_view text) {
-  switch (n) {
-    case kModeNumber:
-      return CheckGoto(view, text);
-    case kRxFrequency:
-    case kTxFrequency:
-      return CheckFrequency(image, view, n, text);
-    case kRxSquelchType:
-    case kTxSquelchType:
-      return CheckSquelchType(image, view, n, text);
-    case kRxTone:
-    case kTxTone:
-      return CheckTone(image, view, n, text);
-    case kRxDigitalCode:
-    case kTxDigitalCode:
-      return CheckDigitalCode(image, view, n, text);
-    case kOpSelectScan:
-    case kSignalingBlock:
-      return CheckOption(image, view, n, text);
-    default:
-      return ModeCheck::kRefused;  // the name and the tone codes are not edited here
+template <ModeField F>
+shell::Checked CheckFrequency(ModeContext& c, std::string_view text) {
+  constexpr Direction kDirection = F == kRxFrequency ? Direction::kReceive : Direction::kTransmit;
+  const codeplug::FrequencyEntry entry =
+      EnterShownFrequency(text, kDirection, c.image.radio_wide.range_code);
+  if (!entry.accepted) return shell::Refused();
+  codeplug::ModeRecord& m = c.record();
+  (kDirection == Direction::kReceive ? m.receive_frequency : m.transmit_frequency) = entry.khz;
+  return shell::Accepted(codeplug::ShownFrequency(entry.khz, c.image.personality.model_number));
+}
+
+// A new squelch type shows other code fields.
+template <ModeField F>
+shell::Checked CheckSquelchType(ModeContext& c, std::string_view text) {
+  const int choice = shell::MatchChoice(text, kSquelchMatchLength, c.choices, kFirstSquelchChoice,
+                                        kLastSquelchChoice);
+  if (choice == 0) return shell::Refused();
+  codeplug::ModeRecord& m = c.record();
+  const auto type = static_cast<codeplug::SquelchType>(5 - choice);
+  (F == kRxSquelchType ? m.receive_squelch : m.transmit_squelch) = type;
+  return shell::Refilled();
+}
+
+// The tone field's code field beside it shows the new tone's code.
+template <ModeField F>
+shell::Checked CheckTone(ModeContext& c, std::string_view text) {
+  const codeplug::ToneEntry entry = codeplug::EnterTone(text);
+  if (!entry.accepted) return shell::Refused();
+  CodeOf(c.record(), F) = entry.code;
+  return shell::Refilled();
+}
+
+template <ModeField F>
+shell::Checked CheckDigitalCode(ModeContext& c, std::string_view text) {
+  const codeplug::DigitalCodeEntry entry = codeplug::EnterDigitalCode(text);
+  if (!entry.accepted) return shell::Refused();
+  CodeOf(c.record(), F) = entry.code;
+  return shell::Accepted(entry.shown);
+}
+
+template <ModeField F>
+shell::Checked CheckOption(ModeContext& c, std::string_view text) {
+  const int choice = shell::MatchChoice(text, kOptionMatchLength, c.choices, kOptionDisabledChoice,
+                                        kOptionDisabledChoice + 1);
+  if (choice == 0) return shell::Refused();
+  const bool enabled = choice == 2;
+  if (F == kOpSelectScan) {
+    c.record().op_select_scan = enabled ? 1 : 0;
+  } else {
+    c.image.radio_wide.aux(c.mode).signalling_block =
+        enabled ? codeplug::kModeUsesSignalling : codeplug::kModeWithoutSignalling;
   }
+  return shell::Accepted(c.choices[static_cast<std::size_t>(kOptionDisabledChoice - 2 + choice)]);
+}
+
+template shell::Checked CheckFrequency<kRxFrequency>(ModeContext&, std::string_view);
+template shell::Checked CheckFrequency<kTxFrequency>(ModeContext&, std::string_view);
+template shell::Checked CheckSquelchType<kRxSquelchType>(ModeContext&, std::string_view);
+template shell::Checked CheckSquelchType<kTxSquelchType>(ModeContext&, std::string_view);
+template shell::Checked CheckTone<kRxTone>(ModeContext&, std::string_view);
+template shell::Checked CheckTone<kTxTone>(ModeContext&, std::string_view);
+template shell::Checked CheckDigitalCode<kRxDigitalCode>(ModeContext&, std::string_view);
+template shell::Checked CheckDigitalCode<kTxDigitalCode>(ModeContext&, std::string_view);
+template shell::Checked CheckOption<kOpSelectScan>(ModeContext&, std::string_view);
+template shell::Checked CheckOption<kSignalingBlock>(ModeContext&, std::string_view);
+
+shell::Stepped StepSquelchType(const ModeContext& c, std::string_view text, bool up) {
+  return {StepChoice(c.choices, text, kFirstSquelchChoice, kLastSquelchChoice, up)};
+}
+
+shell::Stepped StepOption(const ModeContext& c, std::string_view text, bool up) {
+  return {StepChoice(c.choices, text, kOptionDisabledChoice, kOptionDisabledChoice + 1, up)};
+}
+
+shell::Stepped StepTone(const ModeContext&, std::string_view text, bool up) {
+  return {codeplug::StepTone(text, up)};
+}
+
+shell::Stepped StepDigitalCode(const ModeContext&, std::string_view text, bool up) {
+  return {codeplug::StepDigitalCode(text, up)};
 }
 
 }  // namespace zn::editor

@@ -7,6 +7,7 @@
 #include "codeplug/number_text.h"
 #include "codeplug/tone_code.h"
 #include "editor/editor_screen.h"
+#include "editor/mode_checks.h"
 
 namespace zn::editor {
 namespace {
@@ -14,38 +15,29 @@ namespace {
 using codeplug::SquelchType;
 
 constexpr int kLabelWidth = 24;
-constexpr int kByRange = -1;  // the frequency prompt of the radio's range
 constexpr int kHidden = shell::kFieldHidden;
 
-struct FieldTemplate {
-  std::string_view label;
-  bool padded;
-  int column;
-  int row;
-  int access;  // before the squelch types and options decide
-  bool typing;
-  int first_choice;
-  int last_choice;
-  int prompt;
-  int help_topic;
-};
+using Ctx = ModeContext;
+constexpr int kEdit = shell::kFieldEditable;
+constexpr int kShown = shell::kFieldShown;
 
-constexpr std::array<FieldTemplate, kModeFieldCount> kFieldTemplates = {{
-    {"MODE ", false, 3, 3, 1, true, 0, 0, 11, 4500},
-    {"NAME", true, 3, 5, 1, true, 0, 0, 1, 4501},
-    {"Rx FREQUENCY", true, 3, 7, 0, true, 0, 0, kByRange, 4503},
-    {"Tx FREQUENCY", true, 3, 8, 0, true, 0, 0, kByRange, 4504},
-    {"Rx SQUELCH TYPE", true, 3, 10, 0, false, 1, 4, 7, 4507},
-    {"Rx CODE", true, 4, 11, kHidden, true, 0, 0, 25, 4508},
-    {"", false, 33, 11, kHidden, false, 0, 0, 7, 4508},
-    {"Rx CODE", true, 4, 11, kHidden, true, 0, 0, 26, 4509},
-    {"Tx SQUELCH TYPE", true, 3, 12, 0, false, 1, 4, 7, 4507},
-    {"Tx CODE", true, 4, 13, kHidden, true, 0, 0, 25, 4508},
-    {"", false, 33, 13, kHidden, false, 0, 0, 7, 4508},
-    {"Tx CODE", true, 4, 13, kHidden, true, 0, 0, 26, 4509},
-    {"OP SELECT SCAN", true, 44, 7, kHidden, false, 8, 9, 5, 4510},
-    {"SIGNALING BLOCK", true, 44, 8, kHidden, false, 8, 9, 5, 4510},
-}};
+shell::FieldDescriptor Look(std::string_view label, bool padded, int column, int row, int access,
+                            bool typing, int first_choice, int last_choice, int prompt,
+                            int help_topic) {
+  return {
+      .label = padded ? shell::PadLabel(label, kLabelWidth) : std::string(label),
+      .column = column,
+      .row = row,
+      .access = access,
+      .upper_case = true,
+      .typing = typing,
+      .first_choice = first_choice,
+      .last_choice = last_choice,
+      .layout = shell::kValueAfterLabel,
+      .prompt = prompt,
+      .help_topic = help_topic,
+  };
+}
 
 // Access of the tone, tone-code and digital-code fields of one direction.
 struct CodeAccess {
@@ -57,30 +49,153 @@ struct CodeAccess {
 CodeAccess CodeAccessOf(SquelchType type) {
   switch (type) {
     case SquelchType::kTq:
-      return {shell::kFieldEditable, shell::kFieldShown, kHidden};
+      return {kEdit, kShown, kHidden};
     case SquelchType::kDtq:
     case SquelchType::kInvertedDtq:
-      return {kHidden, kHidden, shell::kFieldEditable};
+      return {kHidden, kHidden, kEdit};
     default:
       return {kHidden, kHidden, kHidden};
   }
 }
 
-// One direction's squelch fields: the type, then tone, tone code and digital code.
-void FillDirection(ModeView& view, int type_field, SquelchType type,
-                   const codeplug::SquelchCode& code) {
-  Field(view.fields, type_field).value = SquelchChoice(view.choices, type);
-  const CodeAccess access = CodeAccessOf(type);
-  Field(view.fields, type_field + 1).value = codeplug::ShownTone(code);
-  Field(view.fields, type_field + 1).access = access.tone;
-  Field(view.fields, type_field + 2).value = codeplug::ShownTqCode(code);
-  Field(view.fields, type_field + 2).access = access.tone_code;
-  Field(view.fields, type_field + 3).value = codeplug::ShownDigitalCode(code);
-  Field(view.fields, type_field + 3).access = access.digital;
+constexpr bool IsReceive(ModeField f) {
+  return f < kTxSquelchType;
+}
+SquelchType TypeOf(const Ctx& c, ModeField f) {
+  return IsReceive(f) ? c.record().receive_squelch : c.record().transmit_squelch;
+}
+const codeplug::SquelchCode& CodeOf(const Ctx& c, ModeField f) {
+  return IsReceive(f) ? c.record().receive_code : c.record().transmit_code;
 }
 
 std::string OptionChoice(const shell::ChoiceList& choices, bool enabled) {
   return choices[static_cast<std::size_t>(kOptionDisabledChoice - 1 + (enabled ? 1 : 0))];
+}
+
+int FrequencyPrompt(const Ctx& c) {
+  return codeplug::RangeWindowOf(c.image.radio_wide.range_code).prompt;
+}
+
+std::string NumberValue(const Ctx& c) {
+  return ModeNumberText(c.mode);
+}
+std::string NameValue(const Ctx& c) {
+  return "MODE " + ModeNumberText(c.mode);
+}
+template <ModeField F>
+std::string FrequencyValue(const Ctx& c) {
+  const codeplug::ModeRecord& m = c.record();
+  const float khz = F == kRxFrequency ? m.receive_frequency : m.transmit_frequency;
+  return codeplug::ShownFrequency(khz, c.image.personality.model_number);
+}
+template <ModeField F>
+std::string SquelchTypeValue(const Ctx& c) {
+  return SquelchChoice(c.choices, TypeOf(c, F));
+}
+template <ModeField F>
+std::string ToneValue(const Ctx& c) {
+  return codeplug::ShownTone(CodeOf(c, F));
+}
+template <ModeField F>
+std::string ToneCodeValue(const Ctx& c) {
+  return codeplug::ShownTqCode(CodeOf(c, F));
+}
+template <ModeField F>
+std::string DigitalCodeValue(const Ctx& c) {
+  return codeplug::ShownDigitalCode(CodeOf(c, F));
+}
+std::string OpSelectScanValue(const Ctx& c) {
+  return OptionChoice(c.choices, c.record().op_select_scan != 0);
+}
+std::string SignalingBlockValue(const Ctx& c) {
+  return OptionChoice(
+      c.choices, c.image.radio_wide.aux(c.mode).signalling_block == codeplug::kModeUsesSignalling);
+}
+
+// The code fields show as the squelch type of their direction asks.
+template <ModeField F>
+int ToneAccess(const Ctx& c) {
+  return CodeAccessOf(TypeOf(c, F)).tone;
+}
+template <ModeField F>
+int ToneCodeAccess(const Ctx& c) {
+  return CodeAccessOf(TypeOf(c, F)).tone_code;
+}
+template <ModeField F>
+int DigitalCodeAccess(const Ctx& c) {
+  return CodeAccessOf(TypeOf(c, F)).digital;
+}
+// OP SELECT SCAN belongs to radios that scan by Op Select; the signalling option to radios with
+// a signalling system.
+int OpSelectScanAccess(const Ctx& c) {
+  const codeplug::RadioWideRecord& r = c.image.radio_wide;
+  return r.scan_available != 0 && r.non_priority_modes == 0 ? kEdit : kHidden;
+}
+int SignalingBlockAccess(const Ctx& c) {
+  return c.image.signalling_type == codeplug::SignallingType::kNone ? kHidden : kEdit;
+}
+
+const std::array<ModeRow, kModeFieldCount>& Table() {
+  static const std::array<ModeRow, kModeFieldCount> table = {{
+      {.look = Look("MODE ", false, 3, 3, kShown, true, 0, 0, 11, 4500),
+       .fill = NumberValue,
+       .check = CheckGoto,
+       .check_unchanged = true},
+      {.look = Look("NAME", true, 3, 5, kShown, true, 0, 0, 1, 4501), .fill = NameValue},
+      {.look = Look("Rx FREQUENCY", true, 3, 7, kEdit, true, 0, 0, 0, 4503),
+       .fill = FrequencyValue<kRxFrequency>,
+       .prompt = FrequencyPrompt,
+       .check = CheckFrequency<kRxFrequency>},
+      {.look = Look("Tx FREQUENCY", true, 3, 8, kEdit, true, 0, 0, 0, 4504),
+       .fill = FrequencyValue<kTxFrequency>,
+       .prompt = FrequencyPrompt,
+       .check = CheckFrequency<kTxFrequency>},
+      {.look = Look("Rx SQUELCH TYPE", true, 3, 10, kEdit, false, 1, 4, 7, 4507),
+       .fill = SquelchTypeValue<kRxSquelchType>,
+       .check = CheckSquelchType<kRxSquelchType>,
+       .step = StepSquelchType},
+      {.look = Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, 25, 4508),
+       .fill = ToneValue<kRxTone>,
+       .access = ToneAccess<kRxTone>,
+       .check = CheckTone<kRxTone>,
+       .step = StepTone},
+      {.look = Look("", false, 33, 11, kHidden, false, 0, 0, 7, 4508),
+       .fill = ToneCodeValue<kRxToneCode>,
+       .access = ToneCodeAccess<kRxToneCode>},
+      {.look = Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, 26, 4509),
+       .fill = DigitalCodeValue<kRxDigitalCode>,
+       .access = DigitalCodeAccess<kRxDigitalCode>,
+       .check = CheckDigitalCode<kRxDigitalCode>,
+       .step = StepDigitalCode},
+      {.look = Look("Tx SQUELCH TYPE", true, 3, 12, kEdit, false, 1, 4, 7, 4507),
+       .fill = SquelchTypeValue<kTxSquelchType>,
+       .check = CheckSquelchType<kTxSquelchType>,
+       .step = StepSquelchType},
+      {.look = Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, 25, 4508),
+       .fill = ToneValue<kTxTone>,
+       .access = ToneAccess<kTxTone>,
+       .check = CheckTone<kTxTone>,
+       .step = StepTone},
+      {.look = Look("", false, 33, 13, kHidden, false, 0, 0, 7, 4508),
+       .fill = ToneCodeValue<kTxToneCode>,
+       .access = ToneCodeAccess<kTxToneCode>},
+      {.look = Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, 26, 4509),
+       .fill = DigitalCodeValue<kTxDigitalCode>,
+       .access = DigitalCodeAccess<kTxDigitalCode>,
+       .check = CheckDigitalCode<kTxDigitalCode>,
+       .step = StepDigitalCode},
+      {.look = Look("OP SELECT SCAN", true, 44, 7, kHidden, false, 8, 9, 5, 4510),
+       .fill = OpSelectScanValue,
+       .access = OpSelectScanAccess,
+       .check = CheckOption<kOpSelectScan>,
+       .step = StepOption},
+      {.look = Look("SIGNALING BLOCK", true, 44, 8, kHidden, false, 8, 9, 5, 4510),
+       .fill = SignalingBlockValue,
+       .access = SignalingBlockAccess,
+       .check = CheckOption<kSignalingBlock>,
+       .step = StepOption},
+  }};
+  return table;
 }
 
 }  // namespace
@@ -90,26 +205,8 @@ shell::ChoiceList ModeChoices() {
           "   Blank", "Not Avail", " Disabled", "  Enabled"};
 }
 
-shell::FieldList ModeFields(const codeplug::CodeplugImage& image) {
-  const int frequency_prompt = codeplug::RangeWindowOf(image.radio_wide.range_code).prompt;
-  shell::FieldList fields;
-  fields.reserve(kModeFieldCount);
-  for (const FieldTemplate& field : kFieldTemplates) {
-    shell::FieldDescriptor f;
-    f.label = field.padded ? shell::PadLabel(field.label, kLabelWidth) : std::string(field.label);
-    f.column = field.column;
-    f.row = field.row;
-    f.access = field.access;
-    f.upper_case = true;
-    f.typing = field.typing;
-    f.first_choice = field.first_choice;
-    f.last_choice = field.last_choice;
-    f.layout = shell::kValueAfterLabel;
-    f.prompt = field.prompt == kByRange ? frequency_prompt : field.prompt;
-    f.help_topic = field.help_topic;
-    fields.push_back(std::move(f));
-  }
-  return fields;
+std::span<const ModeRow> ModeFieldTable() {
+  return Table();
 }
 
 void RepairModeSquelch(codeplug::ModeRecord& mode) {
@@ -118,28 +215,6 @@ void RepairModeSquelch(codeplug::ModeRecord& mode) {
   if (!codeplug::IsKnownSquelchType(mode.transmit_squelch)) {
     mode.transmit_squelch = SquelchType::kCarrier;
   }
-}
-
-void FillModeFields(ModeView& view, const codeplug::CodeplugImage& image) {
-  const codeplug::ModeRecord& m = image.personality.mode(view.mode);
-  const codeplug::ModeAux& aux = image.radio_wide.aux(view.mode);
-  const codeplug::RadioWideRecord& r = image.radio_wide;
-  const std::string& model = image.personality.model_number;
-  Field(view.fields, kModeNumber).value = ModeNumberText(view.mode);
-  Field(view.fields, kModeName).value = "MODE " + ModeNumberText(view.mode);
-  Field(view.fields, kRxFrequency).value = codeplug::ShownFrequency(m.receive_frequency, model);
-  Field(view.fields, kTxFrequency).value = codeplug::ShownFrequency(m.transmit_frequency, model);
-  FillDirection(view, kRxSquelchType, m.receive_squelch, m.receive_code);
-  FillDirection(view, kTxSquelchType, m.transmit_squelch, m.transmit_code);
-  shell::FieldDescriptor& scan = Field(view.fields, kOpSelectScan);
-  scan.value = OptionChoice(view.choices, m.op_select_scan != 0);
-  scan.access =
-      r.scan_available != 0 && r.non_priority_modes == 0 ? shell::kFieldEditable : kHidden;
-  shell::FieldDescriptor& signalling = Field(view.fields, kSignalingBlock);
-  signalling.value =
-      OptionChoice(view.choices, aux.signalling_block == codeplug::kModeUsesSignalling);
-  signalling.access =
-      image.signalling_type == codeplug::SignallingType::kNone ? kHidden : shell::kFieldEditable;
 }
 
 std::string SquelchChoice(const shell::ChoiceList& choices, codeplug::SquelchType type) {

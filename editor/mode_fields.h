@@ -2,10 +2,11 @@
 // and its two options, with the code fields shown as the squelch types ask.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "codeplug/codeplug_image.h"
-#include "shell/fields.h"
+#include "shell/field_screen.h"
 #include "shell/match_choice.h"
 
 namespace zn::editor {
@@ -34,24 +35,23 @@ inline constexpr int kLastSquelchChoice = 4;
 inline constexpr int kOptionDisabledChoice = 8;
 shell::ChoiceList ModeChoices();
 
-// What the screen keeps while it is open.
-struct ModeView {
+// What the screen works on while it is open: the codeplug and the mode it shows.
+struct ModeContext {
+  codeplug::CodeplugImage& image;
   shell::ChoiceList choices = ModeChoices();
-  shell::FieldList fields;
   int mode = 1;        // the mode shown
   int mode_count = 1;  // the modes the screen steps through
-  int current = kRxFrequency;
-};
 
-// The 14 fields, labels and prompts for the codeplug's range; values are filled per mode.
-shell::FieldList ModeFields(const codeplug::CodeplugImage& image);
+  codeplug::ModeRecord& record() { return image.personality.mode(mode); }
+  const codeplug::ModeRecord& record() const { return image.personality.mode(mode); }
+};
+using ModeRow = shell::FieldRow<ModeContext>;
+
+// The screen's 14 fields: look, fill, access by squelch type and options, check and step.
+std::span<const ModeRow> ModeFieldTable();
 
 // A squelch type outside 1 to 4 cannot be encoded; the screen shows such a mode as carrier.
 void RepairModeSquelch(codeplug::ModeRecord& mode);
-
-// Fills every value from mode view.mode, with the code fields' access by squelch type and the
-// options' access by the radio-wide scan option and the signalling type.
-void FillModeFields(ModeView& view, const codeplug::CodeplugImage& image);
 
 // The choice text of a squelch type ("Carrier", "    TTQ", "    DTQ", "INV.DTQ").
 std::string SquelchChoice(const shell::ChoiceList& choices, codeplug::SquelchType type);

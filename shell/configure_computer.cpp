@@ -6,14 +6,14 @@
 #include "shell/colour_schemes.h"
 #include "shell/colours.h"
 #include "shell/config_file.h"
+#include "shell/field_screen.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
-#include "shell/line_edit.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
 #include "shell/path_check.h"
-#include "shell/screen_print.h"
+#include "shell/screen_scope.h"
 
 namespace zn::shell {
 namespace {
@@ -22,21 +22,10 @@ constexpr int kScreenSet = 4;
 constexpr std::string_view kTag = ":COMPUTER";
 constexpr int kHelpTopicBase = 9300;
 constexpr int kPortNotOpened = 4;
-constexpr int kNotValidEntry = 20;
 constexpr int kCommunicationsOk = 33;
 
 enum FieldNumber : int { kArchiveField = 1, kBackupField = 2, kThirdField = 3, kPortField = 4 };
-constexpr int kFieldCount = 4;
-
-// The screen's own small field record: where the value stands, how it is edited.
-struct ComputerField {
-  int column;
-  int row;
-  std::string value;
-  int width;
-  bool typing;
-  bool selectable;
-};
+constexpr int kPathWidth = static_cast<int>(PathField::kTextSize);
 
 struct FixedText {
   int column;
@@ -54,49 +43,83 @@ constexpr std::array kFixedTexts = {
     FixedText{5, 11, "LCB......................."},
 };
 
-struct ComputerScreen {
-  std::array<ComputerField, kFieldCount> fields;
-  int current = kArchiveField;
-
-  ComputerField& field(int n) { return fields[static_cast<std::size_t>(n - 1)]; }
+// The paths as edited; they reach the configuration at F8 and on leaving.
+struct ComputerContext {
+  RunState& rs;
+  std::array<std::string, 3> paths;
 };
+using Screen = FieldScreen<ComputerContext>;
+
+std::array<std::string, 3> PathsOf(const SetupConfig& config) {
+  return {config.archive_path.Text(), config.backup_path.Text(), config.third_path.Text()};
+}
 
 std::string PortText(int port) {
   return "COM " + std::to_string(port);
 }
 
-std::array<ComputerField, kFieldCount> BuildFields(const SetupConfig& config) {
-  constexpr int kPath = static_cast<int>(PathField::kTextSize);
-  return {ComputerField{13, 6, config.archive_path.Text(), kPath, true, true},
-          ComputerField{13, 7, config.backup_path.Text(), kPath, true, true},
-          ComputerField{13, 8, config.third_path.Text(), kPath, true, false},
-          ComputerField{31, 11, PortText(config.port), 5, false, true}};
+template <FieldNumber F>
+std::string PathValue(const ComputerContext& c) {
+  return c.paths[F - kArchiveField];
 }
 
-void DrawValue(RunState& rs, const ComputerField& f) {
-  SetHighlightColours(rs);
-  rs.tty.GotoXY(f.column, f.row);
-  rs.tty.WriteText(f.value);
-  SetNormalColours(rs);
+// A path is kept as typed and checked; a bad one does not let Enter leave the field.
+template <FieldNumber F>
+Checked CheckPathEntry(ComputerContext& c, std::string_view text) {
+  c.paths[F - kArchiveField] = std::string(text);
+  if (!CheckPath(c.rs, c.paths[F - kArchiveField]) && c.rs.key == KeyEnter) {
+    c.rs.key = KeyRedraw;
+    Beep(c.rs);
+  }
+  return Accepted();
 }
 
-void DrawScreen(RunState& rs, const ComputerScreen& s) {
-  rs.tty.SelectWindow(BodyWindow);
-  SetNormalColours(rs);
-  rs.tty.ClearWindow();
+std::string PortValue(const ComputerContext& c) {
+  return PortText(c.rs.config.port);
+}
+
+// Up and Down both go on to the next port, and the link moves to it at once.
+Stepped StepPort(const ComputerContext& c, std::string_view, bool) {
+  return {PortText(c.rs.config.port % kConfigPorts + 1)};
+}
+Checked CheckPort(ComputerContext& c, std::string_view) {
+  c.rs.config.port = static_cast<std::uint16_t>(c.rs.config.port % kConfigPorts + 1);
+  c.rs.link->CheckSerialPort(c.rs);
+  return Accepted(PortValue(c));
+}
+
+FieldDescriptor Look(int column, int row, int width, bool typing, int access, int help_topic) {
+  return {.column = column,
+          .row = row,
+          .value = std::string(static_cast<std::size_t>(width), ' '),
+          .access = access,
+          .typing = typing,
+          .prompt = kPromptAsShown,  // the prompt area keeps what the menu showed
+          .help_topic = help_topic};
+}
+
+const std::array<FieldRow<ComputerContext>, 4> kFields = {{
+    {.look = Look(13, 6, kPathWidth, true, kFieldEditable, kHelpTopicBase + kArchiveField),
+     .fill = PathValue<kArchiveField>,
+     .check = CheckPathEntry<kArchiveField>,
+     .check_unchanged = true},
+    {.look = Look(13, 7, kPathWidth, true, kFieldEditable, kHelpTopicBase + kBackupField),
+     .fill = PathValue<kBackupField>,
+     .check = CheckPathEntry<kBackupField>,
+     .check_unchanged = true},
+    {.look = Look(13, 8, kPathWidth, true, kFieldShown, kHelpTopicBase + kThirdField),
+     .fill = PathValue<kThirdField>},
+    {.look = Look(31, 11, 5, false, kFieldEditable, kHelpTopicBase + kPortField),
+     .fill = PortValue,
+     .check = CheckPort,
+     .step = StepPort},
+}};
+
+void DrawBody(RunState& rs, const ComputerContext&) {
   for (const auto& t : kFixedTexts) {
     rs.tty.GotoXY(t.column, t.row);
     rs.tty.WriteText(t.text);
   }
-  for (const auto& f : s.fields) DrawValue(rs, f);
-}
-
-int StepSelectable(ComputerScreen& s, int step) {
-  int n = s.current;
-  do {
-    n = (n - 1 + step + kFieldCount) % kFieldCount + 1;
-  } while (!s.field(n).selectable);
-  return n;
 }
 
 // A path field takes its text only when it changed, so an untouched field keeps its stored bytes.
@@ -104,47 +127,19 @@ void StorePath(PathField& stored, const std::string& text) {
   if (stored.Text() != text) stored.SetText(text);
 }
 
-void CopyPathsToConfig(RunState& rs, ComputerScreen& s) {
-  StorePath(rs.config.archive_path, s.field(kArchiveField).value);
-  StorePath(rs.config.backup_path, s.field(kBackupField).value);
-  StorePath(rs.config.third_path, s.field(kThirdField).value);
+void CopyPathsToConfig(ComputerContext& c) {
+  StorePath(c.rs.config.archive_path, c.paths[0]);
+  StorePath(c.rs.config.backup_path, c.paths[1]);
+  StorePath(c.rs.config.third_path, c.paths[2]);
 }
 
-// Step a: the line editor on the current field. Paths keep the case they are typed in: POSIX
-// folder names are case-sensitive.
-KeyCode EditCurrent(RunState& rs, ComputerScreen& s, std::string& edited) {
-  ComputerField& f = s.field(s.current);
-  KeyCode key = KeyRedraw;
-  edited = LineEdit(rs, f.value, false, f.typing, f.width, f.column, f.row, key);
-  return key;
-}
-
-// Step b: store the edit and check a path; a bad path does not let Enter leave the field.
-KeyCode AfterEdit(RunState& rs, ComputerScreen& s, const std::string& edited, KeyCode key) {
-  ClearStatus(rs);
-  ComputerField& f = s.field(s.current);
-  if (s.current == kArchiveField || s.current == kBackupField) {
-    f.value = edited;
-    if (!CheckPath(rs, f.value) && key == KeyEnter) key = KeyRedraw;
-  } else if (s.current == kThirdField) {
-    f.value = edited;
-  }
-  DrawValue(rs, f);
-  return key;
-}
-
-void StepPort(RunState& rs, ComputerScreen& s) {
-  rs.config.port = static_cast<std::uint16_t>(rs.config.port % kConfigPorts + 1);
-  s.field(kPortField).value = PortText(rs.config.port);
-  DrawValue(rs, s.field(kPortField));
-  rs.link->CheckSerialPort(rs);
-}
-
-void CommunicationsTest(RunState& rs) {
+KeyDone CommunicationsTest(Screen& s) {
+  RunState& rs = s.rs();
   rs.link->CheckSerialPort(rs);
   if (!rs.link_unavailable && rs.link->CommunicationsTest(rs)) {
     ShowStatus(rs, false, false, kCommunicationsOk);
   }
+  return KeyDone::kStay;
 }
 
 void WarnIfLinkUnavailable(RunState& rs) {
@@ -154,107 +149,74 @@ void WarnIfLinkUnavailable(RunState& rs) {
   rs.key = key;  // the box's answer must not stand for the key that brought it up
 }
 
-void Save(RunState& rs, ComputerScreen& s) {
+KeyDone Save(Screen& s) {
+  RunState& rs = s.rs();
   WarnIfLinkUnavailable(rs);
-  CopyPathsToConfig(rs, s);
+  CopyPathsToConfig(s.ctx());
   const bool failed = SaveConfig(rs);
-  s.current = kArchiveField;
-  if (failed) return;
-  SetStatusLines(rs, "Saved");
-  ShowStatus(rs, false, false, -1);
+  s.set_current(kArchiveField);
+  if (!failed) {
+    SetStatusLines(rs, "Saved");
+    ShowStatus(rs, false, false, -1);
+  }
+  return KeyDone::kStay;
 }
 
 // F9 puts the port back to COM 1 as well; when that is another port the line is moved at once,
 // so the screen never shows one port while the link uses another.
-void ResetDefaults(RunState& rs, ComputerScreen& s) {
+KeyDone ResetDefaults(Screen& s) {
+  RunState& rs = s.rs();
   const int port = rs.config.port;
   SetDefaults(rs, kDefaultsPaths);
-  s.fields = BuildFields(rs.config);
-  DrawScreen(rs, s);
-  s.current = kArchiveField;
+  s.ctx().paths = PathsOf(rs.config);
+  s.Redraw();
+  s.set_current(kArchiveField);
   if (rs.config.port != port) rs.link->CheckSerialPort(rs);
+  return KeyDone::kStay;
 }
 
-void Help(RunState& rs, ComputerScreen& s) {
-  HelpScreen(rs, kHelpTopicBase + s.current, kScreenSet);
-  DrawScreen(rs, s);
+KeyDone Help(Screen& s) {
+  HelpScreen(s.rs(), s.field(s.current()).help_topic, kScreenSet);
+  return KeyDone::kRedraw;
 }
 
-void Leave(RunState& rs) {
-  WarnIfLinkUnavailable(rs);
-  LeaveMenu(rs);
+KeyDone Leave(Screen& s) {
+  WarnIfLinkUnavailable(s.rs());
+  LeaveMenu(s.rs());
+  return KeyDone::kStay;
 }
 
-// With the page header, without the radio lines, ending the sheet; then this screen's key bar.
-void PrintScreen(RunState& rs) {
-  ScreenPrint(rs, false, true, true, kScreenSet);
-}
+constexpr std::array<ScreenKeyRow<ComputerContext>, 7> kKeys = {{
+    {KeyF1, Help},
+    {KeyShiftF1, Help},
+    {KeyF3, CommunicationsTest},
+    {KeyF8, Save},
+    {KeyF9, ResetDefaults},
+    {KeyF10, Leave},
+    {KeyEsc, Leave},
+}};
 
-void ActOnKey(RunState& rs, ComputerScreen& s) {
-  switch (rs.key) {
-    case KeyUp:
-    case KeyDown:
-      if (s.current == kPortField) {
-        StepPort(rs, s);
-      } else {
-        Beep(rs);
-      }
-      break;
-    case KeyEnter:
-    case KeyTab:
-      s.current = StepSelectable(s, +1);
-      break;
-    case KeyShiftTab:
-      s.current = StepSelectable(s, -1);
-      break;
-    case KeyHome:
-      s.current = kArchiveField;
-      break;
-    case KeyF1:
-    case KeyShiftF1:
-      Help(rs, s);
-      break;
-    case KeyF3:
-      CommunicationsTest(rs);
-      break;
-    case KeyF5:
-      PrintScreen(rs);
-      break;
-    case KeyF8:
-      Save(rs, s);
-      break;
-    case KeyF9:
-      ResetDefaults(rs, s);
-      break;
-    case KeyF10:
-    case KeyEsc:
-      Leave(rs);
-      break;
-    case KeyRedraw:  // a bad path left with Enter
-      Beep(rs);
-      break;
-    default:
-      ShowStatus(rs, false, false, kNotValidEntry);
-      Beep(rs);
-      break;
-  }
-}
+const FieldScreenDef<ComputerContext> kScreen = {
+    .rules = {.set = kScreenSet,
+              .home = kArchiveField,
+              .marks_codeplug = false,
+              .digit_arrows = false,
+              .dot_fill = false,
+              .print_radio_lines = false,
+              .unknown_key = UnknownKey::kNotValid},
+    .fields = kFields,
+    .keys = kKeys,
+    .draw = DrawBody,
+};
 
 }  // namespace
 
 void ConfigureComputer(RunState& rs, int set) {
-  std::string saved_tag;
-  EnterScreen(rs, kScreenSet, kTag, saved_tag);
-  ComputerScreen s{BuildFields(rs.config)};
-  DrawScreen(rs, s);
-  while (rs.key != KeyQuit) {
-    std::string edited;
-    const KeyCode key = EditCurrent(rs, s, edited);
-    rs.key = AfterEdit(rs, s, edited, key);
-    ActOnKey(rs, s);
-  }
-  CopyPathsToConfig(rs, s);
-  LeaveScreen(rs, set, saved_tag);
+  ScreenScope scope(rs, kScreenSet, kTag, set);
+  ComputerContext context{rs, PathsOf(rs.config)};
+  Screen screen(rs, kScreen, context);
+  screen.Run();
+  CopyPathsToConfig(context);
 }
 
 }  // namespace zn::shell

@@ -43,6 +43,7 @@ void FieldScreenEngine::Run() {
 void FieldScreenEngine::FillAll() {
   for (int n = 1; n <= count(); ++n) {
     if (auto label = FillLabel(n)) field(n).label = std::move(*label);
+    if (auto prompt = FillPrompt(n)) field(n).prompt = *prompt;
     if (auto value = FillValue(n)) field(n).value = std::move(*value);
     if (auto access = FillAccess(n)) field(n).access = *access;
   }

@@ -100,6 +100,7 @@ class FieldScreenEngine {
   virtual ~FieldScreenEngine() = default;
 
   virtual std::optional<std::string> FillLabel(int n) = 0;
+  virtual std::optional<int> FillPrompt(int n) = 0;
   virtual std::optional<std::string> FillValue(int n) = 0;
   virtual std::optional<int> FillAccess(int n) = 0;
   virtual std::optional<Checked> Check(int n, std::string_view text) = 0;  // nothing: view only
@@ -138,6 +139,7 @@ struct FieldRow {
   FieldDescriptor look;                        // label, place, width, prompt, help topic
   std::string (*fill)(const Ctx&) = nullptr;   // the value shown; nullptr keeps the look's
   std::string (*label)(const Ctx&) = nullptr;  // a label that depends on the record
+  int (*prompt)(const Ctx&) = nullptr;         // a prompt that depends on the record
   int (*access)(const Ctx&) = nullptr;         // nullptr keeps the look's access
   Checked (*check)(Ctx&, std::string_view text) = nullptr;                // nullptr: view only
   Stepped (*step)(const Ctx&, std::string_view text, bool up) = nullptr;  // nullptr: no arrows
@@ -181,6 +183,10 @@ class FieldScreen final : public FieldScreenEngine {
   std::optional<std::string> FillLabel(int n) override {
     if (Row(n).label == nullptr) return std::nullopt;
     return Row(n).label(ctx_);
+  }
+  std::optional<int> FillPrompt(int n) override {
+    if (Row(n).prompt == nullptr) return std::nullopt;
+    return Row(n).prompt(ctx_);
   }
   std::optional<std::string> FillValue(int n) override {
     if (Row(n).fill == nullptr) return std::nullopt;

@@ -3,13 +3,13 @@
 #include "shell/colour_schemes.h"
 #include "shell/colours.h"
 #include "shell/config_file.h"
-#include "shell/fields.h"
+#include "shell/field_screen.h"
 #include "shell/header.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
-#include "shell/screen_print.h"
+#include "shell/screen_scope.h"
 
 namespace zn::shell {
 namespace {
@@ -18,75 +18,89 @@ constexpr int kScreenSet = 5;
 constexpr std::string_view kTag = ":SCREEN";
 constexpr int kHelpTopicBase = 9700;
 constexpr int kArrowsPrompt = 5;
-constexpr int kNotValidEntry = 20;
 constexpr std::string_view kColourMonitor = "Color";
 constexpr std::string_view kMonoMonitor = " Mono";
 constexpr int kMonitorField = 1;
 constexpr int kFieldCount = 7;
-constexpr int kNoSlot = -1;
 
-struct FieldSpec {
-  std::string_view label;
-  std::size_t padded_to;
-  int column;
-  int row;
-  int slot;
+// The monitor type shown is a working value, never stored.
+struct ColourContext {
+  RunState& rs;
+  bool monochrome = false;
 };
+using Screen = FieldScreen<ColourContext>;
 
-constexpr std::array<FieldSpec, kFieldCount> kFieldSpecs = {
-    FieldSpec{"MONITOR TYPE", 27, 4, 5, kNoSlot},
-    FieldSpec{"Text", 21, 5, 6, kRoleText},
-    FieldSpec{"Status Line", 21, 5, 7, kRoleStatusLine},
-    FieldSpec{"Message Line", 21, 5, 8, kRoleMessageLine},
-    FieldSpec{"Highlight", 21, 5, 9, kRoleHighlight},
-    FieldSpec{"Background", 21, 5, 10, kRoleBackground},
-    FieldSpec{"Screen Outline", 21, 5, 11, kRoleScreenOutline},
-};
-
-struct ColourScreen {
-  FieldList fields;
-  bool monochrome = false;  // the monitor type shown: a working value, never stored
-  int current = kMonitorField;
-};
-
-const FieldSpec& SpecOf(int n) {
-  return kFieldSpecs[static_cast<std::size_t>(n - 1)];
+std::string MonitorValue(const ColourContext& c) {
+  return std::string(c.monochrome ? kMonoMonitor : kColourMonitor);
+}
+Stepped StepMonitor(const ColourContext& c, std::string_view, bool) {
+  return {std::string(c.monochrome ? kColourMonitor : kMonoMonitor)};
+}
+// The other monitor type brings its default colours, and the whole screen is drawn in them.
+Checked CheckMonitor(ColourContext& c, std::string_view text) {
+  c.monochrome = text == kMonoMonitor;
+  SetDefaults(c.rs, c.monochrome ? kDefaultsMono : kDefaultsColour);
+  return {.verdict = Verdict::kRedraw};
 }
 
-// Values and accesses from the slots: on a monochrome display only MONITOR TYPE is shown.
-void FillFields(const RunState& rs, ColourScreen& s) {
-  for (int n = 1; n <= kFieldCount; ++n) {
-    FieldDescriptor& f = s.fields[static_cast<std::size_t>(n - 1)];
-    const FieldSpec& spec = SpecOf(n);
-    if (spec.slot == kNoSlot) {
-      f.value = s.monochrome ? kMonoMonitor : kColourMonitor;
-      f.access = kFieldEditable;
-    } else {
-      f.value = ColourName(RoleColour(rs, static_cast<ColourRole>(spec.slot)));
-      f.access = s.monochrome ? kFieldHidden : kFieldEditable;
-    }
+template <ColourRole R>
+std::string ColourValue(const ColourContext& c) {
+  return std::string(ColourName(RoleColour(c.rs, R)));
+}
+// On a monochrome display only MONITOR TYPE is shown.
+int SlotAccess(const ColourContext& c) {
+  return c.monochrome ? kFieldHidden : kFieldEditable;
+}
+template <ColourRole R>
+Stepped StepSlot(const ColourContext& c, std::string_view, bool up) {
+  const int colour = c.rs.config.colours[static_cast<std::size_t>(R)];
+  return {std::string(ColourName(StepColour(colour, R == kRoleBackground, up)))};
+}
+// The stepped colour takes effect at once: the screen is drawn again in it. A blinking
+// foreground keeps blinking.
+template <ColourRole R>
+Checked CheckSlot(ColourContext& c, std::string_view text) {
+  auto& colour = c.rs.config.colours[static_cast<std::size_t>(R)];
+  const int count = R == kRoleBackground ? 8 : 16;
+  for (int n = 0; n < count; ++n) {
+    if (kColourNames[static_cast<std::size_t>(n)] != text) continue;
+    colour = static_cast<std::uint8_t>(R == kRoleBackground ? n : (colour & 0x10) | n);
+    return {.verdict = Verdict::kRedraw};
   }
+  return Refused();
 }
 
-ColourScreen BuildScreen(const RunState& rs) {
-  ColourScreen s;
-  s.monochrome = rs.display.Monochrome();
-  for (int n = 1; n <= kFieldCount; ++n) {
-    const FieldSpec& spec = SpecOf(n);
-    FieldDescriptor f;
-    f.label = PadLabel(spec.label, spec.padded_to);
-    f.column = spec.column;
-    f.row = spec.row;
-    f.upper_case = true;
-    f.typing = false;
-    f.prompt = kArrowsPrompt;
-    f.help_topic = kHelpTopicBase + n;
-    s.fields.push_back(f);
-  }
-  FillFields(rs, s);
-  s.current = NextField(s.fields, 0, kFieldCount);
-  return s;
+FieldDescriptor Look(std::string_view label, std::size_t padded_to, int column, int row, int n) {
+  return {.label = PadLabel(label, padded_to),
+          .column = column,
+          .row = row,
+          .upper_case = true,
+          .typing = false,
+          .prompt = kArrowsPrompt,
+          .help_topic = kHelpTopicBase + n};
 }
+
+template <ColourRole R>
+FieldRow<ColourContext> SlotRow(std::string_view label, int row) {
+  return {.look = Look(label, 21, 5, row, row - 4),
+          .fill = ColourValue<R>,
+          .access = SlotAccess,
+          .check = CheckSlot<R>,
+          .step = StepSlot<R>};
+}
+
+const std::array<FieldRow<ColourContext>, kFieldCount> kFields = {{
+    {.look = Look("MONITOR TYPE", 27, 4, 5, kMonitorField),
+     .fill = MonitorValue,
+     .check = CheckMonitor,
+     .step = StepMonitor},
+    SlotRow<kRoleText>("Text", 6),
+    SlotRow<kRoleStatusLine>("Status Line", 7),
+    SlotRow<kRoleMessageLine>("Message Line", 8),
+    SlotRow<kRoleHighlight>("Highlight", 9),
+    SlotRow<kRoleBackground>("Background", 10),
+    SlotRow<kRoleScreenOutline>("Screen Outline", 11),
+}};
 
 void DrawHeader(RunState& rs) {
   SetNormalColours(rs);
@@ -100,7 +114,9 @@ void DrawHeader(RunState& rs) {
   DrawFrame(rs);
 }
 
-void DrawTitle(RunState& rs) {
+// The whole screen in the colours as they now are.
+void DrawBody(RunState& rs, const ColourContext&) {
+  DrawHeader(rs);
   Tty& tty = rs.tty;
   tty.SelectWindow(BodyWindow);
   SetNormalColours(rs);
@@ -109,96 +125,54 @@ void DrawTitle(RunState& rs) {
   tty.GotoXY(32, 3);
   tty.WriteText(std::string(16, '\xC4'));
   rs.screen.SetBorder(static_cast<std::uint8_t>(RoleColour(rs, kRoleBackground)));
-}
-
-// The whole screen in the colours as they now are.
-void DrawScreen(RunState& rs, const ColourScreen& s) {
-  DrawHeader(rs);
-  DrawTitle(rs);
-  DrawFields(rs, s.fields, 1, kFieldCount, false);
-  DotFillValues(rs, s.fields, 1, kFieldCount);
   DrawKeyBar(rs, kScreenSet);
-  const FieldDescriptor& f = s.fields[static_cast<std::size_t>(s.current - 1)];
-  rs.tty.GotoXY(ValueColumn(f), ValueRow(f));
+  tty.SelectWindow(BodyWindow);
 }
 
-void SwitchMonitorType(RunState& rs, ColourScreen& s) {
-  s.monochrome = !s.monochrome;
-  SetDefaults(rs, s.monochrome ? kDefaultsMono : kDefaultsColour);
-  FillFields(rs, s);
-  DrawScreen(rs, s);
+// Home, and F8 after saving, go to the first colour slot (MONITOR TYPE when there is none).
+KeyDone FirstSlot(Screen& s) {
+  s.set_current(NextField(s.fields(), kMonitorField, kFieldCount));
+  return KeyDone::kStay;
 }
 
-void StepSlot(RunState& rs, ColourScreen& s, bool up) {
-  const int slot = SpecOf(s.current).slot;
-  auto& colour = rs.config.colours[static_cast<std::size_t>(slot)];
-  colour = static_cast<std::uint8_t>(StepColour(colour, slot == kRoleBackground, up));
-  FillFields(rs, s);
-  DrawScreen(rs, s);
+KeyDone Save(Screen& s) {
+  FirstSlot(s);
+  SaveConfig(s.rs());
+  return KeyDone::kStay;
 }
 
-void Arrow(RunState& rs, ColourScreen& s, bool up) {
-  if (s.current == kMonitorField) {
-    SwitchMonitorType(rs, s);
-  } else {
-    StepSlot(rs, s, up);
-  }
-}
-
-void ResetDefaults(RunState& rs, ColourScreen& s) {
+KeyDone ResetDefaults(Screen& s) {
+  RunState& rs = s.rs();
   SetDefaults(rs, kDefaultsColours);
-  s.monochrome = rs.display.Monochrome();
-  FillFields(rs, s);
-  s.current = kMonitorField;
-  DrawScreen(rs, s);
+  s.ctx().monochrome = rs.display.Monochrome();
+  s.set_current(kMonitorField);
+  return KeyDone::kRedraw;
 }
 
-// With the page header, without the radio lines, ending the sheet; then this screen's key bar.
-void PrintScreen(RunState& rs) {
-  ScreenPrint(rs, false, true, true, kScreenSet);
+KeyDone Help(Screen& s) {
+  HelpScreen(s.rs(), s.field(s.current()).help_topic, kScreenSet);
+  return KeyDone::kRedraw;
 }
 
-void ActOnKey(RunState& rs, ColourScreen& s) {
-  switch (rs.key) {
-    case KeyUp:
-    case KeyDown:
-      Arrow(rs, s, rs.key == KeyUp);
-      break;
-    case KeyEnter:
-    case KeyTab:
-      s.current = NextField(s.fields, s.current, kFieldCount);
-      break;
-    case KeyShiftTab:
-      s.current = PrevField(s.fields, s.current, kFieldCount);
-      break;
-    case KeyHome:
-      s.current = NextField(s.fields, kMonitorField, kFieldCount);
-      break;
-    case KeyF5:
-      PrintScreen(rs);
-      break;
-    case KeyF8:
-      s.current = NextField(s.fields, kMonitorField, kFieldCount);
-      SaveConfig(rs);
-      break;
-    case KeyF9:
-      ResetDefaults(rs, s);
-      break;
-    case KeyF1:
-    case KeyShiftF1:
-      HelpScreen(rs, s.fields[static_cast<std::size_t>(s.current - 1)].help_topic, kScreenSet);
-      DrawScreen(rs, s);
-      break;
-    case KeyF10:
-    case KeyEsc:
-      LeaveMenu(rs);
-      break;
-    default:
-      ShowStatus(rs, false, false, kNotValidEntry);
-      Beep(rs);
-      break;
-  }
-}
+constexpr std::array<ScreenKeyRow<ColourContext>, 5> kKeys = {{
+    {KeyHome, FirstSlot},
+    {KeyF8, Save},
+    {KeyF9, ResetDefaults},
+    {KeyF1, Help},
+    {KeyShiftF1, Help},
+}};
+
+const FieldScreenDef<ColourContext> kScreen = {
+    .rules = {.set = kScreenSet,
+              .home = kMonitorField,
+              .marks_codeplug = false,
+              .digit_arrows = false,
+              .print_radio_lines = false,
+              .unknown_key = UnknownKey::kNotValid},
+    .fields = kFields,
+    .keys = kKeys,
+    .draw = DrawBody,
+};
 
 }  // namespace
 
@@ -213,21 +187,10 @@ int StepColour(int colour, bool background, bool up) {
 }
 
 void ScreenColours(RunState& rs, int set) {
-  std::string saved_tag;
-  EnterScreen(rs, kScreenSet, kTag, saved_tag);
-  ColourScreen s = BuildScreen(rs);
-  DrawScreen(rs, s);
-  while (rs.key != KeyQuit) {
-    KeyCode key = KeyRedraw;
-    std::string value;
-    EditField(rs, s.fields, s.current, key, value);
-    ClearStatus(rs);
-    DrawFields(rs, s.fields, s.current, s.current, true);
-    DotFillValues(rs, s.fields, s.current, s.current);
-    rs.key = key;
-    ActOnKey(rs, s);
-  }
-  LeaveScreen(rs, set, saved_tag);
+  ScreenScope scope(rs, kScreenSet, kTag, set);
+  ColourContext context{rs, rs.display.Monochrome()};
+  Screen screen(rs, kScreen, context);
+  screen.Run();
 }
 
 }  // namespace zn::shell

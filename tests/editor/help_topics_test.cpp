@@ -30,7 +30,7 @@ TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
     LoadCodeplug(model);
     image.signalling_type = codeplug::SignallingType::kDtmf;
     for (const auto& row : RadioWideFieldTable()) topics.insert(row.look.help_topic);
-    for (const auto& f : ModeFields(image)) topics.insert(f.help_topic);
+    for (const auto& row : ModeFieldTable()) topics.insert(row.look.help_topic);
   }
   EXPECT_GE(topics.size(), 20u);
   const std::optional<shell::HelpFile> file = BuiltHelpFile();

@@ -55,15 +55,17 @@ bool Encodes(codeplug::CodeplugImage& image) {
 
 void ModeField(int radio, int n, bool up, const std::string& typed) {
   auto image = Codeplug(radio);
-  editor::ModeView view;
-  view.fields = editor::ModeFields(*image);
-  view.mode_count = image->personality.decoded_modes;
-  editor::FillModeFields(view, *image);
-  const std::string text = AsEdited(typed, view.fields[static_cast<std::size_t>(n - 1)]);
-  (void)editor::StepModeField(view, n, text, up);
-  if (editor::CheckModeField(*image, view, n, text) != editor::ModeCheck::kRefused) {
+  editor::ModeContext context{*image};
+  context.mode_count = image->personality.decoded_modes;
+  const editor::ModeRow& row = editor::ModeFieldTable()[static_cast<std::size_t>(n - 1)];
+  shell::FieldDescriptor field = row.look;
+  if (row.fill != nullptr) field.value = row.fill(context);
+  const std::string text = AsEdited(typed, field);
+  if (row.step != nullptr) (void)row.step(context, text, up);
+  if (row.check == nullptr) return;
+  if (row.check(context, text).verdict != shell::Verdict::kRefused) {
     Require(Encodes(*image));
-    Require(view.mode >= 1 && view.mode <= view.mode_count);
+    Require(context.mode >= 1 && context.mode <= context.mode_count);
   }
 }
 
