@@ -53,26 +53,36 @@ def to_alignment_menu(s):
     s.wait_for("ALIGNMENT MENU", timeout=20)
 
 
+def shown_value(s):
+    m = re.search(r"Relative Value = +([0-9]{3})", s.text())
+    return int(m.group(1)) if m else None
+
+
 def adjust_power(s, bench):
     s.send("F7")
     s.wait_for("TRANSMITTER POWER ADJUSTMENT", timeout=20)
     s.wait_for("TRANSMITTER OFF", timeout=20)
-    stored = s.wait_for("Relative Value =")
     s.send("F6")
     s.wait_for("TRANSMITTER ON", timeout=10)
-    keyed = wait_bench(bench, lambda l: l.startswith("TX ON"), "the transmitter on")
+    wait_bench(bench, lambda l: l.startswith("TX ON"), "the transmitter on")
     start = bench_power(bench)
-    raised = 0
-    while bench_power(bench) <= start and raised < 10:
+    stored = shown_value(s)
+    # A key typed while the keyed writes are still on the bus is dropped, as all typing ahead
+    # is: press again, as a technician would, until the value moves.
+    for _ in range(5):
         s.send("Up")
-        raised += 1
-        time.sleep(1.0)  # the keyed writes at the bus's real speed
-    check(bench_power(bench) > start, "the bench power rose from %s: %r" % (start, keyed), s)
+        if shown_value(s) != stored:
+            break
+        time.sleep(1.0)
+    s.wait_for("Relative Value =  %03d" % (stored + 1))
+    # The keyed writes go out at the bus's real speed.
+    wait_bench(bench, lambda l: (bench_power(bench) or 0) > start, "the power rising")
+    raised = bench_power(bench)
     s.send("F8")
     s.wait_for("ALIGNMENT MENU", timeout=30)
     wait_bench(bench, lambda l: l.startswith("TX OFF"), "the transmitter off")
-    print("TX POWER: %d steps up, bench %s W -> %s W" % (raised, start, bench_power(bench)))
-    return raised
+    print("TX POWER: value %d -> %d, bench %s W -> %s W" % (stored, stored + 1, start, raised))
+    return stored + 1
 
 
 def deviation_left_unprogrammed(s):
@@ -105,7 +115,7 @@ def run(workdir):
         with Session(env={"ZN410_COM1": radio.link}, workdir=workdir,
                      files=placeholder_errors_if_unbuilt()) as s:
             to_alignment_menu(s)
-            raised = adjust_power(s, bench)
+            programmed = adjust_power(s, bench)
             deviation_left_unprogrammed(s)
             deviation_keyed_then_sigterm(s, bench)
         dumped = radio.stop()
@@ -113,8 +123,8 @@ def run(workdir):
         radio.kill()
     block = dumped[BLOCK]
     check(sum(block) % 256 == 0, "the radio's alignment block sums to 0")
-    check(dumped[POWER_SET] == image[POWER_SET] + raised,
-          "the power set is %d, stored %d + %d" % (dumped[POWER_SET], image[POWER_SET], raised))
+    check(dumped[POWER_SET] == programmed == image[POWER_SET] + 1,
+          "the power set is %d, programmed %d" % (dumped[POWER_SET], programmed))
     check(dumped[DEVIATION] == image[DEVIATION], "the deviation left with F10 F10 is unchanged")
     others = [hex(0x03B + i) for i in range(len(block) - 1)
               if 0x03B + i != POWER_SET and block[i] != image[0x03B + i]]
