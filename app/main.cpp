@@ -11,6 +11,8 @@
 #include "archive/save_to_archive.h"
 #include "codeplug/codeplug_image.h"
 #include "editor/change_view_menu.h"
+#include "editor/head_type_screen.h"
+#include "editor/program_radio.h"
 #include "link/bus_link.h"
 #include "link/bus_trace.h"
 #include "link/bus_window.h"
@@ -20,6 +22,7 @@
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
+#include "service/service_menu.h"
 #include "shell/program.h"
 #include "shell/run_state.h"
 #include "sim/sim_device_factory.h"
@@ -73,6 +76,13 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
   };
   submenus.change_view = [&parts](zn::shell::RunState& rs, int set, int) {
     zn::editor::ChangeViewMenu(rs, parts.image, set, false);
+  };
+  submenus.service = [&parts](zn::shell::RunState& rs, int set) {
+    zn::service::ServiceHooks hooks;
+    hooks.control_head_change = [&parts](zn::shell::RunState& r, int s) {
+      zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus), s);
+    };
+    zn::service::ServiceMenu(rs, parts.bus, hooks, set);
   };
   return submenus;
 }

@@ -13,6 +13,7 @@ namespace zn::platform {
 namespace {
 
 std::atomic<bool> g_termination_requested{false};
+std::atomic<int> g_deferrals{0};
 int g_pipe[2] = {-1, -1};
 
 // Kept in plain storage: a fatal-signal handler may only call write(2) on memory it already has.
@@ -66,7 +67,15 @@ int TerminationFd() {
 }
 
 bool TerminationRequested() {
-  return g_termination_requested.load();
+  return g_termination_requested.load() && g_deferrals.load() == 0;
+}
+
+TerminationDeferral::TerminationDeferral() {
+  ++g_deferrals;
+}
+
+TerminationDeferral::~TerminationDeferral() {
+  --g_deferrals;
 }
 
 void RequestTermination() {

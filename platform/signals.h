@@ -17,6 +17,16 @@ bool TerminationRequested();
 void RequestTermination();
 void ClearTerminationRequest();
 
+// While one lives, TerminationRequested() answers false, so that the last exchanges of an orderly
+// end (de-keying a radio's transmitter) can run; the request stands again afterwards.
+class TerminationDeferral {
+ public:
+  TerminationDeferral();
+  ~TerminationDeferral();
+  TerminationDeferral(const TerminationDeferral&) = delete;
+  TerminationDeferral& operator=(const TerminationDeferral&) = delete;
+};
+
 // On a fatal signal of the program's own (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) the handler
 // writes `reset` to the terminal before the default action, so the user's terminal is usable.
 void InstallFatalSignalReset(std::string reset);

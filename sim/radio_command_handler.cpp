@@ -11,11 +11,15 @@ namespace {
 using link::PacketHeader;
 
 constexpr std::size_t kMostBytesPerRequest = 16;
+// The second synthesizer value of the shared UHF test point: it tunes point 7.
+constexpr std::uint16_t kSharedPointAddress = 0x87;
+constexpr int kSharedPoint = 7;
 
 }  // namespace
 
 SimRadio::Answer SimRadio::Execute(const PacketHeader& header,
                                    const std::vector<std::uint8_t>& data, bool oversize) {
+  Poll();
   const CommandRule* rule = RuleOf(header.command_word);
   const Answer refuse{link::kNegativeAcknowledgeCode, {}};
   if (rule == nullptr) return refuse;
@@ -29,10 +33,12 @@ SimRadio::Answer SimRadio::Execute(const PacketHeader& header,
       return ack;
     case link::kEnterServiceMode:
       flags_.service = true;
+      bench_.LoadRegisters(memory_);
       return ack;
     case link::kEndConnection:
       // Leaving the connection leaves service mode, and a radio never stays keyed out of it.
       flags_ = {};
+      if (keyed()) TransmitterChanged(TransmitterChange::kDekeyedByEndConnection);
       memory_.Write(link::kTransmitterAddress,
                     memory_.Read(link::kTransmitterAddress) & ~link::kTransmitterKeyedBit);
       rate_after_reply_ = kRadioNormalRate;
@@ -50,9 +56,13 @@ SimRadio::Answer SimRadio::Execute(const PacketHeader& header,
     case link::kSelectTestPoint:
       if (data.size() != 2 || (data[1] & 0x30) != 0) return refuse;
       test_point_ = data[1];
+      bench_.SelectPoint(data[1], memory_);
+      return ack;
+    case link::kServiceCommand33:
+      bench_.Latch(memory_);
       return ack;
     default:
-      return ack;  // 33h, 3Eh, 40h: acknowledged
+      return ack;  // 3Eh, 40h: acknowledged
   }
 }
 
@@ -102,6 +112,7 @@ SimRadio::Answer SimRadio::PressPtt(const std::vector<std::uint8_t>& data) {
   if (data.size() != 2 || data[1] != link::kPttPress) return {link::kNegativeAcknowledgeCode, {}};
   memory_.Write(link::kTransmitterAddress,
                 memory_.Read(link::kTransmitterAddress) ^ link::kTransmitterKeyedBit);
+  TransmitterChanged(keyed() ? TransmitterChange::kKeyedByPtt : TransmitterChange::kDekeyedByPtt);
   return {link::kPressPtt, {}};
 }
 
@@ -113,6 +124,27 @@ void SimRadio::StoreByte(std::uint16_t address, std::uint8_t value, std::uint8_t
                                       (memory_.Read(address) & link::kTransmitterKeyedBit));
   }
   memory_.Write(address, value);
+  if (address == kSharedPointAddress) bench_.SelectPoint(kSharedPoint, memory_);
+}
+
+void SimRadio::TransmitterChanged(TransmitterChange change) {
+  bench_.Changed(change, Now(), memory_);
+}
+
+void SimRadio::Poll() {
+  if (keyed() && bench_.TimeLimitReached(Now())) {
+    memory_.Write(link::kTransmitterAddress,
+                  memory_.Read(link::kTransmitterAddress) & ~link::kTransmitterKeyedBit);
+    TransmitterChanged(TransmitterChange::kDekeyedByTimeLimit);
+  }
+  NotifyBench();
+}
+
+void SimRadio::NotifyBench() {
+  const BenchReading now = bench_reading();
+  if (now == last_reading_) return;
+  last_reading_ = now;
+  if (on_bench_change_) on_bench_change_(now);
 }
 
 }  // namespace zn::sim

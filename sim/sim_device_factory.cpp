@@ -25,7 +25,9 @@ DeviceFactory MakeSimDeviceFactory(platform::Clock& clock, SimTiming timing) {
       std::optional<RadioMemory> memory =
           key.empty() ? std::optional(RadioMemory::Blank()) : LoadRadioImage(key);
       if (!memory) return nullptr;
-      auto line = std::make_shared<SimLine>(std::make_shared<SimRadio>(*memory), timing);
+      auto radio = std::make_shared<SimRadio>(*memory);
+      radio->SetClock(&clock);
+      auto line = std::make_shared<SimLine>(radio, timing);
       found = lines->emplace(key, std::move(line)).first;
     }
     return std::make_unique<SimSerialDevice>(found->second, clock);

@@ -75,7 +75,9 @@ void SimRadio::PowerCycle() {
   ListenAt(kRadioNormalRate);
   rate_after_reply_.reset();
   Abandon();
+  if (keyed()) TransmitterChanged(TransmitterChange::kDekeyedByPowerCycle);
   memory_.Write(link::kTransmitterAddress, 0x00);
+  NotifyBench();
 }
 
 void SimRadio::ListenAt(unsigned rate) {
@@ -163,6 +165,7 @@ std::optional<Reply> SimRadio::Respond(const PacketHeader& header,
   }
   record.response = answer.code;
   frames_.push_back(record);
+  NotifyBench();
   // The reply goes out at the rate the request came at; a speed change follows it.
   Reply reply =
       BuildReply(header, std::move(answer), listen_rate_, strikes(FaultKind::kBadChecksum));

@@ -14,11 +14,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "link/frame/bus_frame.h"
 #include "link/frame/connection_flags.h"
+#include "platform/clock.h"
+#include "sim/bench.h"
 #include "sim/faults.h"
 #include "sim/radio_memory.h"
 
@@ -74,6 +77,18 @@ class SimRadio {
   RadioMemory& memory() { return memory_; }
   const RadioMemory& memory() const { return memory_; }
 
+  // The radio's sense of time, for its own key-up limit; without a clock time stands still.
+  void SetClock(const platform::Clock* clock) { clock_ = clock; }
+  // Lets the radio's key-up limit act when no request comes (the radiosim loop calls it).
+  void Poll();
+  // The bench reading of the transmitter model (sim/bench.h), and a listener told of each change.
+  BenchReading bench_reading() const { return bench_.Reading(memory_, keyed()); }
+  void OnBenchChange(std::function<void(const BenchReading&)> listener) {
+    on_bench_change_ = std::move(listener);
+  }
+  // Every keying and de-keying, with its cause.
+  const std::vector<TransmitterEvent>& transmitter_events() const { return bench_.events(); }
+
   // Records for tests, in the order things happened.
   const std::vector<ReceivedFrame>& frames() const { return frames_; }
   const std::vector<unsigned>& listen_rates() const { return listen_rates_; }
@@ -110,6 +125,11 @@ class SimRadio {
   Answer PressPtt(const std::vector<std::uint8_t>& data);
   Answer SetBusSpeed(const std::vector<std::uint8_t>& data);
   void StoreByte(std::uint16_t address, std::uint8_t value, std::uint8_t command);
+  platform::TimePoint Now() const {
+    return clock_ != nullptr ? clock_->Now() : platform::TimePoint{};
+  }
+  void TransmitterChanged(TransmitterChange change);
+  void NotifyBench();
   void ListenAt(unsigned rate);
   Reply BuildReply(const link::PacketHeader& request, Answer answer, unsigned rate,
                    bool bad_checksum);
@@ -120,6 +140,10 @@ class SimRadio {
   std::optional<unsigned> rate_after_reply_;
   std::optional<std::uint8_t> test_point_;
   std::vector<ArmedFault> faults_;
+  ServiceBench bench_;
+  const platform::Clock* clock_ = nullptr;
+  std::function<void(const BenchReading&)> on_bench_change_;
+  BenchReading last_reading_;
 
   bool collecting_ = false;
   std::vector<std::uint8_t> chars_;

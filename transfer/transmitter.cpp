@@ -46,7 +46,10 @@ void WriteAt(shell::RunState& rs, int column, int row, std::string_view text) {
   rs.tty.WriteText(text);
 }
 
-void DrawIndicator(shell::RunState& rs, bool keyed, int row, std::string_view frequency_text) {
+}  // namespace
+
+void DrawTransmitterIndicator(shell::RunState& rs, bool keyed, int row,
+                              std::string_view frequency_text) {
   rs.tty.SelectWindow(shell::BodyWindow);
   if (keyed) {
     rs.tty.SetColour(kBrightWhiteBlinking, shell::RoleColour(rs, shell::kRoleBackground));
@@ -65,15 +68,13 @@ void DrawIndicator(shell::RunState& rs, bool keyed, int row, std::string_view fr
   shell::Refresh(rs);
 }
 
-}  // namespace
-
 link::BusStatus SetTransmitter(shell::RunState& rs, link::BusLink& link, bool wanted, int row,
                                std::string_view frequency_text) {
   link.settings().idle = link::kServiceIdle;
   const auto keyed = ReadKeyed(link);
   if (!keyed) return link.status();
   if (*keyed != wanted && Toggle(rs, link, wanted) != link::BusStatus::kOk) return link.status();
-  DrawIndicator(rs, wanted, row, frequency_text);
+  DrawTransmitterIndicator(rs, wanted, row, frequency_text);
   return link::BusStatus::kOk;
 }
 

@@ -18,6 +18,10 @@ namespace zn::transfer {
 link::BusStatus SetTransmitter(shell::RunState& rs, link::BusLink& link, bool wanted, int row,
                                std::string_view frequency_text);
 
+// The indicator alone, as SetTransmitter draws it for `keyed`, for a screen drawn again.
+void DrawTransmitterIndicator(shell::RunState& rs, bool keyed, int row,
+                              std::string_view frequency_text);
+
 // False, with "Function Not Available While Keyed." on the status lines for two seconds and a
 // beep, when `keyed`; true otherwise.
 bool KeyedGuard(shell::RunState& rs, bool keyed);

@@ -44,12 +44,12 @@ class Radiosim:
     """zn410-radiosim with a link to its device in the working folder; its image is dumped when it
     stops."""
 
-    def __init__(self, workdir, name, image_path):
+    def __init__(self, workdir, name, image_path, args=()):
         self.link = os.path.join(workdir, name)
         self.dump = os.path.join(workdir, name + ".dump")
         self.process = subprocess.Popen(
-            [RADIOSIM, "--image", image_path, "--link", self.link, "--dump", self.dump],
-            stdout=subprocess.PIPE, text=True)
+            [RADIOSIM, "--image", image_path, "--link", self.link, "--dump", self.dump]
+            + list(args), stdout=subprocess.PIPE, text=True)
         self.device = self.process.stdout.readline().strip()
         check(self.device.startswith("/dev/"), "radiosim printed its device: %r" % self.device)
 

@@ -121,6 +121,32 @@ TEST_F(RadiosimTest, AnImageIsWhatTheRadioHolds) {
   EXPECT_EQ(*model, "V58QRN5PB1_W");
 }
 
+// The first line of `path` once it starts with `prefix`, waiting up to two seconds.
+std::string EventuallyReads(const std::filesystem::path& path, std::string_view prefix) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) {
+    const auto bytes = ReadFile(path);
+    text.assign(bytes.begin(), bytes.end());
+    if (text.starts_with(prefix)) break;
+    std::this_thread::sleep_for(10ms);
+  }
+  return text;
+}
+
+TEST_F(RadiosimTest, TheBenchReadingFollowsTheTransmitter) {
+  const auto bench = dir / "bench.txt";
+  auto sim = Start({"--blank", "--bench", bench.string()});
+  ASSERT_TRUE(sim);
+  ASSERT_TRUE(OpenPort(sim->device()));
+  bus->NormalSpeed();
+  ASSERT_EQ(bus->EnterServiceMode(), link::BusStatus::kOk);
+  ASSERT_EQ(bus->PressPtt(), link::BusStatus::kOk);
+  EXPECT_EQ(EventuallyReads(bench, "TX ON").substr(0, 11),
+            "TX ON  22.5");  // a blank radio: range 1
+  ASSERT_EQ(bus->PressPtt(), link::BusStatus::kOk);
+  EXPECT_EQ(EventuallyReads(bench, "TX OFF"), "TX OFF\n");
+}
+
 class RecoveryCounter final : public link::LinkHost {
  public:
   void ShowRecovery() override { ++recoveries; }
@@ -141,13 +167,14 @@ TEST_F(RadiosimTest, ToldFaultsReachTheProgram) {
 
 TEST(RadiosimOptions, ParseTheCommandLine) {
   std::string error;
-  const auto o = ParseOptions(
-      {"--image", "r.img", "--dump", "d.img", "--turnaround", "5", "--fault",
-       "stall,index=7,ms=200", "--fault", "silent-after,count=3", "--adapter-latency", "16"},
-      error);
+  const auto o = ParseOptions({"--image", "r.img", "--dump", "d.img", "--bench", "b.txt",
+                               "--turnaround", "5", "--fault", "stall,index=7,ms=200", "--fault",
+                               "silent-after,count=3", "--adapter-latency", "16"},
+                              error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->image, "r.img");
   EXPECT_EQ(o->dump, "d.img");
+  EXPECT_EQ(o->bench, "b.txt");
   EXPECT_EQ(o->turnaround, 5ms);
   EXPECT_EQ(o->adapter_latency, 16ms);
   ASSERT_EQ(o->faults.size(), 2u);
@@ -163,6 +190,7 @@ TEST(RadiosimOptions, RefuseWhatTheyCannotDo) {
       {},
       {"--blank", "--image", "r.img"},
       {"--image"},
+      {"--blank", "--bench"},
       {"--blank", "--fault", "parity"},  // a pty carries no parity errors
       {"--blank", "--fault", "nak,count=x"},
       {"--blank", "--fault", "nak,colour=3"},

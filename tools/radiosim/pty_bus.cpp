@@ -26,6 +26,7 @@ void Take(const platform::PtyMaster& pty, sim::SimLine& line) {
 void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
                const platform::SignalWatch& signals, const std::function<void()>& dump) {
   for (;;) {
+    line.radio().Poll();  // the radio's own key-up limit acts without a request
     Deliver(pty, line);
     const auto next = line.NextArrival();
     const auto deadline = next ? *next : Clock::now() + std::chrono::seconds(1);

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/pty_master.h"
 #include "platform/signal_watch.h"
@@ -42,6 +44,23 @@ bool Dump(const zn::sim::SimRadio& radio, const std::string& path) {
   return error == 0;
 }
 
+// Each bench reading as it changes: the latest in the --bench file (written whole), or a line on
+// standard error.
+void ShowBenchReadings(zn::sim::SimRadio& radio, const std::string& path) {
+  radio.OnBenchChange([path](const zn::sim::BenchReading& reading) {
+    const std::string line = reading.Line() + "\n";
+    if (path.empty()) {
+      std::fputs(line.c_str(), stderr);
+      return;
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(line.data()),
+                                              line.size());
+    if (zn::platform::FileIo().WriteWhole(path, bytes) != 0) {
+      std::fprintf(stderr, "zn410-radiosim: cannot write %s\n", path.c_str());
+    }
+  });
+}
+
 int Run(const Options& o) {
   std::optional<zn::sim::RadioMemory> memory =
       o.blank ? zn::sim::RadioMemory::Blank() : zn::sim::LoadRadioImage(o.image);
@@ -63,6 +82,9 @@ int Run(const Options& o) {
     return 1;
   }
   auto radio = std::make_shared<zn::sim::SimRadio>(*memory);
+  const zn::platform::SystemClock clock;
+  radio->SetClock(&clock);
+  ShowBenchReadings(*radio, o.bench);
   zn::sim::SimLine line(radio, {o.turnaround, {o.adapter_latency}});
   // Characters are handed over when they end on the line, to the microsecond.
   zn::platform::UseFineTimerSlack();

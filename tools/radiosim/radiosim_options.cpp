@@ -75,8 +75,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     const bool has_value = i + 1 < args.size();
     if (arg == "--blank") {
       o.blank = true;
-    } else if ((arg == "--image" || arg == "--link" || arg == "--dump" || arg == "--turnaround" ||
-                arg == "--adapter-latency" || arg == "--fault") &&
+    } else if ((arg == "--image" || arg == "--link" || arg == "--dump" || arg == "--bench" ||
+                arg == "--turnaround" || arg == "--adapter-latency" || arg == "--fault") &&
                !has_value) {
       error = std::string(arg) + " needs a value";
       return std::nullopt;
@@ -86,6 +86,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       o.link = args[++i];
     } else if (arg == "--dump") {
       o.dump = args[++i];
+    } else if (arg == "--bench") {
+      o.bench = args[++i];
     } else if (arg == "--turnaround") {
       const auto ms = Number(args[++i]);
       if (!ms || *ms > 1000) {

@@ -1,0 +1,166 @@
+#include "service/adjustment_screen.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "service/adjustment_session.h"
+#include "service/value_scale.h"
+#include "shell/field_screen.h"
+#include "shell/help_screen.h"
+#include "shell/menu.h"
+#include "shell/screen_print.h"
+#include "shell/screen_scope.h"
+
+namespace zn::service {
+namespace {
+
+constexpr int kSet = 4;
+constexpr int kTitleRow = 3;
+constexpr int kScaleColumn = 25;
+constexpr int kScaleRow = 6;
+constexpr int kValueColumn = 30;
+constexpr int kValueRow = 9;
+constexpr int kAdjustValuePrompt = 6;  // "Use UP/DOWN Arrows To Adjust Value."
+
+struct AdjustmentContext {
+  shell::RunState& rs;
+  AdjustmentSession& session;
+  mutable int marker = -1;  // where the scale's marker stands
+};
+
+using Screen = shell::FieldScreen<AdjustmentContext>;
+
+std::string ValueText(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%03d", value);
+  return text;
+}
+
+void MoveMarker(const AdjustmentContext& c) {
+  c.marker = MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, c.session.value(), 0,
+                             c.session.maximum());
+}
+
+void DrawBody(shell::RunState& rs, const AdjustmentContext& c) {
+  for (const TitlePart& part : c.session.rules().title) {
+    if (part.text.empty()) continue;
+    rs.tty.GotoXY(part.column, kTitleRow);
+    rs.tty.WriteText(part.text);
+  }
+  DrawValueScale(rs, kScaleColumn, kScaleRow, 0, c.session.maximum());
+  c.marker = -1;
+  MoveMarker(c);
+  c.session.transmitter().Redraw();
+}
+
+std::string FillValue(const AdjustmentContext& c) {
+  return ValueText(c.session.value());
+}
+
+shell::Stepped StepValue(const AdjustmentContext& c, std::string_view, bool up) {
+  const int delta = up ? 1 : -1;
+  if (!c.session.CanStep(delta)) return {};  // the engine beeps
+  return {ValueText(c.session.value() + delta), 0};
+}
+
+shell::Checked CheckValue(AdjustmentContext& c, std::string_view text) {
+  int value = -1;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  if (value < 0 || value > c.session.maximum()) return shell::Refused();
+  c.session.SetValue(value);
+  MoveMarker(c);
+  c.session.KeyedPass();
+  return shell::Accepted(ValueText(value));
+}
+
+shell::KeyDone TogglePtt(Screen& s) {
+  s.ctx().session.ToggleTransmitter();
+  s.ctx().session.KeyedPass();
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone KeyUpTimedOut(Screen& s) {
+  s.ctx().session.KeyUpTimedOut();
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Help(Screen& s) {
+  AdjustmentSession& session = s.ctx().session;
+  if (session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::HelpScreen(s.rs(), session.rules().help_topic, kSet);
+  }
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Print(Screen& s) {
+  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::ScreenPrint(s.rs(), true, true, true, kSet);
+  }
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone ProgramValue(Screen& s) {
+  s.ctx().session.Program();
+  shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Leave(Screen& s) {
+  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
+    {shell::KeyF6, TogglePtt},
+    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyF1, Help},
+    {shell::KeyShiftF1, Help},
+    {shell::KeyF5, Print},
+    {shell::KeyF8, ProgramValue},
+    {shell::KeyF10, Leave},
+    {shell::KeyEsc, Leave},
+}};
+
+shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
+  shell::FieldRow<AdjustmentContext> row;
+  row.look.label = std::string(rules.value_label);
+  row.look.column = kValueColumn;
+  row.look.row = kValueRow;
+  row.look.value = "000";
+  row.look.prompt = kAdjustValuePrompt;
+  row.look.help_topic = rules.help_topic;
+  row.fill = FillValue;
+  row.check = CheckValue;
+  row.step = StepValue;
+  return row;
+}
+
+}  // namespace
+
+void RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
+                   int caller_set) {
+  const AdjustmentRules& rules = RulesOf(kind);
+  shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
+  AdjustmentSession session(rs, radio, kind, warn);
+  if (session.Open()) {
+    AdjustmentContext ctx{rs, session};
+    const std::array fields = {ValueRow(rules)};
+    const shell::FieldScreenDef<AdjustmentContext> def = {
+        .rules = {.set = kSet,
+                  .marks_codeplug = false,
+                  .digit_arrows = false,
+                  .dot_fill = false,
+                  .clear_status_after_edit = false},
+        .fields = fields,
+        .keys = kKeys,
+        .draw = DrawBody,
+    };
+    Screen screen(rs, def, ctx);
+    screen.Run();
+  }
+  session.Close();
+}
+
+}  // namespace zn::service

@@ -1,0 +1,138 @@
+#include "service/service_menu.h"
+
+#include <array>
+#include <string_view>
+
+#include "transfer/identify_radio.h"
+#include "service/adjustment_screen.h"
+#include "service/service_mode_question.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+
+namespace zn::service {
+namespace {
+
+constexpr int kServiceMenuId = 2;
+constexpr int kServiceSet = 2;
+constexpr int kAlignmentSet = 3;
+constexpr int kServiceTopic = 2000;
+constexpr int kAlignmentTopic = 2200;
+constexpr int kNoCodeplugBox = 8;
+
+constexpr std::string_view kServiceTitle = "SERVICE MENU";
+constexpr std::array<std::string_view, 10> kServiceLines = {
+    "F1  - HELP",
+    "F2  - ALIGNMENT: Transmitter and Receiver",
+    "F3  - ",
+    "F4  - ",
+    "F5  - ",
+    "F6  - BOARD REPLACEMENT",
+    "F7  - CHANGE CONTROL HEAD TYPE",
+    "F8  - ",
+    "F9  - ",
+    "F10 - EXIT/Return To MAIN Menu",
+};
+constexpr std::string_view kAlignmentTitle = "ALIGNMENT MENU";
+constexpr std::array<std::string_view, 10> kAlignmentLines = {
+    "F1  - HELP",
+    "F2  -",
+    "F3  - DEVIATION Adjustment",
+    "F4  -",
+    "F5  - REFERENCE OSCILLATOR WARP Adjustment",
+    "F6  -",
+    "F7  - TX POWER Adjustment",
+    "F8  -",
+    "F9  -",
+    "F10 - EXIT/Return to SERVICE Menu",
+};
+
+shell::MenuDefinition Menu(int set, std::string_view tag, int help_topic, std::string_view title,
+                           const std::array<std::string_view, 10>& lines) {
+  shell::MenuDefinition menu;
+  menu.menu_id = kServiceMenuId;
+  menu.set = set;
+  menu.tag = tag;
+  menu.help_topic = help_topic;
+  menu.title = title;
+  for (std::size_t i = 0; i < lines.size(); ++i) menu.lines[i] = lines[i];
+  return menu;
+}
+
+// IdentifyRadio in its reporting form; false when it left F10 (the user gave up, or the model
+// cannot be serviced).
+bool Identified(shell::RunState& rs, link::BusLink& bus) {
+  transfer::IdentifyRadio(rs, bus, true);
+  return rs.key != shell::KeyF10;
+}
+
+void RunHook(shell::RunState& rs, const std::function<void(shell::RunState&, int)>& hook) {
+  if (hook) {
+    hook(rs, kServiceSet);
+  } else {
+    shell::KeyNotDefined(rs);
+  }
+}
+
+bool DispatchService(shell::RunState& rs, link::BusLink& bus, const ServiceHooks& hooks,
+                     shell::KeyCode key) {
+  switch (key) {
+    case shell::KeyF2:
+      if (Identified(rs, bus)) AlignmentMenu(rs, bus, kServiceSet);
+      return true;
+    case shell::KeyF6:
+      RunHook(rs, hooks.board_replacement);
+      return true;
+    case shell::KeyF7:
+      if (rs.codeplug_state == shell::NoCodeplug) {
+        shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+      } else {
+        RunHook(rs, hooks.control_head_change);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The unsaved-changes question, the identification, then the screen.
+void OpenAdjustment(shell::RunState& rs, link::BusLink& bus, Adjustment kind) {
+  if (!MayEnterServiceMode(rs) || !Identified(rs, bus)) return;
+  ServiceRadio radio = IdentifiedRadio(rs, bus);
+  RunAdjustment(rs, radio, kind, kind == Adjustment::kTxPower, kAlignmentSet);
+}
+
+bool DispatchAlignment(shell::RunState& rs, link::BusLink& bus, shell::KeyCode key) {
+  switch (key) {
+    case shell::KeyF3:
+      OpenAdjustment(rs, bus, Adjustment::kDeviation);
+      return true;
+    case shell::KeyF5:
+      OpenAdjustment(rs, bus, Adjustment::kWarp);
+      return true;
+    case shell::KeyF7:
+      OpenAdjustment(rs, bus, Adjustment::kTxPower);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ServiceMenu(shell::RunState& rs, link::BusLink& bus, const ServiceHooks& hooks,
+                 int caller_set) {
+  shell::MenuDefinition menu =
+      Menu(kServiceSet, ":SRVC", kServiceTopic, kServiceTitle, kServiceLines);
+  menu.dispatch = [&](shell::KeyCode key, int) { return DispatchService(rs, bus, hooks, key); };
+  shell::RunMenu(rs, menu, caller_set);
+}
+
+void AlignmentMenu(shell::RunState& rs, link::BusLink& bus, int caller_set) {
+  shell::MenuDefinition menu =
+      Menu(kAlignmentSet, ":ALGN", kAlignmentTopic, kAlignmentTitle, kAlignmentLines);
+  menu.dispatch = [&](shell::KeyCode key, int) { return DispatchAlignment(rs, bus, key); };
+  shell::RunMenu(rs, menu, caller_set);
+}
+
+}  // namespace zn::service

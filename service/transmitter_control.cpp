@@ -1,0 +1,84 @@
+#include "service/transmitter_control.h"
+
+#include "transfer/transmitter.h"
+#include "platform/signals.h"
+#include "service/test_point.h"
+#include "shell/line_edit.h"
+#include "shell/message_box.h"
+
+namespace zn::service {
+namespace {
+
+constexpr int kKeyedTooLongBox = 14;
+
+}  // namespace
+
+TransmitterControl::TransmitterControl(shell::RunState& rs, ServiceRadio& radio, int row, int point,
+                                       AfterDekey after)
+    : rs_(rs), radio_(radio), row_(row), point_(point), after_(after) {}
+
+TransmitterControl::~TransmitterControl() {
+  if (!keyed_) return;
+  // The last exchanges of an orderly end: a pending termination must not cut them short, and
+  // nothing may escape a destructor.
+  const platform::TerminationDeferral deferral;
+  try {
+    SetRadio(false);
+  } catch (...) {
+  }
+  shell::DisarmEditTimeout(rs_);
+}
+
+bool TransmitterControl::SetRadio(bool wanted) {
+  return transfer::SetTransmitter(rs_, radio_.bus, wanted, row_,
+                              TestFrequencyText(radio_.range_code, point_)) == link::BusStatus::kOk;
+}
+
+bool TransmitterControl::ShowOff() {
+  return SetRadio(false);
+}
+
+void TransmitterControl::Redraw() {
+  transfer::DrawTransmitterIndicator(rs_, keyed_, row_, TestFrequencyText(radio_.range_code, point_));
+}
+
+bool TransmitterControl::Key() {
+  if (!SetRadio(true)) return false;
+  keyed_ = true;
+  shell::ArmEditTimeout(rs_, kKeyUpLimit);
+  return true;
+}
+
+bool TransmitterControl::Dekey() {
+  shell::DisarmEditTimeout(rs_);
+  keyed_ = false;
+  if (!SetRadio(false)) {
+    keyed_ = true;  // perhaps still transmitting: every way out tries again
+    return false;
+  }
+  if (after_ == AfterDekey::kEnterServiceMode) radio_.bus.EnterServiceMode();
+  return true;
+}
+
+void TransmitterControl::Toggle() {
+  if (keyed_) {
+    Dekey();
+  } else {
+    Key();
+  }
+}
+
+void TransmitterControl::TimedOut() {
+  Dekey();
+  shell::ErrorMessageBox(rs_, kKeyedTooLongBox, shell::kBoxContinue);
+}
+
+void TransmitterControl::AfterFailure() {
+  if (keyed_) Dekey();
+}
+
+bool TransmitterControl::MayLeaveForHelpOrPrint() {
+  return transfer::KeyedGuard(rs_, keyed_);
+}
+
+}  // namespace zn::service

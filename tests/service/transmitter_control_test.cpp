@@ -1,0 +1,104 @@
+// The rules every keying screen shares: keying arms the key-up deadline, de-keying re-enters
+// service mode, and no way out leaves the radio transmitting.
+#include "service/transmitter_control.h"
+
+#include <gtest/gtest.h>
+
+#include "link/frame/radio_command.h"
+#include "platform/signals.h"
+#include "platform/terminated.h"
+#include "service_fixture.h"
+
+namespace zn::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using service::TransmitterControl;
+using sim::TransmitterChange;
+
+class TransmitterControlTest : public ServiceTest {
+ protected:
+  TransmitterControlTest() {
+    link.EnterServiceMode();
+    radio->ClearRecords();
+  }
+  ~TransmitterControlTest() override { platform::ClearTerminationRequest(); }
+};
+
+TEST_F(TransmitterControlTest, KeyingArmsTheDeadlineAndEachKeyingRestartsIt) {
+  TransmitterControl tx(rs, service_radio, 14, 7);
+  ASSERT_TRUE(tx.Key());
+  EXPECT_TRUE(radio->keyed());
+  ASSERT_TRUE(rs.edit_deadline.has_value());
+  EXPECT_EQ(*rs.edit_deadline - clock.Now(), 180s);
+  clock.Advance(100s);
+  ASSERT_TRUE(tx.Dekey());
+  EXPECT_FALSE(rs.edit_deadline.has_value());
+  ASSERT_TRUE(tx.Key());
+  EXPECT_GE(*rs.edit_deadline - clock.Now(), 179s);
+  tx.Dekey();
+}
+
+TEST_F(TransmitterControlTest, DekeyingPutsTheRadioBackIntoServiceMode) {
+  TransmitterControl tx(rs, service_radio, 14, 7);
+  tx.Key();
+  const std::size_t from = radio->frames().size();
+  ASSERT_TRUE(tx.Dekey());
+  const std::vector<Sent> sent = Sends(from);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().command, link::kEnterServiceMode);
+  EXPECT_EQ(TransmitterChanges(),
+            (std::vector{TransmitterChange::kKeyedByPtt, TransmitterChange::kDekeyedByPtt}));
+}
+
+TEST_F(TransmitterControlTest, TheCalibrationFormStaysOutOfServiceModeCommands) {
+  TransmitterControl tx(rs, service_radio, 14, 7, service::AfterDekey::kStay);
+  tx.Key();
+  const std::size_t from = radio->frames().size();
+  tx.Dekey();
+  for (const Sent& s : Sends(from)) EXPECT_NE(s.command, link::kEnterServiceMode);
+}
+
+TEST_F(TransmitterControlTest, AFailedKeyingStaysDekeyedWithNoDeadline) {
+  line->Inject({sim::FaultKind::kNoReply, 0, 0, 100}, clock.Now());
+  TransmitterControl tx(rs, service_radio, 14, 7);
+  EXPECT_FALSE(tx.Key());
+  EXPECT_FALSE(tx.keyed());
+  EXPECT_FALSE(rs.edit_deadline.has_value());
+}
+
+TEST_F(TransmitterControlTest, TheKeyedGuardHoldsOnlyWhileKeyed) {
+  TransmitterControl tx(rs, service_radio, 14, 7);
+  EXPECT_TRUE(tx.MayLeaveForHelpOrPrint());
+  tx.Key();
+  EXPECT_FALSE(tx.MayLeaveForHelpOrPrint());
+  EXPECT_EQ(rs.status_lines[0], "Function Not Available While Keyed.");
+  tx.Dekey();
+  EXPECT_TRUE(tx.MayLeaveForHelpOrPrint());
+}
+
+TEST_F(TransmitterControlTest, GoingOutOfScopeKeyedDekeysTheRadio) {
+  {
+    TransmitterControl tx(rs, service_radio, 14, 7);
+    tx.Key();
+  }
+  EXPECT_FALSE(radio->keyed());
+  EXPECT_EQ(TransmitterChanges().back(), TransmitterChange::kDekeyedByPtt);
+}
+
+TEST_F(TransmitterControlTest, TerminationUnwindingStillDekeysTheRadio) {
+  EXPECT_THROW(
+      {
+        TransmitterControl tx(rs, service_radio, 14, 7);
+        tx.Key();
+        platform::RequestTermination();
+        link.ReadByte(link::kTransmitterAddress);  // the next wait on the line ends the program
+      },
+      platform::Terminated);
+  EXPECT_FALSE(radio->keyed());
+  EXPECT_EQ(TransmitterChanges(),
+            (std::vector{TransmitterChange::kKeyedByPtt, TransmitterChange::kDekeyedByPtt}));
+}
+
+}  // namespace
+}  // namespace zn::testing
