@@ -1,0 +1,170 @@
+#include "print/archive_list.h"
+
+#include <algorithm>
+
+#include "archive/archive_texts.h"
+#include "archive/screen_text.h"
+#include "codeplug/number_text.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/line_edit.h"
+#include "shell/messages.h"
+#include "shell/print_layer.h"
+#include "shell/screen_scope.h"
+
+namespace zn::print {
+namespace {
+
+constexpr int kAskSet = 6;
+constexpr std::string_view kAskTag = ":ARCHIVE FILE";
+constexpr int kPathRow = 8;
+constexpr int kPathColumn = 15;
+constexpr int kPathWidth = 64;
+constexpr int kEnterPathPrompt = 13;
+constexpr int kNotAValidEntry = 20;
+constexpr int kAskHelpTopic = 5006;
+
+struct Column {
+  int at;
+  std::string_view heading;
+  int rule;
+};
+
+constexpr std::array<Column, 4> kColumns = {{
+    {1, "SERIAL #", 8},
+    {22, "MODEL #", 7},
+    {42, "CUSTOMER", 8},
+    {62, "DATE", 4},
+}};
+
+void PrintHeadings(shell::RunState& rs, std::string_view path) {
+  shell::PrintPageHeader(rs, "ARCHIVE FILE LIST", "", false);
+  shell::PrintText(rs, archive::kArchivePathLabel);
+  shell::PrintText(rs, path);
+  shell::PrintLineEnd(rs, 2);
+  for (const Column& c : kColumns) {
+    shell::PadToColumn(rs, c.at);
+    shell::PrintText(rs, c.heading);
+  }
+  shell::PrintLineEnd(rs);
+  for (const Column& c : kColumns) {
+    shell::PadToColumn(rs, c.at);
+    shell::PrintRepeat(rs, '-', c.rule);
+  }
+  shell::PrintLineEnd(rs);
+}
+
+void PrintEntry(shell::RunState& rs, const archive::ArchiveIndexEntry& e) {
+  const std::array<std::string_view, 4> values = {e.serial, e.model, e.customer, e.date};
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    shell::PadToColumn(rs, kColumns[i].at);
+    shell::PrintText(rs, values[i]);
+  }
+  shell::PrintLineEnd(rs);
+}
+
+std::string Trimmed(std::string_view text) {
+  return std::string(codeplug::TrimBlanks(text));
+}
+
+// The ask form's folder: its path line, and the index opened from it.
+struct Asked {
+  shell::RunState& rs;
+  archive::ArchiveIndex index;
+  std::string path;
+  int last_record = -1;
+};
+
+void DrawPath(Asked& a) {
+  archive::WriteAt(a.rs, 1, kPathRow, archive::kArchivePathLabel);
+  archive::WriteAt(a.rs, kPathColumn, kPathRow, a.path, true);
+}
+
+// Edits the path until Enter (true) or F10 / Esc (false).
+bool EditPath(Asked& a) {
+  for (;;) {
+    shell::ShowPrompt(a.rs, kEnterPathPrompt);
+    shell::KeyCode key = shell::KeyRedraw;
+    a.path = shell::LineEdit(a.rs, a.path, false, true, kPathWidth, kPathColumn, kPathRow, key);
+    a.rs.key = key;
+    if (key == shell::KeyEnter) break;
+    if (shell::IsLeaveKey(key)) return false;
+    if (shell::IsHelpKey(key)) shell::HelpScreen(a.rs, kAskHelpTopic, kAskSet);
+    DrawPath(a);
+  }
+  shell::ShowPrompt(a.rs, 0);
+  return true;
+}
+
+// Opens the index of the path, editing the path again after a failure; false when the user
+// cancels. An empty archive counts as opened.
+bool OpenAsked(Asked& a, bool edit_first) {
+  bool edit = edit_first;
+  for (;;) {
+    DrawPath(a);
+    if (edit && !EditPath(a)) return false;
+    shell::ClearStatus(a.rs);
+    const archive::ArchiveOpen open = a.index.OpenArchive(a.path);
+    if (!open.message[0].empty()) archive::ShowStatusText(a.rs, open.message[0], open.message[1]);
+    if (open.result == archive::kArchiveOpened || open.result == archive::kArchiveEmpty) {
+      a.last_record = open.last_record;
+      DrawPath(a);
+      return true;
+    }
+    shell::Beep(a.rs);
+    edit = true;
+  }
+}
+
+}  // namespace
+
+void PrintArchiveList(shell::RunState& rs, archive::ArchiveIndex& index, int last_record,
+                      std::string_view path, int set) {
+  if (shell::PrintStart(rs)) {
+    // At least one page, so that an empty archive still shows its headings.
+    const int pages = std::max(1, last_record / static_cast<int>(archive::kPageSize) + 1);
+    for (int page = 0; page < pages; ++page) {
+      const int start = page * static_cast<int>(archive::kPageSize);
+      const archive::IndexPage entries =
+          start <= last_record ? index.ReadIndexPage(start) : archive::IndexPage{};
+      PrintHeadings(rs, path);
+      for (const auto& e : entries) {
+        if (rs.print.status != shell::kPrintReady) break;
+        PrintEntry(rs, e);
+      }
+      shell::EndPrintedPage(rs);
+    }
+  }
+  shell::PrintEnd(rs, set);
+}
+
+void AskAndPrintArchiveList(shell::RunState& rs, int caller_set) {
+  shell::ScreenScope scope(rs, kAskSet, kAskTag, caller_set);
+  Asked a{rs, archive::ArchiveIndex{}, rs.config.archive_path.Text()};
+  a.path.resize(kPathWidth, ' ');
+  if (!OpenAsked(a, false)) {
+    shell::LeaveMenu(rs);
+    return;
+  }
+  for (;;) {
+    rs.key = shell::ReadKey(rs);
+    if (rs.key == shell::KeyF5) {
+      PrintArchiveList(rs, a.index, a.last_record, Trimmed(a.path), kAskSet);
+      break;
+    }
+    if (shell::IsLeaveKey(rs.key)) break;
+    if (rs.key == shell::KeyF2) {
+      if (!OpenAsked(a, true)) break;
+    } else if (shell::IsHelpKey(rs.key)) {
+      shell::HelpScreen(rs, kAskHelpTopic, kAskSet);
+      DrawPath(a);
+    } else {
+      shell::ShowStatusMessage(rs, kNotAValidEntry);
+      shell::Beep(rs);
+    }
+  }
+  a.index.CloseArchiveIndex();
+  if (shell::IsLeaveKey(rs.key)) shell::LeaveMenu(rs);
+}
+
+}  // namespace zn::print

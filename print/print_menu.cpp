@@ -1,0 +1,78 @@
+#include "print/print_menu.h"
+
+#include "print/archive_list.h"
+#include "print/channel_report.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/unsaved_changes.h"
+
+namespace zn::print {
+namespace {
+
+constexpr int kMenuId = 5;
+constexpr int kSet = 3;
+constexpr int kHelpTopic = 5000;
+constexpr int kNoCodeplugToPrintBox = 7;
+
+bool HasCodeplug(shell::RunState& rs) {
+  if (rs.codeplug_state != shell::NoCodeplug) return true;
+  shell::ErrorMessageBox(rs, kNoCodeplugToPrintBox, shell::kBoxContinue);
+  rs.key = shell::KeyRedraw;
+  return false;
+}
+
+void ClearBody(shell::RunState& rs) {
+  rs.tty.SelectWindow(shell::BodyWindow);
+  rs.tty.ClearWindow();
+}
+
+// Reading the alignment from the radio puts it into service mode, which drops the codeplug in
+// memory: unsaved changes are asked about first.
+void AlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio, int set) {
+  if (!shell::MayDropCodeplug(rs)) {
+    rs.key = shell::KeyRedraw;
+    return;
+  }
+  PrintAlignmentFromRadio(rs, radio, set);
+}
+
+}  // namespace
+
+void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
+               const RadioAlignmentSource& radio, int caller_set) {
+  shell::MenuDefinition menu{
+      .menu_id = kMenuId,
+      .set = kSet,
+      .tag = "PRINT",
+      .help_topic = kHelpTopic,
+      .title = "PRINT MENU",
+      .lines = {"F1  - HELP", "F2  - RADIO CONFIGURATION: Channel Information", "F3  -", "F4  -",
+                "F5  -", "F6  - ARCHIVE FILES For A Specified Disk",
+                "F7  - ALIGNMENT SUMMARY from RADIO",
+                "F8  - ALIGNMENT SUMMARY from RSS CODEPLUG IMAGE", "F9  -",
+                "F10 - EXIT/Return To MAIN Menu"},
+  };
+  menu.dispatch = [&](shell::KeyCode key, int set) {
+    switch (key) {
+      case shell::KeyF2:
+        if (HasCodeplug(rs)) PrintChannelInformation(rs, image, set);
+        break;
+      case shell::KeyF6:
+        AskAndPrintArchiveList(rs, set);
+        break;
+      case shell::KeyF7:
+        AlignmentFromRadio(rs, radio, set);
+        break;
+      case shell::KeyF8:
+        if (HasCodeplug(rs)) PrintAlignmentFromImage(rs, image, set);
+        break;
+      default:
+        return false;
+    }
+    if (rs.key != shell::KeyQuit) ClearBody(rs);
+    return true;
+  };
+  shell::RunMenu(rs, menu, caller_set);
+}
+
+}  // namespace zn::print
