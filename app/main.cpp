@@ -22,6 +22,9 @@
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
+#include "print/alignment_over_bus.h"
+#include "print/archive_list.h"
+#include "print/print_menu.h"
 #include "service/service_menu.h"
 #include "shell/program.h"
 #include "shell/run_state.h"
@@ -64,6 +67,11 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
   submenus.get_save = [&parts](zn::shell::RunState& rs, int set) {
     zn::archive::ArchiveHooks hooks;
     hooks.bus = &parts.bus;
+    hooks.print_archive_list = [](zn::shell::RunState& r, zn::archive::ArchiveIndex& index,
+                                  int last_record) {
+      const std::string folder = index.path().parent_path().string();
+      zn::print::PrintArchiveList(r, index, last_record, folder, r.key_bar_set);
+    };
     auto get_file = [&parts, hooks](zn::shell::RunState& r, zn::transfer::ArchiveNames& names,
                                     int s) {
       zn::archive::GetFromArchive(r, parts.image, names.file_name, s, hooks);
@@ -83,6 +91,9 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
       zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus), s);
     };
     zn::service::ServiceMenu(rs, parts.bus, hooks, set);
+  };
+  submenus.print = [&parts](zn::shell::RunState& rs, int set) {
+    zn::print::PrintMenu(rs, parts.image, zn::print::AlignmentOverBus(parts.bus), set);
   };
   return submenus;
 }

@@ -92,8 +92,8 @@ void PrintPointTable(shell::RunState& rs, const std::array<int, 16>& values, int
 // Asks after a failed exchange; false when the user gives the report up with F10.
 bool TryAgain(shell::RunState& rs) {
   shell::Beep(rs);
-  shell::ErrorMessageBox(rs, kRadioNotAnsweringBox, shell::kBoxContinueQuit);
-  const bool again = rs.key != shell::KeyF10;
+  const bool again =
+      shell::ErrorMessageBox(rs, kRadioNotAnsweringBox, shell::kBoxContinueQuit) != shell::KeyF10;
   rs.key = shell::KeyRedraw;
   return again;
 }

@@ -1,11 +1,11 @@
 #include "service/adjustment_session.h"
 
-#include "transfer/bus_error_display.h"
 #include "platform/signals.h"
 #include "service/alignment_transfer.h"
 #include "service/test_point.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/bus_error_display.h"
 
 namespace zn::service {
 namespace {

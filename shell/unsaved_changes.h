@@ -11,8 +11,7 @@ inline constexpr int kUnsavedChangesBox = 5;
 // Error-message box 5 when the codeplug has unsaved changes; false when F10 keeps them.
 inline bool MayDropCodeplug(RunState& rs) {
   if (rs.codeplug_state != CodeplugChanged) return true;
-  ErrorMessageBox(rs, kUnsavedChangesBox, kBoxContinueAbort);
-  return rs.key != KeyF10;
+  return ErrorMessageBox(rs, kUnsavedChangesBox, kBoxContinueAbort) != KeyF10;
 }
 
 }  // namespace zn::shell

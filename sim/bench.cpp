@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "codeplug/image_layout.h"
 #include "codeplug/model_table.h"
 #include "codeplug/test_frequencies.h"
-#include "codeplug/image_layout.h"
 
 namespace zn::sim {
 namespace {
@@ -25,7 +25,8 @@ constexpr double kWattsPerStep = 100.0 / 126.0;
 constexpr double kKhzPerStep = 0.1;
 
 codeplug::RangeCode RangeOf(const RadioMemory& memory) {
-  const codeplug::ModelLookup model = codeplug::LookUpModel(memory.Read(codeplug::RadioAddressOfOffset(codeplug::kModelCodeOffset)));
+  const codeplug::ModelLookup model = codeplug::LookUpModel(
+      memory.Read(codeplug::RadioAddressOfOffset(codeplug::kModelCodeOffset)));
   return model.found ? model.range_code : 0;
 }
 
