@@ -45,6 +45,7 @@ void FieldScreenEngine::FillAll() {
     if (auto label = FillLabel(n)) field(n).label = std::move(*label);
     if (auto value = FillValue(n)) field(n).value = std::move(*value);
     if (auto access = FillAccess(n)) field(n).access = *access;
+    if (auto prompt = FillPrompt(n)) field(n).prompt = *prompt;
   }
 }
 
@@ -125,7 +126,8 @@ void FieldScreenEngine::StepText(std::string& text) {
   const std::optional<Stepped> stepped = Step(current_, text, up);
   if (stepped && stepped->text) text = *stepped->text;
   if (stepped && stepped->box != 0) {
-    ErrorMessageBox(rs_, stepped->box, kBoxContinue);
+    ErrorMessageBox(rs_, stepped->box, stepped->box_type);
+    if (rs_.key == KeyF10 && stepped->aborted) text = *stepped->aborted;
     rs_.key = KeyRedraw;  // the box has had its answer
   } else if (!stepped || !stepped->text) {
     Beep(rs_);

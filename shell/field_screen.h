@@ -42,8 +42,10 @@ inline Checked Refilled() {
 
 // What Up or Down made of an edited text.
 struct Stepped {
-  std::optional<std::string> text;  // nothing: this field does not step (a beep)
-  int box = 0;                      // an error-message box shown instead of stepping, 0 for none
+  std::optional<std::string> text;     // nothing: this field does not step (a beep)
+  int box = 0;                         // an error-message box shown instead of stepping, 0 for none
+  int box_type = 0;                    // the box's answers (MessageBoxType); 0 is F2 CONTINUE alone
+  std::optional<std::string> aborted;  // a box that asks: the text when F10 answers it
 };
 
 // What one of the screen's own keys left to do.
@@ -102,6 +104,7 @@ class FieldScreenEngine {
   virtual std::optional<std::string> FillLabel(int n) = 0;
   virtual std::optional<std::string> FillValue(int n) = 0;
   virtual std::optional<int> FillAccess(int n) = 0;
+  virtual std::optional<int> FillPrompt(int n) = 0;
   virtual std::optional<Checked> Check(int n, std::string_view text) = 0;  // nothing: view only
   virtual std::optional<Stepped> Step(int n, std::string_view text, bool up) = 0;
   virtual bool ChecksUnchanged(int n) const = 0;
@@ -141,7 +144,9 @@ struct FieldRow {
   int (*access)(const Ctx&) = nullptr;         // nullptr keeps the look's access
   Checked (*check)(Ctx&, std::string_view text) = nullptr;                // nullptr: view only
   Stepped (*step)(const Ctx&, std::string_view text, bool up) = nullptr;  // nullptr: no arrows
-  bool check_unchanged = false;  // the check runs even when the text did not change
+  bool check_unchanged = false;         // the check runs even when the text did not change
+  int (*prompt)(const Ctx&) = nullptr;  // a prompt that depends on the record; nullptr keeps
+                                        // the look's
 };
 
 // One of the screen's own keys, tried before the engine's meaning of the same key.
@@ -189,6 +194,10 @@ class FieldScreen final : public FieldScreenEngine {
   std::optional<int> FillAccess(int n) override {
     if (Row(n).access == nullptr) return std::nullopt;
     return Row(n).access(ctx_);
+  }
+  std::optional<int> FillPrompt(int n) override {
+    if (Row(n).prompt == nullptr) return std::nullopt;
+    return Row(n).prompt(ctx_);
   }
   std::optional<Checked> Check(int n, std::string_view text) override {
     if (Row(n).check == nullptr) return std::nullopt;
