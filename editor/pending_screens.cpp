@@ -1,5 +1,6 @@
 #include "editor/pending_screens.h"
 
+#include "editor/signalling_screen.h"
 #include "shell/input.h"
 #include "shell/messages.h"
 
@@ -22,8 +23,9 @@ bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage&, int)
   return NotYetHere(rs);
 }
 
-bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage&, int) {
-  return NotYetHere(rs);
+bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
+  SignallingScreen(rs, image, set);
+  return true;
 }
 
 bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage&, int, int) {

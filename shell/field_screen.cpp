@@ -126,7 +126,8 @@ void FieldScreenEngine::StepText(std::string& text) {
   const std::optional<Stepped> stepped = Step(current_, text, up);
   if (stepped && stepped->text) text = *stepped->text;
   if (stepped && stepped->box != 0) {
-    ErrorMessageBox(rs_, stepped->box, kBoxContinue);
+    const KeyCode answer = ErrorMessageBox(rs_, stepped->box, stepped->box_type);
+    if (answer == KeyF10 && stepped->aborted) text = *stepped->aborted;
     rs_.key = KeyRedraw;  // the box has had its answer
   } else if (!stepped || !stepped->text) {
     Beep(rs_);

@@ -42,8 +42,10 @@ inline Checked Refilled() {
 
 // What Up or Down made of an edited text.
 struct Stepped {
-  std::optional<std::string> text;  // nothing: this field does not step (a beep)
-  int box = 0;                      // an error-message box shown instead of stepping, 0 for none
+  std::optional<std::string> text;     // nothing: this field does not step (a beep)
+  int box = 0;                         // an error-message box shown instead of stepping, 0 for none
+  int box_type = 0;                    // the box's answers (MessageBoxType); 0 is F2 CONTINUE alone
+  std::optional<std::string> aborted;  // a box that asks: the text when F10 answers it
 };
 
 // What one of the screen's own keys left to do.

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/dtmf_fields.h"
 #include "editor/mode_fields.h"
+#include "editor/page_tone_fields.h"
+#include "editor/pulse_code_fields.h"
 #include "editor/radio_wide_fields.h"
+#include "editor/single_tone_fields.h"
 #include "editor_fixture.h"
 #include "shell/help_file.h"
 #include "support/paths.h"
@@ -26,6 +30,14 @@ class HelpTopicsTest : public EditorTest {
 
 TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
   std::set<int> topics = {4000, 2700};  // the menu, the control head type field
+  for (int topic = 4280; topic <= 4299; ++topic) topics.insert(topic);  // the signalling screens
+  const auto add = [&](const auto& table) {
+    for (const auto& row : table) topics.insert(row.look.help_topic);
+  };
+  add(PulseCodeFieldTable());
+  add(DtmfFieldTable());
+  add(SingleToneFieldTable());
+  add(PageToneFieldTable());
   for (std::string_view model : {kUhfClamshell, kUhfHandheld, kUhfAdvanced}) {
     LoadCodeplug(model);
     image.signalling_type = codeplug::SignallingType::kDtmf;

@@ -258,7 +258,7 @@ TEST_F(RadioWideScreenTest, FurtherScreensKeepTheirRefusals) {
     int box;  // 0: the key only beeps, its screen is not here yet
   } cases[] = {
       {kUhfAdvanced, 3, 0, 52},  {kUhfAdvanced, 3, 1, 0}, {kUhfClamshell, 7, 0, 53},
-      {"V58QRN5PB4_W", 7, 0, 0}, {kUhfAdvanced, 7, 0, 0}, {kUhfAdvanced, 8, 0, 0},
+      {"V58QRN5PB4_W", 7, 0, 0}, {kUhfAdvanced, 7, 0, 0},
   };
   for (const auto& c : cases) {
     LoadCodeplug(c.model);
@@ -278,6 +278,22 @@ TEST_F(RadioWideScreenTest, FurtherScreensKeepTheirRefusals) {
     PressF(10);
     Run();
   }
+}
+
+TEST_F(RadioWideScreenTest, F8OpensTheSignallingOptionsAndComesBack) {
+  PressF(8);
+  keys.Then([&] {
+    EXPECT_EQ(Trimmed(8, 30, 56), "SIGNALING OPTION SELECTIONS");
+    EXPECT_EQ(TagLine(), " :RADIO:SIG OPT");
+  });
+  PressF(10);
+  keys.Then([&] {
+    EXPECT_EQ(Trimmed(8, 29, 52), "RADIO-WIDE CONFIGURATION");
+    EXPECT_EQ(TagLine(), " :RADIO");
+    EXPECT_EQ(display.beeps(), 0);
+  });
+  PressF(10);
+  Run();
 }
 
 TEST_F(RadioWideScreenTest, OtherKeysBeepWithAnEmptyStatusArea) {

@@ -211,5 +211,61 @@ TEST_F(FieldScreenTest, ScreenKeysComeFirstAndUnknownKeysFollowTheScreensRule) {
   }
 }
 
+// A screen of one number whose prompt follows its value and whose Up past 50 asks first.
+Stepped StepAsking(const Record&, std::string_view text, bool up) {
+  const auto v = Number(text);
+  if (!v) return {};
+  const int next = up ? *v + 1 : *v - 1;
+  if (up && *v == 50) {
+    return {.text = Two(next), .box = 9, .box_type = 1, .aborted = std::string(text)};
+  }
+  return {Two(next)};
+}
+Checked CheckAny(Record& r, std::string_view text) {
+  const auto v = Number(text);
+  if (!v) return Refused();
+  r.first = *v;
+  return Refilled();
+}
+int PromptByValue(const Record& r) {
+  return r.first > 50 ? 14 : 5;
+}
+
+const std::array<FieldRow<Record>, 1> kAskingFields = {{
+    {.look = Look("FIRST.....", 5),
+     .fill = [](const Record& r) { return Two(r.first); },
+     .prompt = PromptByValue,
+     .check = CheckAny,
+     .step = StepAsking},
+}};
+
+TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
+  const struct {
+    int answer;
+    int first;
+    std::string prompt;
+  } cases[] = {
+      {2, 51, "View Only. Field May NOT Be Changed."},
+      {10, 50, "Use UP/DOWN Arrows To Enable."},
+  };
+  for (const auto& c : cases) {
+    record = {};
+    record.first = 50;
+    rs.codeplug_state = CodeplugUnchanged;
+    keys.Press(kKeyUp).Then([&] { EXPECT_NE(Screen().find("Msg 9 line 1"), std::string::npos); });
+    keys.Press(FunctionKey(c.answer)).Then([&] {
+      EXPECT_EQ(record.first, c.first) << c.answer;
+      EXPECT_EQ(Value(5), Two(c.first)) << c.answer;
+      EXPECT_EQ(PromptLine(1), c.prompt) << "the prompt follows the record";
+    });
+    keys.Press(FunctionKey(10));
+    const FieldScreenDef<Record> def = {.rules = {.set = 1, .home = kFirst},
+                                        .fields = kAskingFields};
+    FieldScreen<Record> screen(rs, def, record);
+    screen.Run();
+    EXPECT_EQ(rs.codeplug_state, c.answer == 2 ? CodeplugChanged : CodeplugUnchanged);
+  }
+}
+
 }  // namespace
 }  // namespace zn::shell

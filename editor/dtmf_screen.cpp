@@ -1,0 +1,45 @@
+#include "editor/dtmf_screen.h"
+
+#include "editor/dtmf_fields.h"
+#include "editor/editor_screen.h"
+#include "editor/signalling_edit.h"
+#include "shell/screen_scope.h"
+
+namespace zn::editor {
+namespace {
+
+constexpr int kSet = 6;
+constexpr std::string_view kTag = ":DTMF";
+constexpr std::string_view kTitle = "DTMF SIGNALING OPTIONS";
+constexpr int kTitleColumn = 28;
+
+void DrawBody(shell::RunState& rs, const DtmfContext&) {
+  DrawTitle(rs, kTitle, kTitleColumn);
+}
+
+void Settle(shell::RunState&, DtmfContext& c) {
+  SettleDtmfSettings(c.image.radio_wide.dtmf);
+}
+
+const shell::FieldScreenDef<DtmfContext> kScreen = {
+    .rules = {.set = kSet, .home = kInterconnect},
+    .fields = DtmfFieldTable(),
+    .draw = DrawBody,
+    .before_fields = Settle,
+};
+
+}  // namespace
+
+void DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  const SignallingChangeWatch watch(rs, image);
+  codeplug::DtmfSettings& settings = image.radio_wide.dtmf;
+  PrepareDtmfSettings(settings);
+  DtmfContext context{.image = image};
+  shell::FieldScreen<DtmfContext> screen(rs, kScreen, context);
+  screen.Run();
+  // The screen ends only with F10 or Esc: the settings are finished as the fields left them.
+  FinishDtmfSettings(settings);
+}
+
+}  // namespace zn::editor

@@ -1,0 +1,14 @@
+// DTMF SIGNALING OPTIONS: the individual and group IDs, telephone interconnect, the call options
+// and the decode and acknowledge settings of the DTMF system, edited in the decoded codeplug.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// Called by the signalling screen with its set 5, after the DTMF defaults; ends with
+// LeaveScreen(caller_set).
+void DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+
+}  // namespace zn::editor

@@ -1,0 +1,13 @@
+// PAGE TONE II SIGNALING OPTIONS: the two-tone sequential paging system's tones, call format and
+// type and its acknowledge tone, edited in the decoded codeplug.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// Called by the signalling screen with its set 5; ends with LeaveScreen(caller_set).
+void PageToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+
+}  // namespace zn::editor

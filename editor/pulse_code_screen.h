@@ -1,0 +1,13 @@
+// PULSE-CODE SIGNALING OPTIONS: the unit, group and fleet IDs, the delays and the options of the
+// PULSE-CODE system, edited in the decoded codeplug.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// Called by the signalling screen with its set 5; ends with LeaveScreen(caller_set).
+void PulseCodeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+
+}  // namespace zn::editor

@@ -1,0 +1,14 @@
+// SINGLETONE SIGNALING OPTIONS: the nine tones of the single-tone system, their duration and
+// pretime, edited in the decoded codeplug.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// Called by the signalling screen with its set 5 (model class 2 only); ends with
+// LeaveScreen(caller_set).
+void SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+
+}  // namespace zn::editor
