@@ -1,5 +1,6 @@
 #include "shell/field_screen.h"
 
+#include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
@@ -11,11 +12,9 @@
 namespace zn::shell {
 namespace {
 
-constexpr int kNotAValidEntry = 20;
-
 void Refuse(RunState& rs) {
   rs.key = KeyRedraw;  // the key that ended the edit is spent
-  ShowStatusMessage(rs, kNotAValidEntry);
+  ShowStatusMessage(rs, status::kNotAValidEntry);
   Beep(rs);
 }
 
@@ -107,7 +106,7 @@ void FieldScreenEngine::UnknownKeyPressed() {
       ClearStatus(rs_);
       break;
     case UnknownKey::kNotValid:
-      ShowStatusMessage(rs_, kNotAValidEntry);
+      ShowStatusMessage(rs_, status::kNotAValidEntry);
       Beep(rs_);
       break;
     case UnknownKey::kNotDefined:
