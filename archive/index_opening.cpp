@@ -2,9 +2,9 @@
 
 #include "archive/archive_folder.h"
 #include "archive/archive_texts.h"
-#include "archive/disk_space.h"
 #include "archive/file_error_report.h"
 #include "archive/screen_text.h"
+#include "platform/disk_space.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/line_edit.h"
@@ -64,8 +64,8 @@ Attempt OfferIndex(shell::RunState& rs, ArchiveIndex& index, const ArchiveOpen& 
 }
 
 bool EnoughSpace(shell::RunState& rs, const std::string& path, const ArchiveHooks& hooks) {
-  const auto free =
-      hooks.free_bytes ? hooks.free_bytes(FolderPath(path)) : DiskFreeBytes(FolderPath(path));
+  const auto free = hooks.free_bytes ? hooks.free_bytes(FolderPath(path))
+                                     : platform::DiskFreeBytes(FolderPath(path));
   if (!free || *free >= kSaveSpaceNeeded) return true;  // unknown: the write reports a full disk
   ShowStatusText(rs, kInsufficientSpace, kNewPathOrDisk);
   shell::Beep(rs);

@@ -24,6 +24,7 @@ struct HelpScreenState {
   int pager_set;
   bool squelch;
   bool file_missing = false;
+  bool file_damaged = false;
 };
 
 // What a key on the help screen runs: a pager result, kReadKey, or KeyQuit once it has left.
@@ -56,8 +57,8 @@ int Act(RunState& rs, HelpScreenState& s, KeyCode key) {
 // The key to act on after a pager result: its own key, F10 for a missing file (remembered), or
 // a key read here after a missing topic (the pager has beeped already).
 KeyCode NextKey(RunState& rs, HelpScreenState& s, int result) {
-  if (result == kHelpFileMissing) {
-    s.file_missing = true;
+  if (result == kHelpFileMissing || result == kHelpFileDamaged) {
+    (result == kHelpFileMissing ? s.file_missing : s.file_damaged) = true;
     return KeyF10;
   }
   if (result == kHelpTopicMissing || result == kReadKey) return ReadKey(rs);
@@ -87,6 +88,10 @@ void HelpScreen(RunState& rs, int topic, int set) {
   rs.help_home_topic = 0;
   ShowPrompt(rs, -1);
   if (s.file_missing) ErrorMessageBox(rs, kHelpFileMissingMessage, kBoxContinue);
+  if (s.file_damaged) {
+    MessageBox(rs, "Help File ZN410.HLP Is Damaged.", "Copy A Good One To The Working Folder",
+               "Or The Program's Data Folder.", "", kBoxContinue);
+  }
 }
 
 }  // namespace zn::shell

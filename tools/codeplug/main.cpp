@@ -36,9 +36,6 @@ int Show(const std::string& path) {
   const ReadResult read = ReadImageFile(path, image.raw);
   if (!read.ok) return Fail(read.error);
   std::cout << "File " << path << ": " << read.size << " bytes\n";
-  if (read.size < codeplug::kImageSize) {
-    std::cout << "  short file: the bytes past its end read as 0xFF\n";
-  }
   const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
   std::cout << "Decode result " << ResultText(result.code) << "\n";
   for (const codeplug::DecodeFinding& finding : result.findings) {
