@@ -304,6 +304,7 @@ RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry) {
   if (loaded.status != 0) return recorded;
   const IndexLayout& layout = loaded.held.layout();
   const auto found = FindIn(loaded.content, layout, entry.serial);
+  recorded.looked_up = true;
   recorded.found = found.has_value();
   std::uint32_t count = layout.record_count;
   if (found) {

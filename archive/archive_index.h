@@ -58,9 +58,10 @@ enum class RecordOutcome { kUpdated, kAppended, kFailed };
 
 struct RecordedRadio {
   RecordOutcome outcome = RecordOutcome::kFailed;
-  bool found = false;     // the radio was in the index already
-  std::string file_name;  // the name the index holds (or, when found, held) for the radio
-  int error = 0;          // errno of a failed write, 0 for other failures
+  bool looked_up = false;  // the index could be read and the radio was looked for
+  bool found = false;      // the radio was in the index already
+  std::string file_name;   // the name the index holds (or, when found, held) for the radio
+  int error = 0;           // errno of a failed write, 0 for other failures
 };
 
 class ArchiveIndex {

@@ -1,5 +1,7 @@
 #include "archive/index_opening.h"
 
+#include <cerrno>
+
 #include "archive/archive_folder.h"
 #include "archive/archive_texts.h"
 #include "archive/file_error_report.h"
@@ -58,7 +60,12 @@ Attempt OfferIndex(shell::RunState& rs, ArchiveIndex& index, const ArchiveOpen& 
     path = before;
     return Attempt::kEditAgain;
   }
-  const IndexCreate create = index.CreateIndexFile(open.full_path);
+  // A write-protected or full medium shows its critical-error box, as every other write does.
+  IndexCreate create;
+  RunArchiveFileOperation(rs, [&] {
+    create = index.CreateIndexFile(open.full_path);
+    return create.result != 0 && index.last_error() != EEXIST ? index.last_error() : 0;
+  });
   if (create.result != 0) ShowStatusText(rs, create.diagnostic, kCreationFailed, true, true);
   return Attempt::kOpenAgain;
 }

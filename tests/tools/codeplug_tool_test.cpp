@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -112,6 +113,43 @@ TEST_F(CodeplugToolTest, ShowRefusesWhatIsNoCodeplug) {
   run = RunTool("show " + (dir_ / "missing.dat").string());
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.output.find("cannot open"), std::string::npos) << run.output;
+}
+
+// A codeplug image is exactly 2,560 bytes; a shorter file is refused too, not padded.
+TEST_F(CodeplugToolTest, ShowTakesOnlyAFileOfExactlyAnImage) {
+  const auto file = dir_ / "image.dat";
+  ASSERT_EQ(RunTool(New("X24QRN5SC8_W", "3", "776ZZZ0305", file)).status, 0);
+  const std::string image = ReadFile(file);
+  const struct {
+    std::size_t size;
+    const char* refusal;  // nullptr: shown
+  } cases[] = {
+      {2560, nullptr},
+      {2559, "shorter than a codeplug image (2560 bytes)"},
+      {100, "shorter than a codeplug image (2560 bytes)"},
+      {0, "shorter than a codeplug image (2560 bytes)"},
+      {2561, "longer than a codeplug image (2560 bytes)"},
+      {2562, "longer than a codeplug image (2560 bytes)"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = image;
+    bytes.resize(c.size, '\0');
+    WriteFile(file, bytes);
+    const ToolRun run = RunTool("show " + file.string());
+    EXPECT_EQ(run.status, c.refusal ? 1 : 0) << c.size << "\n" << run.output;
+    if (c.refusal) {
+      EXPECT_NE(run.output.find(c.refusal), std::string::npos) << run.output;
+    }
+  }
+}
+
+// A pipe given as the image is refused at once instead of waiting for a writer for good.
+TEST_F(CodeplugToolTest, ShowRefusesAPipe) {
+  const auto fifo = dir_ / "image.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const ToolRun run = RunTool("show " + fifo.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Not a regular file"), std::string::npos) << run.output;
 }
 
 TEST_F(CodeplugToolTest, NewRefusesBadInputAndWritesNothing) {
