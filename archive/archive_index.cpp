@@ -54,13 +54,14 @@ std::span<std::uint8_t> RecordBytes(std::vector<std::uint8_t>& content, const In
                                     layout.record_length);
 }
 
-// Whether field `k` of a record holds `key` (the field blank-padded or cut to the key's length).
+// Whether field `k` of a record holds `key` (the field blank-padded or cut to the key's length;
+// a 0x00 another tool stored counts as the blank it stands for).
 bool FieldHolds(std::span<const std::uint8_t> record, const IndexLayout& layout, IndexField k,
                 std::string_view key) {
   const FieldSpan& f = layout.fields[static_cast<std::size_t>(k)];
   for (std::size_t i = 0; i < key.size(); ++i) {
     const char c = i < f.length ? static_cast<char>(record[f.offset + i]) : ' ';
-    if (c != key[i]) return false;
+    if ((c == '\0' ? ' ' : c) != key[i]) return false;
   }
   return true;
 }
