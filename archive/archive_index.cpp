@@ -79,9 +79,19 @@ std::string NewFileName(const ArchiveIndexEntry& entry, char letter) {
   return WithLetter(DataFileName(entry.serial), letter);
 }
 
+// An update writes the twelve characters of the model number and keeps what the last positions
+// of the MODEL field hold, which another tool may have written.
+constexpr std::size_t kUpdatedModelLength = 12;
+
+void PatchModel(std::span<std::uint8_t> record, const IndexLayout& layout, std::string_view model) {
+  const FieldSpan& f = layout.fields[static_cast<std::size_t>(kModelField)];
+  const std::string fitted = Fit(model, std::min<std::size_t>(kUpdatedModelLength, f.length));
+  std::copy(fitted.begin(), fitted.end(), record.begin() + static_cast<std::ptrdiff_t>(f.offset));
+}
+
 void PatchRecord(std::span<std::uint8_t> record, const IndexLayout& layout, std::string_view date,
                  std::string_view customer, std::string_view model) {
-  PutField(record, layout, kModelField, model);
+  PatchModel(record, layout, model);
   PutField(record, layout, kDateField, date);
   PutField(record, layout, kCustomerField, customer);
 }

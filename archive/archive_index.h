@@ -87,7 +87,8 @@ class ArchiveIndex {
   // read back from the entry). 0 added; 1 not open; 2 cannot open; 4 header unusable; 7 record not
   // written, which includes an index already holding 32,767 records.
   int AppendIndexRecord(ArchiveIndexEntry& entry, char letter);
-  // Date (YYYYMMDD), customer and model of record `record`. 0 updated, 1 any failure.
+  // Date (YYYYMMDD), customer and model of record `record`; of the model, the first twelve
+  // characters are written and the MODEL field's last positions kept. 0 updated, 1 any failure.
   int UpdateIndexRecord(int record, std::string_view date, std::string_view customer,
                         std::string_view model);
   // Removes record `record`; later records move one place down. 0 deleted, 1 any failure.

@@ -198,6 +198,24 @@ TEST_F(ArchiveIndexTest, SingleFieldsAndUpdates) {
   ExpectCountMatchesRecords();
 }
 
+// An update writes the model's twelve characters; the last four positions of the MODEL field
+// keep what another tool stored there, on an update and when a save records a known radio.
+TEST_F(ArchiveIndexTest, AnUpdateKeepsTheLastFourPositionsOfTheModel) {
+  CreateIndex();
+  ArchiveIndexEntry e = SampleEntry(zn::testing::NumberedSerial(0), "CUST 0");
+  e.model = "V24QRN5PB1_WXYZ9";  // sixteen characters, as another tool may write
+  ASSERT_EQ(index.AppendIndexRecord(e, 'A'), 0);
+  EXPECT_EQ(index.UpdateIndexRecord(0, "20270115", "NEW OWNER", "V58QRN5PB4_W    "), 0);
+  EXPECT_EQ(index.ReadIndexPage(0)[0].model, "V58QRN5PB4_WXYZ9");
+  EXPECT_EQ(index.UpdateIndexRecord(0, "20270115", "NEW OWNER", "X24"), 0);
+  EXPECT_EQ(index.ReadIndexPage(0)[0].model, "X24         XYZ9");
+
+  ArchiveIndexEntry saved = SampleEntry(zn::testing::NumberedSerial(0), "AGAIN");
+  saved.model = "V98QRN5SC6_W";
+  EXPECT_EQ(index.RecordRadio(saved).outcome, RecordOutcome::kUpdated);
+  EXPECT_EQ(index.ReadIndexPage(0)[0].model, "V98QRN5SC6_WXYZ9");
+}
+
 TEST_F(ArchiveIndexTest, DeletesMoveLaterRecordsDown) {
   CreateWithRadios(4);
   EXPECT_EQ(index.DeleteIndexRecord(1), 0);
