@@ -13,7 +13,12 @@ namespace {
 constexpr int kDecodingMessage = 4;
 
 void ShowFinding(shell::RunState& rs, const DecodeFinding& finding) {
-  if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
+  if (finding.kind == DecodeFinding::Kind::kReceiveToneTooHigh ||
+      finding.kind == DecodeFinding::Kind::kTransmitToneTooHigh) {
+    const auto lines = ToneFindingLines(finding);
+    shell::SetStatusLines(rs, lines[0], lines[1]);
+    shell::ShowStatus(rs, true, true, -1);
+  } else if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
     shell::MessageBox(rs, kModeChecksumText, ModeChecksumLine(finding.number), "", "",
                       shell::kBoxContinue);
   } else {

@@ -10,6 +10,8 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/mode_block.h"
+#include "codeplug/raw_image.h"
 #include "support/paths.h"
 
 namespace zn::codeplug {
@@ -96,6 +98,25 @@ TEST_F(CodeplugToolTest, ShowReportsTheFindings) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("error message 43"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Checksum error in personality 05"), std::string::npos);
+}
+
+TEST_F(CodeplugToolTest, ShowReportsAToneOf1000HzOrMore) {
+  const auto file = dir_ / "image.dat";
+  ASSERT_EQ(RunTool(New("V58QRN5PB4_W", "8", "776ABCD123", file)).status, 0);
+  codeplug::CodeplugImage image;
+  const std::string bytes = ReadFile(file);
+  std::copy(bytes.begin(), bytes.end(), image.raw.begin());
+  const int at = ModeBlockOffset(1);
+  WriteWord(image.raw, at + 6, 121);                    // 243,000 / 121: 2008.3 Hz sent
+  image.raw[static_cast<std::size_t>(at + 8)] |= 0x01;  // the transmit tone bit
+  image.raw[static_cast<std::size_t>(at + 15)] = ImageChecksum(image.raw, at, 15);
+  WriteFile(file, std::string(image.raw.begin(), image.raw.begin() + 2560));
+  const ToolRun run = RunTool("show " + file.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Mode 01 Tx Tone Of 1000 Hz Or More; It Will Be Programmed As "
+                            "Carrier Squelch"),
+            std::string::npos)
+      << run.output;
 }
 
 TEST_F(CodeplugToolTest, ShowRefusesWhatIsNoCodeplug) {
