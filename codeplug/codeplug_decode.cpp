@@ -208,7 +208,7 @@ std::array<std::string, 2> ToneFindingLines(const DecodeFinding& finding) {
   const bool receive = finding.kind == DecodeFinding::Kind::kReceiveToneTooHigh;
   return {FormatText("Mode %s %s Tone Of 1000 Hz Or More;",
                      ModeChecksumLine(finding.number).c_str(), receive ? "Rx" : "Tx"),
-          "It Will Be Programmed As Carrier Squelch"};
+          "Programmed As Carrier Squelch."};
 }
 
 }  // namespace zn::codeplug

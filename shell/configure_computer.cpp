@@ -160,7 +160,7 @@ void Save(RunState& rs, ComputerScreen& s) {
   const bool failed = SaveConfig(rs);
   s.current = kArchiveField;
   if (failed) return;
-  SetStatusLines(rs, "Saved");
+  SetStatusLines(rs, "Saved", MissingPathsLine(rs));
   ShowStatus(rs, false, false, -1);
 }
 

@@ -127,7 +127,7 @@ TEST_F(CodecTest, AToneOf1000HzOrMoreIsAFindingAndEncodesAsCarrierSquelch) {
   EXPECT_EQ(decoded.personality.mode(3).receive_code, "10497");
   EXPECT_EQ(ToneFindingLines(result.findings[0])[0], "Mode 03 Rx Tone Of 1000 Hz Or More;");
   EXPECT_EQ(ToneFindingLines(result.findings[1])[0], "Mode 03 Tx Tone Of 1000 Hz Or More;");
-  EXPECT_EQ(ToneFindingLines(result.findings[1])[1], "It Will Be Programmed As Carrier Squelch");
+  EXPECT_EQ(ToneFindingLines(result.findings[1])[1], "Programmed As Carrier Squelch.");
 
   BlankRawImage(decoded.raw);
   ASSERT_EQ(EncodeCodeplug(decoded), 0);

@@ -113,8 +113,8 @@ TEST_F(CodeplugToolTest, ShowReportsAToneOf1000HzOrMore) {
   WriteFile(file, std::string(image.raw.begin(), image.raw.begin() + 2560));
   const ToolRun run = RunTool("show " + file.string());
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("Mode 01 Tx Tone Of 1000 Hz Or More; It Will Be Programmed As "
-                            "Carrier Squelch"),
+  EXPECT_NE(run.output.find("Mode 01 Tx Tone Of 1000 Hz Or More; Programmed As "
+                            "Carrier Squelch."),
             std::string::npos)
       << run.output;
 }
@@ -206,8 +206,29 @@ TEST_F(CodeplugToolTest, NewReplacesAnOldFileWhole) {
   EXPECT_EQ(ReadFile(file).size(), 2560u);
 }
 
+// An archive folder for a first save: made with its parents, with an empty index in it, and an
+// index that is there already is never replaced.
+TEST_F(CodeplugToolTest, IndexMakesAnArchiveFolderWithAnEmptyIndex) {
+  const auto folder = dir_ / "demo" / "ARCHIVE";
+  ToolRun run = RunTool("index " + folder.string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string index = ReadFile(folder / "ZN410M.DBF");
+  EXPECT_EQ(index.size(), 194u);
+  EXPECT_EQ(index[0], '\x03');                          // a dBASE III file
+  EXPECT_EQ(index.substr(4, 4), std::string(4, '\0'));  // no records
+
+  WriteFile(folder / "ZN410M.DBF", index + "old records");
+  run = RunTool("index " + folder.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(ReadFile(folder / "ZN410M.DBF"), index + "old records");
+
+  WriteFile(dir_ / "plain", "x");
+  EXPECT_EQ(RunTool("index " + (dir_ / "plain").string()).status, 1);
+}
+
 TEST_F(CodeplugToolTest, UsageErrors) {
-  for (const char* arguments : {"", "show", "new --model V58QRN5PB4_W", "frob x", "new -x 1"}) {
+  for (const char* arguments :
+       {"", "show", "new --model V58QRN5PB4_W", "frob x", "new -x 1", "index", "index a b"}) {
     const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;

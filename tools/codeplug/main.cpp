@@ -1,5 +1,6 @@
-// zn410-codeplug: shows a codeplug image (an archive data file) as text, and builds the default
-// codeplug that blank-board initialization builds for a model number, range and serial number.
+// zn410-codeplug: shows a codeplug image (an archive data file) as text, builds the default
+// codeplug that blank-board initialization builds for a model number, range and serial number,
+// and makes an archive folder with an empty index.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "codeplug/number_text.h"
 #include "codeplug/raw_image.h"
 #include "codeplug/result_codes.h"
+#include "tools/codeplug/archive_index_command.h"
 #include "tools/codeplug/codeplug_text.h"
 #include "tools/codeplug/image_file.h"
 
@@ -23,7 +25,8 @@ constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage =
     "usage: zn410-codeplug show FILE\n"
-    "       zn410-codeplug new --model MODEL --range RANGE --serial SERIAL -o FILE\n";
+    "       zn410-codeplug new --model MODEL --range RANGE --serial SERIAL -o FILE\n"
+    "       zn410-codeplug index FOLDER\n";
 
 int Fail(const std::string& message, int status = kExitFailed) {
   std::cerr << "zn410-codeplug: " << message << "\n";
@@ -104,6 +107,7 @@ int New(const NewArguments& args) {
 
 int Run(const std::vector<std::string>& args) {
   if (args.size() == 2 && args[0] == "show") return Show(args[1]);
+  if (args.size() == 2 && args[0] == "index") return MakeArchiveFolder(args[1]);
   if (!args.empty() && args[0] == "new") {
     const std::optional<NewArguments> parsed = ParseNew({args.begin() + 1, args.end()});
     if (parsed) return New(*parsed);
