@@ -158,7 +158,7 @@ KeyDone Save(Screen& s) {
   const bool failed = SaveConfig(rs);
   s.set_current(kArchiveField);
   if (!failed) {
-    SetStatusLines(rs, "Saved");
+    SetStatusLines(rs, "Saved", MissingPathsLine(rs));
     ShowStatus(rs, false, false, -1);
   }
   return KeyDone::kStay;
