@@ -11,11 +11,11 @@
 namespace zn::shell {
 namespace {
 
-constexpr int kNotAValidEntry = 20;
+constexpr int kNotAValidEntry = kNotAValidEntryStatus;
 
-void Refuse(RunState& rs) {
+void Refuse(RunState& rs, int status = kNotAValidEntry) {
   rs.key = KeyRedraw;  // the key that ended the edit is spent
-  ShowStatusMessage(rs, kNotAValidEntry);
+  if (status != 0) ShowStatusMessage(rs, status);
   Beep(rs);
 }
 
@@ -141,7 +141,12 @@ void FieldScreenEngine::CheckText(const std::string& text) {
   ClearStatus(rs_);
   const std::optional<Checked> checked = Check(current_, text);
   if (!checked || checked->verdict == Verdict::kRefused) {
-    Refuse(rs_);
+    Refuse(rs_, checked ? checked->status : kNotAValidEntry);
+    return;
+  }
+  if (checked->verdict == Verdict::kShownOnly) {
+    Refuse(rs_, checked->status);
+    Refill();
     return;
   }
   if (checked->verdict != Verdict::kMoved && rules_.marks_codeplug) {
@@ -163,7 +168,12 @@ void FieldScreenEngine::CheckText(const std::string& text) {
       Redraw();
       break;
     case Verdict::kRefused:
+    case Verdict::kShownOnly:
       break;
+  }
+  if (checked->box != 0) {
+    ErrorMessageBox(rs_, checked->box, kBoxContinue);
+    rs_.key = KeyRedraw;  // the box has had its answer
   }
   if (checked->move_to != 0) {
     current_ = checked->move_to;
