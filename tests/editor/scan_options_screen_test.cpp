@@ -50,7 +50,7 @@ TEST_F(ScanOptionsScreenTest, TitleTagAndFields) {
   keys.Then([&] {
     EXPECT_EQ(Trimmed(8, 31, 53), "RADIO-WIDE SCAN OPTIONS");
     EXPECT_EQ(Row(9, 31, 53), std::string(23, '\xC4'));
-    EXPECT_EQ(TagLine().find(":RW SCAN") != std::string::npos, true) << TagLine();
+    EXPECT_NE(TagLine().find(":RW SCAN"), std::string::npos) << TagLine();
     EXPECT_EQ(Trimmed(12, 5, 20), "CHANNEL SCAN");
     EXPECT_EQ(Row(13, 6, 37), "NON-PRIORITY MODES.... Op Select");
     EXPECT_EQ(Row(14, 42, 73), "TX HANGTIME (seconds)...Disabled");
