@@ -333,9 +333,12 @@ TEST_F(ModeScreenTest, OpSelectScanAndScanListFollowNonPriorityModes) {
       keys.Then([&] { EXPECT_NE(Screen().find("Msg 46 line 1"), std::string::npos); });
       PressF(2);
     }
+    if (!c.box46) {
+      keys.Then([&] { EXPECT_EQ(Trimmed(8, 31, 51), "MODE SLAVED SCAN LIST"); });
+      PressF(10);
+    }
     keys.Then([&] {
-      // The scan list screen lands later; until then its key beeps.
-      EXPECT_EQ(display.beeps(), c.box46 ? 0 : 1);
+      EXPECT_EQ(display.beeps(), 0);
       EXPECT_EQ(Trimmed(8, 32, 49), "MODE CONFIGURATION");
     });
     PressF(10);
