@@ -1,5 +1,6 @@
 #include "editor/pending_screens.h"
 
+#include "editor/mode_utility_screen.h"
 #include "shell/input.h"
 #include "shell/messages.h"
 
@@ -30,8 +31,9 @@ bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage&, int, int)
   return NotYetHere(rs);
 }
 
-bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage&, int) {
-  return NotYetHere(rs);
+bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
+  ModeUtilityScreen(rs, image, set);
+  return true;
 }
 
 }  // namespace zn::editor
