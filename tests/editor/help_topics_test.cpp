@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/mode_fields.h"
+#include "editor/mode_utility_fields.h"
 #include "editor/radio_wide_fields.h"
 #include "editor_fixture.h"
 #include "shell/help_file.h"
@@ -32,7 +33,9 @@ TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
     for (const auto& row : RadioWideFieldTable()) topics.insert(row.look.help_topic);
     for (const auto& row : ModeFieldTable()) topics.insert(row.look.help_topic);
   }
-  EXPECT_GE(topics.size(), 20u);
+  for (const auto& row : ModeUtilityFieldTable()) topics.insert(row.look.help_topic);
+  for (int topic = 4580; topic <= 4585; ++topic) EXPECT_TRUE(topics.contains(topic)) << topic;
+  EXPECT_GE(topics.size(), 26u);
   const std::optional<shell::HelpFile> file = BuiltHelpFile();
   ASSERT_TRUE(file.has_value()) << "the build makes data/ZN410.HLP";
   for (int topic : topics) {
