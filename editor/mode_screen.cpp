@@ -4,7 +4,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/mode_fields.h"
-#include "editor/pending_screens.h"
+#include "editor/further_screens.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/colours.h"

@@ -1,7 +1,7 @@
 #include "editor/radio_wide_screen.h"
 
 #include "editor/editor_screen.h"
-#include "editor/pending_screens.h"
+#include "editor/further_screens.h"
 #include "editor/radio_wide_fields.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"

@@ -7,6 +7,7 @@
 
 #include "editor/dtmf_fields.h"
 #include "editor/mode_fields.h"
+#include "editor/mode_utility_fields.h"
 #include "editor/mtq_fields.h"
 #include "editor/page_tone_fields.h"
 #include "editor/pulse_code_fields.h"
@@ -53,7 +54,9 @@ TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
   for (const auto& row : ScanListFieldTable()) topics.insert(row.look.help_topic);
   for (const auto& row : MtqFieldTable()) topics.insert(row.look.help_topic);
   EXPECT_TRUE(topics.contains(4250) && topics.contains(4560));
-  EXPECT_GE(topics.size(), 20u);
+  for (const auto& row : ModeUtilityFieldTable()) topics.insert(row.look.help_topic);
+  for (int topic = 4580; topic <= 4585; ++topic) EXPECT_TRUE(topics.contains(topic)) << topic;
+  EXPECT_GE(topics.size(), 26u);
   const std::optional<shell::HelpFile> file = BuiltHelpFile();
   ASSERT_TRUE(file.has_value()) << "the build makes data/ZN410.HLP";
   for (int topic : topics) {

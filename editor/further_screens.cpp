@@ -1,22 +1,12 @@
-#include "editor/pending_screens.h"
+#include "editor/further_screens.h"
 
+#include "editor/mode_utility_screen.h"
 #include "editor/mtq_screen.h"
 #include "editor/scan_list_screen.h"
 #include "editor/scan_options_screen.h"
 #include "editor/signalling_screen.h"
-#include "shell/input.h"
-#include "shell/messages.h"
 
 namespace zn::editor {
-namespace {
-
-bool NotYetHere(shell::RunState& rs) {
-  shell::Beep(rs);
-  shell::ClearStatus(rs);
-  return false;
-}
-
-}  // namespace
 
 bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
   return MtqScreen(rs, image, set);
@@ -37,8 +27,9 @@ bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int
   return true;
 }
 
-bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage&, int) {
-  return NotYetHere(rs);
+bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
+  ModeUtilityScreen(rs, image, set);
+  return true;
 }
 
 }  // namespace zn::editor
