@@ -28,19 +28,8 @@ constexpr int kShown = shell::kFieldShown;
 shell::FieldDescriptor Look(std::string_view label, bool padded, int column, int row, int access,
                             bool typing, int first_choice, int last_choice, int prompt,
                             int help_topic) {
-  return {
-      .label = padded ? shell::PadLabel(label, kLabelWidth) : std::string(label),
-      .column = column,
-      .row = row,
-      .access = access,
-      .upper_case = true,
-      .typing = typing,
-      .first_choice = first_choice,
-      .last_choice = last_choice,
-      .layout = shell::kValueAfterLabel,
-      .prompt = prompt,
-      .help_topic = help_topic,
-  };
+  return EditorLook(label, padded ? kLabelWidth : 0, column, row, access, typing, first_choice,
+                    last_choice, prompt, help_topic);
 }
 
 // Access of the tone, tone-code and digital-code fields of one direction.

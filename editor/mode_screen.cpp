@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/editor_screen.h"
-#include "editor/mode_fields.h"
 #include "editor/further_screens.h"
+#include "editor/mode_fields.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/colours.h"

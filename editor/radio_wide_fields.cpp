@@ -1,4 +1,5 @@
 #include "editor/radio_wide_fields.h"
+#include "editor/editor_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -23,19 +24,8 @@ constexpr int kUhf = '8';
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
                             bool typing, int first_choice, int last_choice, int prompt,
                             int help_topic) {
-  return {
-      .label = pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(pad)) : std::string(label),
-      .column = column,
-      .row = row,
-      .access = access,
-      .upper_case = true,
-      .typing = typing,
-      .first_choice = first_choice,
-      .last_choice = last_choice,
-      .layout = shell::kValueAfterLabel,
-      .prompt = prompt,
-      .help_topic = help_topic,
-  };
+  return EditorLook(label, pad, column, row, access, typing, first_choice, last_choice, prompt,
+                    help_topic);
 }
 
 std::string TenthsText(int tenths) {

@@ -1,4 +1,5 @@
 #include "editor/scan_options_fields.h"
+#include "editor/editor_screen.h"
 
 #include <array>
 
@@ -32,20 +33,8 @@ struct LookRule {
 };
 
 shell::FieldDescriptor Look(const LookRule& r) {
-  return {
-      .label = r.pad > 0 ? shell::PadLabel(r.label, static_cast<std::size_t>(r.pad))
-                         : std::string(r.label),
-      .column = r.column,
-      .row = r.row,
-      .access = r.access,
-      .upper_case = true,
-      .typing = r.typing,
-      .first_choice = r.first_choice,
-      .last_choice = r.last_choice,
-      .layout = shell::kValueAfterLabel,
-      .prompt = r.prompt,
-      .help_topic = r.help_topic,
-  };
+  return EditorLook(r.label, r.pad, r.column, r.row, r.access, r.typing, r.first_choice,
+                    r.last_choice, r.prompt, r.help_topic);
 }
 
 std::string Choice(const Ctx& c, int first, int flag) {
