@@ -5,6 +5,7 @@
 #include "archive/archive_texts.h"
 #include "archive/screen_text.h"
 #include "codeplug/number_text.h"
+#include "print/report_columns.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
@@ -24,13 +25,7 @@ constexpr int kPathRow = 8;
 constexpr int kPathColumn = 15;
 constexpr int kPathWidth = 64;
 
-struct Column {
-  int at;
-  std::string_view heading;
-  int rule;
-};
-
-constexpr std::array<Column, 4> kColumns = {{
+constexpr std::array<ReportColumn, 4> kColumns = {{
     {1, "SERIAL #", 8},
     {22, "MODEL #", 7},
     {42, "CUSTOMER", 8},
@@ -42,16 +37,7 @@ void PrintHeadings(shell::RunState& rs, std::string_view path) {
   shell::PrintText(rs, archive::kArchivePathLabel);
   shell::PrintText(rs, path);
   shell::PrintLineEnd(rs, 2);
-  for (const Column& c : kColumns) {
-    shell::PadToColumn(rs, c.at);
-    shell::PrintText(rs, c.heading);
-  }
-  shell::PrintLineEnd(rs);
-  for (const Column& c : kColumns) {
-    shell::PadToColumn(rs, c.at);
-    shell::PrintRepeat(rs, '-', c.rule);
-  }
-  shell::PrintLineEnd(rs);
+  PrintColumnHeadings(rs, kColumns);
 }
 
 void PrintEntry(shell::RunState& rs, const archive::ArchiveIndexEntry& e) {
