@@ -267,5 +267,22 @@ TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
   }
 }
 
+// The hook before each edit sees the field about to be edited, and may end the screen there.
+void NoteCurrentField(FieldScreen<Record>& s) {
+  s.ctx().f7_presses = s.ctx().f7_presses * 10 + s.current();
+  if (s.current() == kGoto) s.rs().key = KeyQuit;
+}
+
+TEST_F(FieldScreenTest, TheHookBeforeEachEditSeesTheFieldAndCanEndTheScreen) {
+  keys.Press(kKeyTab).Press(kKeyTab).Press(kKeyTab);
+  const FieldScreenDef<Record> def = {
+      .rules = {.set = 1, .home = kFirst}, .fields = kFields, .before_edit = NoteCurrentField};
+  FieldScreen<Record> screen(rs, def, record);
+  screen.Run();
+  // FIRST, SHOW, SECOND, then GOTO ends the screen before it is edited.
+  EXPECT_EQ(record.f7_presses, 1345);
+  EXPECT_EQ(rs.key, KeyQuit);
+}
+
 }  // namespace
 }  // namespace zn::shell
