@@ -7,6 +7,7 @@
 
 #include "service/calibration_session.h"
 #include "service/value_scale.h"
+#include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
 #include "shell/catalogue/status_messages.h"
@@ -25,8 +26,8 @@ constexpr int kSet = shell::keybar::service::kAdjust;
 constexpr int kScaleColumn = 25;
 constexpr int kScaleRow = 5;
 constexpr int kFirstPointField = 11;
-constexpr int kPowerTopic = 2622;
-constexpr int kDeviationTopic = 2623;
+constexpr int kPowerTopic = shell::topic::kPowerCalibration;
+constexpr int kDeviationTopic = shell::topic::kDeviationCalibration;
 
 struct CalibrationContext {
   shell::RunState& rs;

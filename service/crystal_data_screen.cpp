@@ -6,6 +6,7 @@
 #include "service/alignment_transfer.h"
 #include "service/crystal_tuning.h"
 #include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/field_screen.h"
 #include "shell/menu.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kSet = shell::keybar::service::kProgramRadio;
 constexpr std::string_view kTag = ":XTAL";
-constexpr int kCrystalTopic = 2621;
+constexpr int kCrystalTopic = shell::topic::kCrystalData;
 
 enum Field : int {
   kCrystalA = 4,

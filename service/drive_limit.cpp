@@ -8,6 +8,7 @@
 #include "service/service_key.h"
 #include "service/test_point.h"
 #include "service/transmitter_control.h"
+#include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr int kMenuSet = shell::keybar::service::kDriveLimit;
 constexpr int kGuideSet = shell::keybar::service::kNinetyWatts;
-constexpr int kMenuTopic = 2695;
-constexpr int kGuideTopic = 2690;
+constexpr int kMenuTopic = shell::topic::kDriveLimitMenu;
+constexpr int kGuideTopic = shell::topic::kDriveLimit;
 constexpr int kIndicatorRow = 14;
 constexpr std::string_view kGuideTitle = "RF DRIVE LIMIT CALIBRATION";
 constexpr int kGuideColumn = 10;

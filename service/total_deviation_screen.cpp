@@ -11,6 +11,7 @@
 #include "service/transmitter_control.h"
 #include "service/value_scale.h"
 #include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
 #include "shell/field_screen.h"
@@ -42,8 +43,8 @@ struct SquelchRules {
   std::uint8_t tone_low;
 };
 constexpr std::array<SquelchRules, 2> kRules = {{
-    {":TQ DEV", "TOTAL RADIO DEVIATION WITH TQ", 2624, 0x04, 0xEC},
-    {":DTQ DEV", "TOTAL RADIO DEVIATION WITH DTQ", 2625, 0x00, 0x59},
+    {":TQ DEV", "TOTAL RADIO DEVIATION WITH TQ", shell::topic::kTqDeviation, 0x04, 0xEC},
+    {":DTQ DEV", "TOTAL RADIO DEVIATION WITH DTQ", shell::topic::kDtqDeviation, 0x00, 0x59},
 }};
 constexpr std::uint16_t kToneHighAddress = 0x8A;
 constexpr std::uint16_t kToneLowAddress = 0x8B;

@@ -7,6 +7,7 @@
 #include "codeplug/default_codeplug.h"
 #include "codeplug/raw_image.h"
 #include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
 #include "shell/field_screen.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kSet = shell::keybar::service::kDefaultModel;
 constexpr std::string_view kTag = ":DFLT MODEL";
-constexpr int kBlankBoardTopic = 2001;
+constexpr int kBlankBoardTopic = shell::topic::kBlankBoard;
 constexpr std::string_view kInvalidSerial = "Invalid Serial Number.";
 
 enum Field : int { kNameField = 1, kNumberField, kRangeField, kSerialField, kTitleField };
