@@ -210,6 +210,7 @@ void CursesTerminal::SetUpColours() {
   monochrome_ = !has_colors() || std::getenv("NO_COLOR") != nullptr;
   if (monochrome_) return;
   start_color();
+  colours_started_ = true;
   if (COLORS >= 16 && COLOR_PAIRS > 128) {
     colour_mode_ = 16;
   } else if (COLORS >= 8 && COLOR_PAIRS > 64) {
@@ -221,7 +222,7 @@ void CursesTerminal::SetUpColours() {
 }
 
 CellStyle CursesTerminal::Style() const {
-  CellStyle style{.colours = monochrome_ ? 0 : colour_mode_};
+  CellStyle style{.colours = monochrome_ ? 0 : colour_mode_, .white_on_black = colours_started_};
   for (int b = 0; b < 256; ++b) {
     style.glyphs[static_cast<std::size_t>(b)] = GlyphFor(static_cast<std::uint8_t>(b), utf8_);
   }

@@ -59,6 +59,7 @@ class CursesTerminal final : public Display, public Keyboard {
   bool utf8_ = true;
   bool monochrome_ = false;
   int colour_mode_ = 0;  // 16, 8 or 0 colours available
+  bool colours_started_ = false;
   bool blink_on_ = true;
   std::optional<TerminalStream> stream_;
   bool curses_draws_ = false;  // the too-small notice is up

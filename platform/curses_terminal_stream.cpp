@@ -16,6 +16,8 @@ namespace {
 // PC colour numbers 0-7 in the terminal's (ANSI) order.
 constexpr std::array<int, 8> kPcToAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kBrightOffset = 8;
+constexpr int kBlack = 0;
+constexpr int kWhite = 7;
 constexpr std::uint8_t kIntensity = 0x08;
 constexpr std::uint8_t kCursesNormal = 0x07;
 constexpr int kLastColumn = kColumns - 1;
@@ -87,7 +89,10 @@ TerminalStream::Pen TerminalStream::PenOf(Cell cell) const {
     case 8:
       return Pen{.fg = kPcToAnsi[fg & 7], .bg = kPcToAnsi[bg], .bold = intense};
     default:
-      return Pen{.bold = intense, .reverse = bg != 0 && bg >= (fg & 7)};
+      return Pen{.fg = style_.white_on_black ? kWhite : -1,
+                 .bg = style_.white_on_black ? kBlack : -1,
+                 .bold = intense,
+                 .reverse = bg != 0 && bg >= (fg & 7)};
   }
 }
 
@@ -341,7 +346,7 @@ void TerminalStream::Release() {
     Put(caps_.rmacs);
     alternate_ = false;
   }
-  if (style_.colours != 0) SetPen(Cell{'x', kCursesNormal});
+  if (style_.colours != 0 || style_.white_on_black) SetPen(Cell{'x', kCursesNormal});
   Put(caps_.cnorm);
   cursor_visible_ = true;
 }

@@ -52,6 +52,9 @@ struct Glyph {
 struct CellStyle {
   // 16: colours 0-15; 8: colours 0-7 with intensity as bold; 0: no colours, reverse and bold.
   int colours = 16;
+  // Without colours, draw white on black (curses' colour pair 0 once it has started colours)
+  // rather than in the terminal's own colours.
+  bool white_on_black = false;
   std::array<Glyph, 256> glyphs{};
 };
 
