@@ -8,6 +8,7 @@
 #undef columns
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace zn::platform {
@@ -25,22 +26,31 @@ constexpr int kLastRow = kRows - 1;
 // Rewriting a few unchanged cells is often shorter than a cursor movement over them.
 constexpr int kMaxRewrite = 6;
 
+// Padding ("$<5>") is for terminals on slow serial lines; the output goes to a terminal emulator
+// or the console, so it is dropped rather than sent as delay characters.
+std::string WithoutPadding(std::string_view s) {
+  std::string out;
+  while (!s.empty()) {
+    const std::size_t at = s.find("$<");
+    const std::size_t close = at == std::string_view::npos ? at : s.find('>', at);
+    if (close == std::string_view::npos) {
+      out += s;
+      break;
+    }
+    out += s.substr(0, at);
+    s.remove_prefix(close + 1);
+  }
+  return out;
+}
+
 std::string StringCapability(const char* name) {
   const char* s = tigetstr(const_cast<char*>(name));
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
-  return s;
+  return WithoutPadding(s);
 }
 
 bool FlagCapability(const char* name) {
   return tigetflag(const_cast<char*>(name)) > 0;
-}
-
-// tputs hands padded output one character at a time to a plain function.
-std::string* g_tputs_target = nullptr;
-
-int AppendForTputs(int c) {
-  g_tputs_target->push_back(static_cast<char>(c));
-  return c;
 }
 
 int Index(int column, int row) {
@@ -54,6 +64,8 @@ TerminalCapabilities TerminalCapabilities::FromTerminfo() {
       .cup = StringCapability("cup"),
       .hpa = StringCapability("hpa"),
       .cuf = StringCapability("cuf"),
+      .cub1 = StringCapability("cub1"),
+      .vpa = StringCapability("vpa"),
       .clear = StringCapability("clear"),
       .el = StringCapability("el"),
       .ech = StringCapability("ech"),
@@ -135,8 +147,9 @@ void TerminalStream::Update(const Cells& cells, int column, int row, bool show_c
   }
   ClearIfUnknown(cells);
   for (int r = 0; r < kRows; ++r) DrawRow(cells, r);
+  // A hidden cursor may stay wherever the last cell left it.
   const Position cursor{std::clamp(column, 1, kColumns) - 1, std::clamp(row, 1, kRows) - 1};
-  MoveTo(cursor);
+  if (show_cursor) MoveTo(cursor);
   if (cursor_visible_ != show_cursor) {
     Put(caps_.cnorm);
     cursor_visible_ = show_cursor;
@@ -250,6 +263,9 @@ void TerminalStream::WriteCell(Cell cell, Position at) {
 void TerminalStream::MoveTo(Position target) {
   if (cursor_ == target) return;
   std::string best = Param(caps_.cup, target.row, target.column);
+  if (cursor_ && cursor_->column == target.column && !caps_.vpa.empty()) {
+    if (std::string s = Param(caps_.vpa, target.row); s.size() < best.size()) best = std::move(s);
+  }
   if (cursor_ && cursor_->row == target.row) {
     for (const std::string& cap : {caps_.hpa}) {
       if (cap.empty()) continue;
@@ -257,6 +273,11 @@ void TerminalStream::MoveTo(Position target) {
       if (s.size() < best.size()) best = std::move(s);
     }
     const int gap = target.column - cursor_->column;
+    if (gap < 0 && -gap <= kMaxRewrite && !caps_.cub1.empty()) {
+      std::string s;
+      for (int k = 0; k < -gap; ++k) s += caps_.cub1;
+      if (s.size() < best.size()) best = std::move(s);
+    }
     if (gap > 0 && !caps_.cuf.empty()) {
       std::string s = Param(caps_.cuf, gap);
       if (s.size() < best.size()) best = std::move(s);
@@ -356,22 +377,17 @@ std::string TerminalStream::TakeOutput() {
 }
 
 void TerminalStream::Put(const std::string& capability) {
-  if (capability.empty()) return;
-  g_tputs_target = &out_;
-  tputs(capability.c_str(), 1, AppendForTputs);
-  g_tputs_target = nullptr;
+  out_ += capability;
 }
 
 void TerminalStream::PutParam(const std::string& capability, int a, int b) {
   if (capability.empty()) return;
-  const char* s = tiparm(capability.c_str(), a, b);
-  if (s != nullptr) Put(s);
+  if (const char* s = tiparm(capability.c_str(), a, b); s != nullptr) out_ += WithoutPadding(s);
 }
 
 std::string TerminalStream::Param(const std::string& capability, int a, int b) const {
-  if (capability.empty()) return std::string(kColumns, ' ');  // never the shortest
-  const char* s = tiparm(capability.c_str(), a, b);
-  return s == nullptr ? std::string(kColumns, ' ') : std::string(s);
+  const char* s = capability.empty() ? nullptr : tiparm(capability.c_str(), a, b);
+  return s == nullptr ? std::string(kColumns, ' ') : WithoutPadding(s);  // never the shortest
 }
 
 }  // namespace zn::platform

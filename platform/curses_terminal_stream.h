@@ -19,6 +19,8 @@ struct TerminalCapabilities {
   std::string cup;
   std::string hpa;
   std::string cuf;
+  std::string cub1;
+  std::string vpa;
   std::string clear;
   std::string el;
   std::string ech;

@@ -76,6 +76,10 @@ class ModelTerminal {
         i += 3;
       } else if (c == 0x0E || c == 0x0F) {
         ++i;
+      } else if (c == 0x08) {
+        pending_wrap_ = false;
+        column_ = std::max(column_ - 1, 0);
+        ++i;
       } else if (c < 0x20) {
         ADD_FAILURE() << "control character " << int{c};
         ++i;
@@ -144,6 +148,9 @@ class ModelTerminal {
         break;
       case 'G':
         column_ = a - 1;
+        break;
+      case 'd':
+        row_ = a - 1;
         break;
       case 'C':
         column_ = std::min(column_ + a, kColumns - 1);
@@ -293,9 +300,11 @@ TEST_P(StreamTest, EveryUpdateShowsTheScreenExactly) {
     stream.Update(cells, column, row, visible);
     terminal.Apply(stream.TakeOutput());
     ExpectShows(terminal, cells, colours, GetParam().white_on_black);
-    ASSERT_EQ(terminal.column(), column - 1);
-    ASSERT_EQ(terminal.row(), row - 1);
     ASSERT_EQ(terminal.cursor_shown(), visible);
+    if (visible) {
+      ASSERT_EQ(terminal.column(), column - 1);
+      ASSERT_EQ(terminal.row(), row - 1);
+    }
   }
 }
 
