@@ -110,12 +110,11 @@ int Run(zn::platform::Screen& screen, zn::platform::CursesTerminal& terminal,
   rs.build_date = zn::shell::kBuildDate;
   rs.link = &parts.port_services;
   try {
-    zn::shell::RunProgram(rs, MakeSubmenus(parts));
+    return zn::shell::RunProgram(rs, MakeSubmenus(parts));
   } catch (const zn::platform::Terminated&) {
     // SIGTERM or SIGHUP: every owner released what it held on the way out.
     return 143;
   }
-  return 0;
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "archive/archive_folder.h"
 #include "archive/archive_names.h"
-#include "archive/whole_file.h"
 #include "codeplug/image_layout.h"
 #include "platform/folder_identity.h"
+#include "platform/whole_file.h"
 
 namespace zn::archive {
 namespace {
@@ -29,10 +29,11 @@ int CopyDataFileAs(std::string_view from_folder, std::string_view from_name,
   const auto from = DataFilePath(from_folder, WithLetter(from_name, 'A'));
   const auto to = DataFilePath(to_folder, WithLetter(to_name, 'A'));
   if (!from || !to) return EINVAL;
-  const FileContent source = ReadWholeFile(*from, codeplug::kRawImageBufferSize, faults);
+  const platform::FileContent source =
+      platform::ReadWholeFile(*from, codeplug::kRawImageBufferSize, faults);
   if (source.error != 0) return source.error;
   if (source.too_long) return EFBIG;
-  return ReplaceFile(*to, source.bytes, faults);
+  return platform::ReplaceFile(*to, source.bytes, faults);
 }
 
 RecordedRadio CopyAndRecord(ArchiveIndex& target, const ArchiveIndexEntry& entry,

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "archive/archive_faults.h"
 #include "archive/archive_index.h"
-#include "archive/file_faults.h"
 
 namespace zn::archive {
 

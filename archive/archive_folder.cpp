@@ -1,11 +1,10 @@
 #include "archive/archive_folder.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <system_error>
 
 #include "archive/archive_names.h"
+#include "platform/folder_query.h"
 
 namespace zn::archive {
 namespace {
@@ -18,11 +17,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return LowerAscii(x) == LowerAscii(y);
          });
-}
-
-bool EntryExists(const std::filesystem::path& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ std::filesystem::path FolderPath(std::string_view path_text) {
 std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder,
                                                   std::string_view name) {
   const std::filesystem::path exact = folder / std::string(name);
-  if (EntryExists(exact)) return exact;
+  if (platform::EntryExists(exact)) return exact;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "archive/archive_faults.h"
 #include "archive/archive_index.h"
-#include "archive/file_faults.h"
 #include "link/bus_link.h"
 #include "shell/run_state.h"
 
@@ -20,8 +20,8 @@ struct ArchiveHooks {
   link::BusLink* bus = nullptr;
   // Prints the list of the open index; without one F5 is refused as not valid.
   std::function<void(shell::RunState& rs, ArchiveIndex& index, int last_record)> print_archive_list;
-  // The medium under a folder: whether it is a fixed disk and its free bytes (IsFixedDisk and
-  // DiskFreeBytes unless a test says otherwise).
+  // The medium under a folder: whether it is a fixed disk and its free bytes (platform::IsFixedDisk
+  // and platform::DiskFreeBytes unless a test says otherwise).
   std::function<bool(const std::filesystem::path& folder)> fixed_disk;
   std::function<std::optional<std::uint64_t>(const std::filesystem::path& folder)> free_bytes;
   const FileFaults* faults = nullptr;

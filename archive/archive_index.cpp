@@ -1,14 +1,14 @@
 #include "archive/archive_index.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <span>
 
 #include "archive/archive_folder.h"
-#include "archive/index_lock.h"
-#include "archive/whole_file.h"
+#include "platform/file_lock.h"
+#include "platform/folder_query.h"
+#include "platform/temporary_files.h"
+#include "platform/whole_file.h"
 
 namespace zn::archive {
 namespace {
@@ -20,23 +20,9 @@ constexpr std::string_view kPathMissingLine = "PATH Does NOT Exist.";
 constexpr std::string_view kShortHeaderText = "File too short for an archive index";
 constexpr std::string_view kNotCreatedText = "File not created";
 
-// Reads exactly out.size() bytes at `offset`; a file that ends early reads as EIO.
-int ReadAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
-  std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n =
-        ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
 // The index file held under its lock, with its header checked against its size.
 struct Held {
-  LockedIndex lock;
+  platform::LockedFile lock;
   ParsedLayout parsed;
   int error = 0;
 
@@ -44,14 +30,14 @@ struct Held {
   const IndexLayout& layout() const { return parsed.layout; }
 };
 
-Held Hold(const std::filesystem::path& path, LockKind kind, const FileFaults* faults) {
-  Held held{LockedIndex(path, kind), {}, 0};
+Held Hold(const std::filesystem::path& path, platform::LockKind kind, const FileFaults* faults) {
+  Held held{platform::LockedFile(path, kind, faults), {}, 0};
   held.error = held.lock.error();
   if (held.error == 0) held.error = InjectedFault(faults, FileStep::kRead, path);
   if (held.error != 0) return held;
   std::vector<std::uint8_t> header(
       static_cast<std::size_t>(std::min<std::uint64_t>(held.lock.size(), kIndexHeaderSize)));
-  held.error = ReadAt(held.lock.fd(), 0, header);
+  held.error = held.lock.ReadAt(0, header);
   if (held.error == 0) held.parsed = ParseIndexHeader(header, held.lock.size());
   return held;
 }
@@ -59,7 +45,7 @@ Held Hold(const std::filesystem::path& path, LockKind kind, const FileFaults* fa
 // The header and all records as the count gives them (bytes past the last record are dropped).
 int ReadContent(const Held& held, std::vector<std::uint8_t>& content) {
   content.resize(static_cast<std::size_t>(held.layout().FileSize()));
-  return ReadAt(held.lock.fd(), 0, content);
+  return held.lock.ReadAt(0, content);
 }
 
 std::span<std::uint8_t> RecordBytes(std::vector<std::uint8_t>& content, const IndexLayout& layout,
@@ -68,13 +54,14 @@ std::span<std::uint8_t> RecordBytes(std::vector<std::uint8_t>& content, const In
                                     layout.record_length);
 }
 
-// Whether field `k` of a record holds `key` (the field blank-padded or cut to the key's length).
+// Whether field `k` of a record holds `key` (the field blank-padded or cut to the key's length;
+// a 0x00 another tool stored counts as the blank it stands for).
 bool FieldHolds(std::span<const std::uint8_t> record, const IndexLayout& layout, IndexField k,
                 std::string_view key) {
   const FieldSpan& f = layout.fields[static_cast<std::size_t>(k)];
   for (std::size_t i = 0; i < key.size(); ++i) {
     const char c = i < f.length ? static_cast<char>(record[f.offset + i]) : ' ';
-    if (c != key[i]) return false;
+    if ((c == '\0' ? ' ' : c) != key[i]) return false;
   }
   return true;
 }
@@ -107,9 +94,19 @@ std::string NewFileName(const ArchiveIndexEntry& entry, char letter) {
   return WithLetter(DataFileName(entry.serial), letter);
 }
 
+// An update writes the twelve characters of the model number and keeps what the last positions
+// of the MODEL field hold, which another tool may have written.
+constexpr std::size_t kUpdatedModelLength = 12;
+
+void PatchModel(std::span<std::uint8_t> record, const IndexLayout& layout, std::string_view model) {
+  const FieldSpan& f = layout.fields[static_cast<std::size_t>(kModelField)];
+  const std::string fitted = Fit(model, std::min<std::size_t>(kUpdatedModelLength, f.length));
+  std::copy(fitted.begin(), fitted.end(), record.begin() + static_cast<std::ptrdiff_t>(f.offset));
+}
+
 void PatchRecord(std::span<std::uint8_t> record, const IndexLayout& layout, std::string_view date,
                  std::string_view customer, std::string_view model) {
-  PutField(record, layout, kModelField, model);
+  PatchModel(record, layout, model);
   PutField(record, layout, kDateField, date);
   PutField(record, layout, kCustomerField, customer);
 }
@@ -122,7 +119,7 @@ struct Loaded {
 };
 
 Loaded Load(const std::filesystem::path& path, const FileFaults* faults) {
-  Loaded loaded{Hold(path, LockKind::kExclusive, faults), {}, 0};
+  Loaded loaded{Hold(path, platform::LockKind::kExclusive, faults), {}, 0};
   if (loaded.held.lock.error() != 0) {
     loaded.status = 2;
   } else if (!loaded.held.good()) {
@@ -138,7 +135,7 @@ Loaded Load(const std::filesystem::path& path, const FileFaults* faults) {
 int Commit(const Loaded& loaded, std::vector<std::uint8_t>& content, std::uint32_t count,
            const std::filesystem::path& path, const FileFaults* faults) {
   PutRecordCount(content, count);
-  return ReplaceFile(path, content, faults, loaded.held.lock.mode());
+  return platform::ReplaceFile(path, content, faults, loaded.held.lock.mode());
 }
 
 }  // namespace
@@ -147,12 +144,14 @@ ArchiveOpen ArchiveIndex::OpenArchive(std::string_view path_text, std::string_vi
   ArchiveOpen open;
   const std::string text = FolderText(path_text);
   const std::filesystem::path folder = FolderPath(path_text);
-  std::error_code ec;
-  if (!text.empty() && !std::filesystem::is_directory(folder, ec)) {
+  if (!text.empty() && platform::FolderError(folder) != 0) {
     open.result = kPathNotUsable;
     open.message = {std::string(kPathMissingLine), ""};
     return open;
   }
+  // Writes killed half-way leave their temporary files; those no write can still need go now,
+  // before they eat the space a save needs.
+  platform::RemoveStaleTemporaries(folder, faults_);
   open.full_path = PathInFolder(folder, index_name);
   const IndexFileOpen file = OpenIndexFile(open.full_path);
   open.result = file.result;
@@ -168,7 +167,7 @@ ArchiveOpen ArchiveIndex::OpenArchive(std::string_view path_text, std::string_vi
 IndexFileOpen ArchiveIndex::OpenIndexFile(const std::filesystem::path& full_path) {
   IndexFileOpen result;
   open_ = false;
-  const Held held = Hold(full_path, LockKind::kShared, faults_);
+  const Held held = Hold(full_path, platform::LockKind::kShared, faults_);
   last_error_ = held.error;
   if (held.error != 0) {
     result.error_text = platform::ErrorText(held.error);
@@ -192,7 +191,7 @@ IndexFileOpen ArchiveIndex::OpenIndexFile(const std::filesystem::path& full_path
 
 IndexCreate ArchiveIndex::CreateIndexFile(const std::filesystem::path& full_path) {
   IndexCreate result;
-  AtomicFile file(full_path, faults_);
+  platform::AtomicFile file(full_path, faults_);
   int error = file.Create();
   if (error == 0) {
     const auto header = NewIndexHeader();
@@ -218,7 +217,7 @@ bool ArchiveIndex::InRange(int record, const IndexLayout& layout) const {
 IndexPage ArchiveIndex::ReadIndexPage(int start) {
   IndexPage page;
   if (!open_ || start < 0) return page;
-  const Held held = Hold(path_, LockKind::kShared, faults_);
+  const Held held = Hold(path_, platform::LockKind::kShared, faults_);
   last_error_ = held.error;
   if (!held.good()) return page;
   layout_ = held.layout();
@@ -227,7 +226,7 @@ IndexPage ArchiveIndex::ReadIndexPage(int start) {
       std::min<std::uint32_t>(layout_.record_count, first + static_cast<std::uint32_t>(kPageSize));
   if (first >= end) return page;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(end - first) * layout_.record_length);
-  if ((last_error_ = ReadAt(held.lock.fd(), layout_.RecordAt(first), bytes)) != 0) return page;
+  if ((last_error_ = held.lock.ReadAt(layout_.RecordAt(first), bytes)) != 0) return page;
   for (std::size_t at = 0; at < bytes.size(); at += layout_.record_length) {
     page.push_back(DecodeRecord(std::span(bytes).subspan(at, layout_.record_length), layout_));
   }
@@ -237,7 +236,7 @@ IndexPage ArchiveIndex::ReadIndexPage(int start) {
 SerialSearch ArchiveIndex::FindSerial(std::string_view serial) {
   SerialSearch search;
   if (!open_) return search;
-  const Held held = Hold(path_, LockKind::kShared, faults_);
+  const Held held = Hold(path_, platform::LockKind::kShared, faults_);
   std::vector<std::uint8_t> content;
   last_error_ = held.error;
   if (!held.good() || (last_error_ = ReadContent(held, content)) != 0) return search;
@@ -254,13 +253,13 @@ SerialSearch ArchiveIndex::FindSerial(std::string_view serial) {
 // One field of one record, read under a shared lock.
 int ArchiveIndex::ReadField(int record, IndexField k, std::size_t width, std::string& out) {
   if (!open_) return 1;
-  const Held held = Hold(path_, LockKind::kShared, faults_);
+  const Held held = Hold(path_, platform::LockKind::kShared, faults_);
   last_error_ = held.error;
   if (!held.good()) return 2;
   layout_ = held.layout();
   if (!InRange(record, layout_)) return 1;
   std::vector<std::uint8_t> bytes(layout_.record_length);
-  last_error_ = ReadAt(held.lock.fd(), layout_.RecordAt(static_cast<std::uint32_t>(record)), bytes);
+  last_error_ = held.lock.ReadAt(layout_.RecordAt(static_cast<std::uint32_t>(record)), bytes);
   if (last_error_ != 0) return 2;
   out = FieldText(bytes, layout_, k, width);
   return 0;
@@ -332,6 +331,7 @@ RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry,
   if (loaded.status != 0) return recorded;
   const IndexLayout& layout = loaded.held.layout();
   const auto found = FindIn(loaded.content, layout, entry.serial);
+  recorded.looked_up = true;
   recorded.found = found.has_value();
   std::uint32_t count = layout.record_count;
   if (found) {
@@ -386,7 +386,7 @@ FileRemoval ArchiveIndex::RemoveFileUnlessNamed(std::string_view file_name,
   if (!open_) return removal;
   // Readers share this lock, writers wait for it: a save of the same radio is either in the
   // index now (and keeps its file) or comes after the file is gone.
-  const Held held = Hold(path_, LockKind::kShared, faults_);
+  const Held held = Hold(path_, platform::LockKind::kShared, faults_);
   std::vector<std::uint8_t> content;
   if ((removal.error = held.error) != 0 || !held.good() ||
       (removal.error = ReadContent(held, content)) != 0) {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/archive_faults.h"
 #include "archive/archive_names.h"
-#include "archive/file_faults.h"
 #include "archive/index_entry.h"
 #include "archive/index_layout.h"
 
@@ -59,10 +59,11 @@ enum class RecordOutcome { kUpdated, kAppended, kFailed };
 
 struct RecordedRadio {
   RecordOutcome outcome = RecordOutcome::kFailed;
-  bool found = false;     // the radio was in the index already
-  std::string file_name;  // the name the index holds (or, when found, held) for the radio
-  int error = 0;          // errno of a failed write, 0 for other failures
-  int step_error = 0;     // the errno of the step run before recording; the index is unchanged
+  bool looked_up = false;  // the index could be read and the radio was looked for
+  bool found = false;      // the radio was in the index already
+  std::string file_name;   // the name the index holds (or, when found, held) for the radio
+  int error = 0;           // errno of a failed write, 0 for other failures
+  int step_error = 0;      // errno of the step run before recording; the index is unchanged
 };
 
 // A step run while the index is held alone, before it changes, given the data-file name the
@@ -104,7 +105,8 @@ class ArchiveIndex {
   // read back from the entry). 0 added; 1 not open; 2 cannot open; 4 header unusable; 7 record not
   // written, which includes an index already holding 32,767 records.
   int AppendIndexRecord(ArchiveIndexEntry& entry, char letter);
-  // Date (YYYYMMDD), customer and model of record `record`. 0 updated, 1 any failure.
+  // Date (YYYYMMDD), customer and model of record `record`; of the model, the first twelve
+  // characters are written and the MODEL field's last positions kept. 0 updated, 1 any failure.
   int UpdateIndexRecord(int record, std::string_view date, std::string_view customer,
                         std::string_view model);
   // Removes record `record`; later records move one place down. 0 deleted, 1 any failure.

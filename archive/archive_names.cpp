@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codeplug/serial_number.h"
+
 namespace zn::archive {
 namespace {
 
@@ -27,7 +29,7 @@ std::string Fit(std::string_view text, std::size_t width) {
 }
 
 std::string PadSerial(std::string_view serial) {
-  return Fit(serial, kSerialLength);
+  return codeplug::BlankFilledSerial(serial);
 }
 
 std::string DataFileName(std::string_view serial) {

@@ -33,7 +33,8 @@ bool IsDataFileName(std::string_view name);
 // blank extension loses its dot ("A12345  .   " is "A12345").
 std::string DiskName(std::string_view name);
 
-// The serial padded with blanks (or cut) to ten characters, as index keys are compared.
+// The serial blank-filled (or cut) to ten characters, trailing 0x00 read as blanks: the form
+// index keys are stored and compared in, and data-file names are made from.
 std::string PadSerial(std::string_view serial);
 // `text` blank-padded or cut to `width`.
 std::string Fit(std::string_view text, std::size_t width);

@@ -41,6 +41,7 @@ inline constexpr std::string_view kEmptyArchive = "Empty Archive File";
 inline constexpr std::string_view kInsufficientSpace = "Insufficient Disk Space:";
 inline constexpr std::string_view kNewPathOrDisk = "  Enter New Path OR Insert New Disk";
 inline constexpr std::string_view kDataFileNotSaved = "Archive Data File -NOT- Saved.";
+inline constexpr std::string_view kPreviousNotKept = " Previous Version Cannot Be Kept.";
 inline constexpr std::string_view kDataFileDamagedText = "Archive Data File Is Damaged:";
 inline constexpr std::string_view kDataFileTooLongText = "Archive Data File Too Long;";
 inline constexpr std::string_view kNotDecoded = " Codeplug NOT Loaded.";

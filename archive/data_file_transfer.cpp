@@ -6,13 +6,13 @@
 #include "archive/archive_names.h"
 #include "archive/archive_texts.h"
 #include "archive/screen_text.h"
-#include "archive/whole_file.h"
-#include "transfer/transfer_progress.h"
+#include "platform/whole_file.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
 #include "shell/catalogue/status_messages.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
+#include "transfer/transfer_progress.h"
 
 namespace zn::archive {
 namespace {
@@ -31,7 +31,7 @@ int Blocks(std::uint64_t bytes) {
 }
 
 // The save's block loop: the block number and the bar before each block, then its bytes.
-int WriteBlocks(shell::RunState& rs, AtomicFile& file, const codeplug::RawImage& image,
+int WriteBlocks(shell::RunState& rs, platform::AtomicFile& file, const codeplug::RawImage& image,
                 std::size_t count) {
   transfer::TransferProgress progress(rs);
   shell::DrawKeyBar(rs, shell::keybar::kBlank);
@@ -85,11 +85,12 @@ DataFileWrite WriteArchiveDataFile(shell::RunState& rs, const codeplug::RawImage
   }
   count = std::min(count, image.size());
   write.outcome = RunArchiveFileOperation(rs, [&] {
-    AtomicFile file(*path, faults);
+    platform::AtomicFile file(*path, faults);
     if (const int error = file.Create()) return error;
     if (const int error = WriteBlocks(rs, file, image, count)) return error;
-    if (keep_previous) KeepPreviousVersion(folder_text, name, faults);
-    return file.Commit();
+    const platform::KeptCommit commit = CommitDataFile(file, folder_text, name, keep_previous);
+    write.previous_not_kept = commit.not_kept;
+    return commit.error;
   });
   write.result = write.outcome.error == 0 ? 0 : 1;
   return write;

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "archive/archive_faults.h"
 #include "archive/data_files.h"
 #include "archive/file_error_report.h"
-#include "archive/file_faults.h"
 #include "codeplug/image_layout.h"
 #include "shell/run_state.h"
 
@@ -16,11 +16,13 @@ namespace zn::archive {
 struct DataFileWrite {
   int result = 1;  // 0 written, 1 not written (not creatable, a write error, a refused name)
   FileOutcome outcome;
+  bool previous_not_kept = false;  // not written because the previous version could not be kept
 };
 
 // Writes the first `count` bytes of the image as the data file `name` of a folder, whole or not
 // at all. With `keep_previous` the image saved before is kept under the "B" name, once the new
-// file is whole and before it takes the "A" name. Nothing is shown when the file cannot be
+// file is whole and before it takes the "A" name; when it cannot be kept, nothing is written and
+// the old "A" stays. Nothing is shown when the file cannot be
 // created; a failure after that leaves the old file as it was.
 DataFileWrite WriteArchiveDataFile(shell::RunState& rs, const codeplug::RawImage& image,
                                    std::string_view folder_text, std::string_view name,

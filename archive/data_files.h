@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "archive/file_faults.h"
+#include "archive/archive_faults.h"
+#include "platform/previous_version.h"
 
 namespace zn::archive {
 
@@ -33,10 +34,12 @@ struct DataFileContent {
 DataFileContent ReadDataFile(std::string_view folder_text, std::string_view name,
                              const FileFaults* faults = nullptr);
 
-// Copies the "A" file of `name` over its "B" name (whole or nothing), so the image saved before
-// is kept as the previous version. ENOENT when there is no "A" file yet.
-int KeepPreviousVersion(std::string_view folder_text, std::string_view name,
-                        const FileFaults* faults = nullptr);
+// Puts a written replacement of the data file `name` in place; with `keep_previous` the image
+// saved before is first kept under the "B" name (by a second name for the old file, so no data
+// space is needed, platform/previous_version.h). When the previous version cannot be kept the
+// file is not put in place and the old "A" is as it was.
+platform::KeptCommit CommitDataFile(platform::AtomicFile& file, std::string_view folder_text,
+                                    std::string_view name, bool keep_previous);
 
 // Writes `bytes` as the data file `name` (whole or nothing), first keeping the previous version
 // when `keep_previous`. An errno value, EINVAL for a refused name; 0 when written.

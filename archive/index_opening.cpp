@@ -1,10 +1,12 @@
 #include "archive/index_opening.h"
 
+#include <cerrno>
+
 #include "archive/archive_folder.h"
 #include "archive/archive_texts.h"
-#include "archive/disk_space.h"
 #include "archive/file_error_report.h"
 #include "archive/screen_text.h"
+#include "platform/disk_space.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/prompts.h"
@@ -61,14 +63,19 @@ Attempt OfferIndex(shell::RunState& rs, ArchiveIndex& index, const ArchiveOpen& 
     path = before;
     return Attempt::kEditAgain;
   }
-  const IndexCreate create = index.CreateIndexFile(open.full_path);
+  // A write-protected or full medium shows its critical-error box, as every other write does.
+  IndexCreate create;
+  RunArchiveFileOperation(rs, [&] {
+    create = index.CreateIndexFile(open.full_path);
+    return create.result != 0 && index.last_error() != EEXIST ? index.last_error() : 0;
+  });
   if (create.result != 0) ShowStatusText(rs, create.diagnostic, kCreationFailed, true, true);
   return Attempt::kOpenAgain;
 }
 
 bool EnoughSpace(shell::RunState& rs, const std::string& path, const ArchiveHooks& hooks) {
-  const auto free =
-      hooks.free_bytes ? hooks.free_bytes(FolderPath(path)) : DiskFreeBytes(FolderPath(path));
+  const auto free = hooks.free_bytes ? hooks.free_bytes(FolderPath(path))
+                                     : platform::DiskFreeBytes(FolderPath(path));
   if (!free || *free >= kSaveSpaceNeeded) return true;  // unknown: the write reports a full disk
   ShowStatusText(rs, kInsufficientSpace, kNewPathOrDisk);
   shell::Beep(rs);

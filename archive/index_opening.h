@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "archive/archive_faults.h"
 #include "archive/archive_hooks.h"
 #include "archive/archive_index.h"
-#include "archive/file_faults.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {

@@ -8,13 +8,13 @@
 #include "archive/archive_names.h"
 #include "archive/archive_texts.h"
 #include "archive/data_files.h"
-#include "archive/disk_space.h"
 #include "archive/file_error_report.h"
 #include "archive/index_opening.h"
 #include "archive/maintenance_texts.h"
 #include "archive/radio_removal.h"
 #include "archive/screen_text.h"
 #include "archive/serial_list.h"
+#include "platform/disk_space.h"
 #include "platform/file_io.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
@@ -216,7 +216,8 @@ bool TargetReady(Screen& s, const std::string& name, ArchiveIndex& target) {
     return false;
   }
   const std::filesystem::path folder = FolderPath(s.target_path);
-  const auto free = s.hooks.free_bytes ? s.hooks.free_bytes(folder) : DiskFreeBytes(folder);
+  const auto free =
+      s.hooks.free_bytes ? s.hooks.free_bytes(folder) : platform::DiskFreeBytes(folder);
   if (free && *free < SpaceNeeded(static_cast<std::uint64_t>(size))) {
     ShowStatusText(rs, kInsufficientSpace, kNewPathOrDisk);
     shell::Beep(rs);

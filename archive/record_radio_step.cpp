@@ -75,7 +75,7 @@ void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {
   if (recorded.found) {
     ShowLineTwoFor(rs, kFileAlreadyExists, kHalfSecond);
     s.file_name = recorded.file_name;  // also when the update failed: the image is still written
-  } else {
+  } else if (recorded.looked_up) {
     ShowStatusFor(rs, shell::status::kArchiveFileNotFound, kHalfSecond);
   }
   if (recorded.outcome == RecordOutcome::kFailed) {

@@ -4,20 +4,21 @@
 #include "archive/archive_names.h"
 #include "archive/archive_texts.h"
 #include "archive/data_file_transfer.h"
-#include "archive/disk_space.h"
 #include "archive/index_entry.h"
 #include "archive/save_screens.h"
 #include "archive/screen_text.h"
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/raw_image.h"
-#include "shell/menu.h"
-#include "shell/message_box.h"
-#include "shell/messages.h"
-#include "transfer/radio_error.h"
+#include "platform/disk_space.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/status_messages.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
 #include "shell/screen_scope.h"
+#include "transfer/radio_error.h"
 
 namespace zn::archive {
 namespace {
@@ -58,6 +59,9 @@ bool WriteChosenFile(SaveSession& s, Pass pass) {
   if (write.result == 0) {
     shell::ClearStatus(rs);
     rs.codeplug_state = shell::CodeplugUnchanged;
+  } else if (write.previous_not_kept) {
+    shell::Beep(rs);
+    ShowStatusText(rs, kDataFileNotSaved, kPreviousNotKept, true, true);
   } else {
     ShowFileFailure(rs, kDataFileNotSaved, write.outcome);
   }
@@ -95,7 +99,7 @@ void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::str
                   PadSerial(image.personality.serial_number),
                   Fit(image.personality.model_number, kModelLength),
                   std::string(kCustomerLength, ' ')};
-    const auto fixed = hooks.fixed_disk ? hooks.fixed_disk : IsFixedDisk;
+    const auto fixed = hooks.fixed_disk ? hooks.fixed_disk : platform::IsFixedDisk;
     if (SavePass(s, Pass::kWorking) && fixed(FolderPath(FolderOfPass(rs, Pass::kWorking)))) {
       SavePass(s, Pass::kBackup);
     }

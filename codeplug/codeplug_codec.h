@@ -3,6 +3,8 @@
 // user of, in the order the calling screen shows it.
 #pragma once
 
+#include <array>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,10 @@ struct DecodeFinding {
   enum class Kind {
     kErrorMessage,  // error-message box `number` (40 to 45) of the error-message file
     kModeChecksum,  // "Checksum error in personality" for mode `number`
+    // A tone of 1000 Hz or more in mode `number` (an image made elsewhere): four digits of
+    // tenths cannot hold it, so the encoder programs that direction as carrier squelch.
+    kReceiveToneTooHigh,
+    kTransmitToneTooHigh,
   };
   Kind kind = Kind::kErrorMessage;
   int number = 0;
@@ -37,6 +43,11 @@ inline constexpr int kBandConstantsMessage = 45;
 inline constexpr std::string_view kModeChecksumText = "Checksum error in personality";
 // The second line of that box: the mode number as two digits ("07").
 std::string ModeChecksumLine(int mode_number);
+
+// The two status lines that tell of a tone of 1000 Hz or more (a kind above).
+std::array<std::string, 2> ToneFindingLines(const DecodeFinding& finding);
+// Whether a decoded tone code is one the encoder cannot take (five digits: 1000 Hz or more).
+bool IsToneTooHigh(std::string_view code);
 
 struct DecodeResult {
   RadioErrorCode code = kNoRadioError;  // 0, 51 or 100

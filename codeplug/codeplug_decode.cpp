@@ -12,6 +12,8 @@
 namespace zn::codeplug {
 namespace {
 
+constexpr std::size_t kToneCodeDigits = 4;  // tenths of a Hz: at most 999.9 Hz
+
 // What a decode builds before it is taken into the codeplug.
 struct Decoded {
   PersonalityRecord personality;
@@ -32,6 +34,16 @@ class Decoder {
  private:
   std::uint8_t At(int offset) const { return raw_[static_cast<std::size_t>(offset)]; }
   void Inform(int message) { findings_.push_back({DecodeFinding::Kind::kErrorMessage, message}); }
+
+  // Told rather than silent: such a tone is programmed back as carrier squelch.
+  void FindTonesTooHigh(const ModeRecord& mode, int number) {
+    if (mode.receive_squelch == SquelchType::kTq && IsToneTooHigh(mode.receive_code)) {
+      findings_.push_back({DecodeFinding::Kind::kReceiveToneTooHigh, number});
+    }
+    if (mode.transmit_squelch == SquelchType::kTq && IsToneTooHigh(mode.transmit_code)) {
+      findings_.push_back({DecodeFinding::Kind::kTransmitToneTooHigh, number});
+    }
+  }
 
   bool MarkerOk(int at) const {
     return std::memcmp(raw_.data() + at, kImageMarker.data(), kImageMarker.size()) == 0 &&
@@ -159,6 +171,7 @@ class Decoder {
       if (!ModeBlockChecksumOk(raw_, i)) {
         findings_.push_back({DecodeFinding::Kind::kModeChecksum, i});
       }
+      FindTonesTooHigh(p.mode(i), i);
     }
     const ScanBlock scan = DecodeScanBlock(raw_);
     r.scan_lists = scan.lists;
@@ -185,6 +198,17 @@ DecodeResult DecodeCodeplug(CodeplugImage& image) {
     image.signalling_type = scratch->signalling_type;
   }
   return result;
+}
+
+bool IsToneTooHigh(std::string_view code) {
+  return code.size() > kToneCodeDigits;
+}
+
+std::array<std::string, 2> ToneFindingLines(const DecodeFinding& finding) {
+  const bool receive = finding.kind == DecodeFinding::Kind::kReceiveToneTooHigh;
+  return {FormatText("Mode %s %s Tone Of 1000 Hz Or More;",
+                     ModeChecksumLine(finding.number).c_str(), receive ? "Rx" : "Tx"),
+          "Programmed As Carrier Squelch."};
 }
 
 }  // namespace zn::codeplug

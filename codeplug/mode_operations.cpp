@@ -115,7 +115,7 @@ ModeOperationOutcome AddModes(CodeplugImage& image, int after, int copy_from, in
   if (after < 0 || after > modes || !IsMode(image, copy_from)) {
     return {ModeOperationResult::kBadModeNumber, {}};
   }
-  if (modes + count > ModeCeiling(image)) return {ModeOperationResult::kLimitReached, {}};
+  if (!AddFits(image, count)) return {ModeOperationResult::kLimitReached, {}};
   const int first = after + 1;
   for (int k = 1; k <= count; ++k) {
     // Each copy goes in front of the one before; a source at or after the insertion point has
@@ -180,7 +180,11 @@ bool DeleteOffered(const CodeplugImage& image) {
 }
 
 bool AddOffered(const CodeplugImage& image) {
-  return ModeCount(image) >= 1 && ModeCount(image) < ModeCeiling(image);
+  return ModeCount(image) >= 1 && AddFits(image, 1);
+}
+
+bool AddFits(const CodeplugImage& image, int count) {
+  return ModeCount(image) + count <= ModeCeiling(image);
 }
 
 }  // namespace zn::codeplug

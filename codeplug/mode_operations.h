@@ -66,5 +66,7 @@ bool AddAsksZoneModeDisplay(const CodeplugImage& image, int count);
 // Whether the operation stepping offers the operation.
 bool DeleteOffered(const CodeplugImage& image);  // more than one mode
 bool AddOffered(const CodeplugImage& image);     // below the ceiling
+// Whether `count` more modes stay within the ceiling (so an ADD of them is not refused for it).
+bool AddFits(const CodeplugImage& image, int count);
 
 }  // namespace zn::codeplug

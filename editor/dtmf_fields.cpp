@@ -4,6 +4,7 @@
 #include <array>
 
 #include "editor/dtmf_checks.h"
+#include "editor/editor_screen.h"
 #include "editor/signalling_edit.h"
 
 namespace zn::editor {
@@ -33,8 +34,8 @@ constexpr std::uint16_t kDefaultAckSetting = 4;
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, bool typing,
                             int first_choice, int last_choice, int prompt, int help_topic) {
-  return SignallingLook(label, pad, column, row, kHidden, typing, first_choice, last_choice, prompt,
-                        help_topic);
+  return EditorLook(label, pad, column, row, kHidden, typing, first_choice, last_choice, prompt,
+                    help_topic);
 }
 
 const DtmfSettings& Settings(const Ctx& c) {
@@ -143,13 +144,13 @@ int CallOptionsPrompt(const Ctx& c) {
 
 const std::array<DtmfRow, kDtmfFieldCount>& Table() {
   static const std::array<DtmfRow, kDtmfFieldCount> table = {{
-      {.look = SignallingLook("TELEPHONE INTERCONNECT", 24, 4, 4, kEdit, false, 1, 2, kChangePrompt,
-                              kInterconnectTopic),
+      {.look = EditorLook("TELEPHONE INTERCONNECT", 24, 4, 4, kEdit, false, 1, 2, kChangePrompt,
+                          kInterconnectTopic),
        .fill = InterconnectValue,
        .check = CheckDtmfChoice<kInterconnect>,
        .step = StepDtmfChoice<kInterconnect>},
-      {.look = SignallingLook("DTMF CALL OPTIONS", 22, 4, 5, kEdit, false, kCallOptionChoice,
-                              kCallOptionChoice + 2, kSelectTypePrompt, kCallOptionsTopic),
+      {.look = EditorLook("DTMF CALL OPTIONS", 22, 4, 5, kEdit, false, kCallOptionChoice,
+                          kCallOptionChoice + 2, kSelectTypePrompt, kCallOptionsTopic),
        .fill = CallOptionsValue,
        .prompt = CallOptionsPrompt,
        .check = CheckDtmfChoice<kCallOptions>,

@@ -89,6 +89,24 @@ void PrintScreen(shell::RunState& rs, int set) {
   shell::ScreenPrint(rs, true, true, true, set);
 }
 
+shell::FieldDescriptor EditorLook(std::string_view label, int pad, int column, int row, int access,
+                                  bool typing, int first_choice, int last_choice, int prompt,
+                                  int help_topic) {
+  return {
+      .label = pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(pad)) : std::string(label),
+      .column = column,
+      .row = row,
+      .access = access,
+      .upper_case = true,
+      .typing = typing,
+      .first_choice = first_choice,
+      .last_choice = last_choice,
+      .layout = shell::kValueAfterLabel,
+      .prompt = prompt,
+      .help_topic = help_topic,
+  };
+}
+
 void DrawFieldValue(shell::RunState& rs, const shell::FieldList& fields, int n) {
   shell::DrawFields(rs, fields, n, n, true);
   shell::DotFillValues(rs, fields, n, n);

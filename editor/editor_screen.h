@@ -43,6 +43,13 @@ void PrintScreen(shell::RunState& rs, int set);
 // Draws field n's value (not its label) and the dots over its leading blanks.
 void DrawFieldValue(shell::RunState& rs, const shell::FieldList& fields, int n);
 
+// How an editor field looks: its label (padded with dots to `pad` characters when pad > 0), its
+// place, access, typing, choice range, prompt and help topic; the value follows the label and is
+// upper-cased as typed.
+shell::FieldDescriptor EditorLook(std::string_view label, int pad, int column, int row, int access,
+                                  bool typing, int first_choice, int last_choice, int prompt,
+                                  int help_topic);
+
 // The field's descriptor; n counts from 1.
 inline shell::FieldDescriptor& Field(shell::FieldList& fields, int n) {
   return fields[static_cast<std::size_t>(n - 1)];

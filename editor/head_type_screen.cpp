@@ -4,6 +4,11 @@
 #include "editor/codeplug_snapshot.h"
 #include "editor/editor_screen.h"
 #include "editor/head_type.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/field_screen.h"
 #include "shell/header_identity.h"
 #include "shell/input.h"
@@ -16,17 +21,8 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kServiceMenuId = 2;
-constexpr int kDecodingMenuId = 3;
-constexpr int kSet = 13;
 constexpr std::string_view kTag = ":CCH";
 constexpr std::string_view kTitle = "CHANGE CONTROL HEAD TYPE MENU";
-constexpr int kPleaseWait = 2;
-constexpr int kSelectPrompt = 8;
-constexpr int kProgramAgainPrompt = 18;
-constexpr int kHeadTypeTopic = 2700;
-constexpr int kNoCodeplugBox = 8;
-constexpr int kAboutHeadTypeBox = 35;
 constexpr int kHeadMatchLength = 12;
 constexpr int kHeadField = 1;
 
@@ -66,8 +62,8 @@ const std::array<shell::FieldRow<HeadContext>, 1> kFields = {{
               .typing = true,
               .first_choice = 1,
               .last_choice = kHeadTypeCount,
-              .prompt = kSelectPrompt,
-              .help_topic = kHeadTypeTopic},
+              .prompt = shell::prompt::kArrowsToSelect,
+              .help_topic = shell::topic::kHeadType},
      .fill = HeadValue,
      .check = CheckHead,
      .step = StepHead},
@@ -109,11 +105,11 @@ shell::KeyDone CancelChanges(Screen& s) {
     shell::Beep(rs);  // the snapshot could not be made: there is nothing to go back to
     return shell::KeyDone::kStay;
   }
-  shell::ShowStatus(rs, true, false, kPleaseWait);
+  shell::ShowStatus(rs, true, false, shell::status::kPleaseWait);
   shell::Refresh(rs);
-  rs.menu_id = kDecodingMenuId;
+  rs.menu_id = shell::kGetSaveMenuId;
   const int result = RestoreSnapshot(c.snapshot, c.image);
-  rs.menu_id = kServiceMenuId;
+  rs.menu_id = shell::kServiceMenuId;
   if (result == 0) {
     rs.codeplug_state = c.snapshot.state;
     shell::ClearStatus(rs);
@@ -131,7 +127,7 @@ shell::KeyDone CancelChanges(Screen& s) {
 shell::KeyDone EditCodeplug(Screen& s) {
   HeadContext& c = s.ctx();
   ApplyAll(c);
-  ChangeViewMenu(c.rs, c.image, kSet, true);
+  ChangeViewMenu(c.rs, c.image, shell::keybar::service::kHeadType, true);
   return shell::KeyDone::kRedraw;
 }
 
@@ -140,7 +136,7 @@ shell::KeyDone ProgramRadioKey(Screen& s) {
   HeadContext& c = s.ctx();
   shell::RunState& rs = c.rs;
   if (!c.f8_pressed) {
-    ShowHighlightedPrompt(rs, kProgramAgainPrompt);
+    ShowHighlightedPrompt(rs, shell::prompt::kPressF8Again);
     shell::ClearStatus(rs);
     shell::Beep(rs);
     c.f8_pressed = true;
@@ -148,10 +144,10 @@ shell::KeyDone ProgramRadioKey(Screen& s) {
     return shell::KeyDone::kStay;
   }
   c.f8_pressed = false;
-  s.field(kHeadField).prompt = kSelectPrompt;
+  s.field(kHeadField).prompt = shell::prompt::kArrowsToSelect;
   shell::ShowPrompt(rs, 0);
   ApplyAll(c);
-  if (c.program) c.program(rs, c.image, kSet);
+  if (c.program) c.program(rs, c.image, shell::keybar::service::kHeadType);
   return shell::KeyDone::kRedraw;
 }
 
@@ -165,7 +161,7 @@ shell::KeyDone Leave(Screen& s) {
 void BeforeKey(Screen& s, shell::KeyCode key) {
   if (key == shell::KeyF8) return;
   s.ctx().f8_pressed = false;
-  s.field(kHeadField).prompt = kSelectPrompt;
+  s.field(kHeadField).prompt = shell::prompt::kArrowsToSelect;
 }
 
 constexpr std::array<shell::ScreenKeyRow<HeadContext>, 7> kKeys = {{
@@ -179,7 +175,7 @@ constexpr std::array<shell::ScreenKeyRow<HeadContext>, 7> kKeys = {{
 }};
 
 const shell::FieldScreenDef<HeadContext> kScreen = {
-    .rules = {.set = kSet,
+    .rules = {.set = shell::keybar::service::kHeadType,
               .home = kHeadField,
               .clear_status_after_edit = false,
               .unknown_key = shell::UnknownKey::kNotDefined},
@@ -193,7 +189,7 @@ const shell::FieldScreenDef<HeadContext> kScreen = {
 void OpenScreen(Screen& s) {
   HeadContext& c = s.ctx();
   shell::RunState& rs = c.rs;
-  shell::ShowStatus(rs, true, false, kPleaseWait);
+  shell::ShowStatus(rs, true, false, shell::status::kPleaseWait);
   shell::Refresh(rs);
   rs.tty.ClearWindow();
   DrawBody(rs, c);
@@ -204,7 +200,7 @@ void OpenScreen(Screen& s) {
   TakeHeadTypeOfCodeplug(c);
   shell::ClearStatus(rs);
   s.Redraw();
-  shell::ErrorMessageBox(rs, kAboutHeadTypeBox, shell::kBoxContinue);
+  shell::ErrorMessageBox(rs, shell::box::kAboutHeadType, shell::kBoxContinue);
   rs.key = shell::KeyRedraw;
 }
 
@@ -213,7 +209,7 @@ void OpenScreen(Screen& s) {
 void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
                        const ProgramRadio& program, int caller_set) {
   if (rs.codeplug_state == shell::NoCodeplug) {
-    shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoCodeplugForHeadType, shell::kBoxContinue);
     rs.key = shell::KeyRedraw;
     return;
   }
@@ -223,7 +219,8 @@ void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
 // The screen's key bar is set 13 of the SERVICE table.
 void HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
                     const ProgramRadio& program, int caller_set) {
-  shell::ScreenScope scope(rs, kServiceMenuId, kSet, kTag, caller_set);
+  shell::ScreenScope scope(rs, shell::kServiceMenuId, shell::keybar::service::kHeadType, kTag,
+                           caller_set);
   HeadContext context{rs, image, program};
   Screen screen(rs, kScreen, context);
   OpenScreen(screen);

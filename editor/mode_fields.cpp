@@ -8,6 +8,8 @@
 #include "codeplug/tone_code.h"
 #include "editor/editor_screen.h"
 #include "editor/mode_checks.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/prompts.h"
 
 namespace zn::editor {
 namespace {
@@ -18,25 +20,16 @@ constexpr int kLabelWidth = 24;
 constexpr int kHidden = shell::kFieldHidden;
 
 using Ctx = ModeContext;
+namespace P = shell::prompt;
+namespace T = shell::topic;
 constexpr int kEdit = shell::kFieldEditable;
 constexpr int kShown = shell::kFieldShown;
 
 shell::FieldDescriptor Look(std::string_view label, bool padded, int column, int row, int access,
                             bool typing, int first_choice, int last_choice, int prompt,
                             int help_topic) {
-  return {
-      .label = padded ? shell::PadLabel(label, kLabelWidth) : std::string(label),
-      .column = column,
-      .row = row,
-      .access = access,
-      .upper_case = true,
-      .typing = typing,
-      .first_choice = first_choice,
-      .last_choice = last_choice,
-      .layout = shell::kValueAfterLabel,
-      .prompt = prompt,
-      .help_topic = help_topic,
-  };
+  return EditorLook(label, padded ? kLabelWidth : 0, column, row, access, typing, first_choice,
+                    last_choice, prompt, help_topic);
 }
 
 // Access of the tone, tone-code and digital-code fields of one direction.
@@ -137,59 +130,66 @@ int SignalingBlockAccess(const Ctx& c) {
 
 const std::array<ModeRow, kModeFieldCount>& Table() {
   static const std::array<ModeRow, kModeFieldCount> table = {{
-      {.look = Look("MODE ", false, 3, 3, kShown, true, 0, 0, 11, 4500),
+      {.look = Look("MODE ", false, 3, 3, kShown, true, 0, 0, P::kEnterValue, T::kModeNumber),
        .fill = NumberValue,
        .check = CheckGoto,
        .check_unchanged = true},
-      {.look = Look("NAME", true, 3, 5, kShown, true, 0, 0, 1, 4501), .fill = NameValue},
-      {.look = Look("Rx FREQUENCY", true, 3, 7, kEdit, true, 0, 0, 0, 4503),
+      {.look = Look("NAME", true, 3, 5, kShown, true, 0, 0, P::kSelectFunctionKey, T::kModeName),
+       .fill = NameValue},
+      {.look = Look("Rx FREQUENCY", true, 3, 7, kEdit, true, 0, 0, 0, T::kModeRxFrequency),
        .fill = FrequencyValue<kRxFrequency>,
        .prompt = FrequencyPrompt,
        .check = CheckFrequency<kRxFrequency>},
-      {.look = Look("Tx FREQUENCY", true, 3, 8, kEdit, true, 0, 0, 0, 4504),
+      {.look = Look("Tx FREQUENCY", true, 3, 8, kEdit, true, 0, 0, 0, T::kModeTxFrequency),
        .fill = FrequencyValue<kTxFrequency>,
        .prompt = FrequencyPrompt,
        .check = CheckFrequency<kTxFrequency>},
-      {.look = Look("Rx SQUELCH TYPE", true, 3, 10, kEdit, false, 1, 4, 7, 4507),
+      {.look = Look("Rx SQUELCH TYPE", true, 3, 10, kEdit, false, 1, 4, P::kArrowsToSelectType,
+                    T::kModeSquelchType),
        .fill = SquelchTypeValue<kRxSquelchType>,
        .check = CheckSquelchType<kRxSquelchType>,
        .step = StepSquelchType},
-      {.look = Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, 25, 4508),
+      {.look = Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, P::kEnterTqCode, T::kModeTone),
        .fill = ToneValue<kRxTone>,
        .access = ToneAccess<kRxTone>,
        .check = CheckTone<kRxTone>,
        .step = StepTone},
-      {.look = Look("", false, 33, 11, kHidden, false, 0, 0, 7, 4508),
+      {.look = Look("", false, 33, 11, kHidden, false, 0, 0, P::kArrowsToSelectType, T::kModeTone),
        .fill = ToneCodeValue<kRxToneCode>,
        .access = ToneCodeAccess<kRxToneCode>},
-      {.look = Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, 26, 4509),
+      {.look =
+           Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, P::kEnterDtqCode, T::kModeDigitalCode),
        .fill = DigitalCodeValue<kRxDigitalCode>,
        .access = DigitalCodeAccess<kRxDigitalCode>,
        .check = CheckDigitalCode<kRxDigitalCode>,
        .step = StepDigitalCode},
-      {.look = Look("Tx SQUELCH TYPE", true, 3, 12, kEdit, false, 1, 4, 7, 4507),
+      {.look = Look("Tx SQUELCH TYPE", true, 3, 12, kEdit, false, 1, 4, P::kArrowsToSelectType,
+                    T::kModeSquelchType),
        .fill = SquelchTypeValue<kTxSquelchType>,
        .check = CheckSquelchType<kTxSquelchType>,
        .step = StepSquelchType},
-      {.look = Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, 25, 4508),
+      {.look = Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, P::kEnterTqCode, T::kModeTone),
        .fill = ToneValue<kTxTone>,
        .access = ToneAccess<kTxTone>,
        .check = CheckTone<kTxTone>,
        .step = StepTone},
-      {.look = Look("", false, 33, 13, kHidden, false, 0, 0, 7, 4508),
+      {.look = Look("", false, 33, 13, kHidden, false, 0, 0, P::kArrowsToSelectType, T::kModeTone),
        .fill = ToneCodeValue<kTxToneCode>,
        .access = ToneCodeAccess<kTxToneCode>},
-      {.look = Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, 26, 4509),
+      {.look =
+           Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, P::kEnterDtqCode, T::kModeDigitalCode),
        .fill = DigitalCodeValue<kTxDigitalCode>,
        .access = DigitalCodeAccess<kTxDigitalCode>,
        .check = CheckDigitalCode<kTxDigitalCode>,
        .step = StepDigitalCode},
-      {.look = Look("OP SELECT SCAN", true, 44, 7, kHidden, false, 8, 9, 5, 4510),
+      {.look = Look("OP SELECT SCAN", true, 44, 7, kHidden, false, 8, 9, P::kArrowsToEnable,
+                    T::kModeOptions),
        .fill = OpSelectScanValue,
        .access = OpSelectScanAccess,
        .check = CheckOption<kOpSelectScan>,
        .step = StepOption},
-      {.look = Look("SIGNALING BLOCK", true, 44, 8, kHidden, false, 8, 9, 5, 4510),
+      {.look = Look("SIGNALING BLOCK", true, 44, 8, kHidden, false, 8, 9, P::kArrowsToEnable,
+                    T::kModeOptions),
        .fill = SignalingBlockValue,
        .access = SignalingBlockAccess,
        .check = CheckOption<kSignalingBlock>,

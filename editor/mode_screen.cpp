@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "editor/editor_screen.h"
+#include "editor/further_screens.h"
 #include "editor/mode_fields.h"
-#include "editor/pending_screens.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
 #include "shell/colours.h"
 #include "shell/field_screen.h"
 #include "shell/message_box.h"
@@ -16,11 +18,9 @@ namespace {
 
 using Screen = shell::FieldScreen<ModeContext>;
 
-constexpr int kSet = 7;
 constexpr std::string_view kTag = ":MODE";
 constexpr std::string_view kTitle = "MODE CONFIGURATION";
 constexpr int kTitleColumn = 31;
-constexpr int kOpSelectScanBox = 46;
 constexpr std::uint8_t kModeSlave = 1;
 // The code fields lie in the left half of body rows 11 to 13.
 constexpr int kCodeAreaFirstRow = 11;
@@ -76,11 +76,11 @@ shell::KeyDone ScanList(Screen& s) {
   shell::RunState& rs = s.rs();
   ModeContext& c = s.ctx();
   if (c.image.radio_wide.non_priority_modes != kModeSlave) {
-    shell::ErrorMessageBox(rs, kOpSelectScanBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kScanListNeedsModeSlave, shell::kBoxContinue);
     rs.key = shell::KeyRedraw;
     return shell::KeyDone::kStay;
   }
-  const bool ran = OpenScanListScreen(rs, c.image, c.mode, kSet);
+  const bool ran = OpenScanListScreen(rs, c.image, c.mode, shell::keybar::change_view::kMode);
   return ran ? shell::KeyDone::kRedraw : shell::KeyDone::kStay;
 }
 
@@ -88,7 +88,8 @@ shell::KeyDone ScanList(Screen& s) {
 shell::KeyDone ModeUtility(Screen& s) {
   shell::RunState& rs = s.rs();
   ModeContext& c = s.ctx();
-  if (!OpenModeUtility(rs, c.image, kSet) || rs.key == shell::KeyQuit) {
+  if (!OpenModeUtility(rs, c.image, shell::keybar::change_view::kMode) ||
+      rs.key == shell::KeyQuit) {
     return shell::KeyDone::kStay;
   }
   c.mode_count = ModeCount(c.image);
@@ -105,7 +106,7 @@ constexpr std::array<shell::ScreenKeyRow<ModeContext>, 5> kKeys = {{
 }};
 
 const shell::FieldScreenDef<ModeContext> kScreen = {
-    .rules = {.set = kSet, .home = kRxFrequency},
+    .rules = {.set = shell::keybar::change_view::kMode, .home = kRxFrequency},
     .fields = ModeFieldTable(),
     .keys = kKeys,
     .draw = DrawBody,
@@ -115,7 +116,7 @@ const shell::FieldScreenDef<ModeContext> kScreen = {
 }  // namespace
 
 void ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kMode, kTag, caller_set);
   ModeContext context{image};
   context.mode_count = ModeCount(image);
   ShowModelNumber(rs, image.personality.model_number);

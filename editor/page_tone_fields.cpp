@@ -4,6 +4,7 @@
 #include <array>
 
 #include "codeplug/number_text.h"
+#include "editor/editor_screen.h"
 #include "editor/page_tone_checks.h"
 #include "editor/signalling_edit.h"
 
@@ -108,8 +109,8 @@ int Never(const Ctx&) {
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
                             bool typing, int first_choice, int last_choice, int prompt,
                             int help_topic) {
-  return SignallingLook(label, pad, column, row, access, typing, first_choice, last_choice, prompt,
-                        help_topic);
+  return EditorLook(label, pad, column, row, access, typing, first_choice, last_choice, prompt,
+                    help_topic);
 }
 
 const std::array<PageToneRow, kPageToneFieldCount>& Table() {

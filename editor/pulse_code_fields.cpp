@@ -4,6 +4,7 @@
 #include <array>
 
 #include "codeplug/number_text.h"
+#include "editor/editor_screen.h"
 #include "editor/pulse_code_checks.h"
 #include "editor/signalling_edit.h"
 
@@ -28,8 +29,8 @@ constexpr std::uint16_t kDefaultSystemDelay = 5;
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, bool typing,
                             int first_choice, int last_choice, int prompt) {
-  return SignallingLook(label, pad, column, row, kHidden, typing, first_choice, last_choice, prompt,
-                        kTopic);
+  return EditorLook(label, pad, column, row, kHidden, typing, first_choice, last_choice, prompt,
+                    kTopic);
 }
 
 const codeplug::PulseCodeSettings& Settings(const Ctx& c) {
@@ -120,8 +121,8 @@ const std::array<PulseCodeRow, kPulseCodeFieldCount>& Table() {
        .access = WhileOn,
        .check = CheckPulseChoice<kHoldoffDelay>,
        .step = StepPulseChoice<kHoldoffDelay>},
-      {.look = SignallingLook("UNMUTE CONDITION", 21, 4, 12, kEdit, true, kPulseUnmuteChoice,
-                              kPulseUnmuteChoice + 1, kAdjustPrompt, kTopic),
+      {.look = EditorLook("UNMUTE CONDITION", 21, 4, 12, kEdit, true, kPulseUnmuteChoice,
+                          kPulseUnmuteChoice + 1, kAdjustPrompt, kTopic),
        .fill = UnmuteValue,
        .check = CheckPulseChoice<kPulseUnmute>,
        .step = StepPulseChoice<kPulseUnmute>},

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "editor/radio_wide_fields.h"
+#include "shell/catalogue/boxes.h"
 
 namespace zn::editor {
 
 // Error-message boxes the arrows can raise.
-inline constexpr int kEmergencySwitchBox = 26;  // F/R CONTROL HEAD with the emergency switch on
-inline constexpr int kTooManyModesBox = 27;     // ZONE/MODE DISPLAY with more than 32 modes
+inline constexpr int kEmergencySwitchBox = shell::box::kEmergencySwitchEnabled;
+inline constexpr int kTooManyModesBox = shell::box::kMoreThan32Modes;
 
 // The numeric options: the word that stands for 0 ("OFF", "INF"), the arrows' step and top.
 shell::Stepped StepTimeOut(const RadioWideContext& c, std::string_view text, bool up);

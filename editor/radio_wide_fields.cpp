@@ -1,4 +1,5 @@
 #include "editor/radio_wide_fields.h"
+#include "editor/editor_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -6,15 +7,14 @@
 #include "codeplug/frequency.h"
 #include "codeplug/number_text.h"
 #include "editor/radio_wide_checks.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/prompts.h"
 
 namespace zn::editor {
 namespace {
 
 using codeplug::FormatText;
 
-constexpr int kSelectPrompt = 8;
-constexpr int kModeNumberPrompt = 31;
-constexpr int kModelTopic = 4200;
 constexpr std::uint16_t kDefaultHorn = 3;
 constexpr std::uint16_t kDefaultLights = 15;  // 5 minutes
 constexpr int kLowBand = '4';
@@ -24,19 +24,8 @@ constexpr int kUhf = '8';
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
                             bool typing, int first_choice, int last_choice, int prompt,
                             int help_topic) {
-  return {
-      .label = pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(pad)) : std::string(label),
-      .column = column,
-      .row = row,
-      .access = access,
-      .upper_case = true,
-      .typing = typing,
-      .first_choice = first_choice,
-      .last_choice = last_choice,
-      .layout = shell::kValueAfterLabel,
-      .prompt = prompt,
-      .help_topic = help_topic,
-  };
+  return EditorLook(label, pad, column, row, access, typing, first_choice, last_choice, prompt,
+                    help_topic);
 }
 
 std::string TenthsText(int tenths) {
@@ -107,63 +96,78 @@ int ClassOneOrTwo(const Ctx& c) {
 
 const std::array<RadioWideRow, kRadioWideFieldCount>& Table() {
   static const std::array<RadioWideRow, kRadioWideFieldCount> table = {{
-      {.look = Look("MODEL INFORMATION", 0, 4, 5, kShown, false, 0, 0, kSelectPrompt, kModelTopic)},
-      {.look = Look("", 26, 5, 6, kShown, false, 0, 0, kSelectPrompt, kModelTopic),
+      {.look = Look("MODEL INFORMATION", 0, 4, 5, kShown, false, 0, 0,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideModel)},
+      {.look = Look("", 26, 5, 6, kShown, false, 0, 0, shell::prompt::kArrowsToSelect,
+                    shell::topic::kRadioWideModel),
        .fill = PowerValue,
        .label = ModelLabel},
-      {.look = Look("", 14, 5, 7, kShown, false, 0, 0, kSelectPrompt, kModelTopic),
+      {.look = Look("", 14, 5, 7, kShown, false, 0, 0, shell::prompt::kArrowsToSelect,
+                    shell::topic::kRadioWideModel),
        .fill = BandValue,
        .label = BandFieldLabel},
-      {.look = Look("MODES", 29, 5, 8, kShown, false, 0, 0, kSelectPrompt, kModelTopic),
+      {.look = Look("MODES", 29, 5, 8, kShown, false, 0, 0, shell::prompt::kArrowsToSelect,
+                    shell::topic::kRadioWideModel),
        .fill = ModesValue},
-      {.look = Look("OPTIONS", 0, 4, 10, kShown, false, 0, 0, kSelectPrompt, kModelTopic)},
-      {.look = Look("TIME OUT TIMER (seconds)", 28, 5, 11, kEdit, true, 0, 0, kSelectPrompt, 4203),
+      {.look = Look("OPTIONS", 0, 4, 10, kShown, false, 0, 0, shell::prompt::kArrowsToSelect,
+                    shell::topic::kRadioWideModel)},
+      {.look = Look("TIME OUT TIMER (seconds)", 28, 5, 11, kEdit, true, 0, 0,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideTimeOutTimer),
        .fill = TimeOutValue,
        .check = CheckTimeOut,
        .step = StepTimeOut},
-      {.look = Look("TALK AROUND", 23, 5, 12, kEdit, false, 1, 2, kSelectPrompt, 4204),
+      {.look = Look("TALK AROUND", 23, 5, 12, kEdit, false, 1, 2, shell::prompt::kArrowsToSelect,
+                    shell::topic::kRadioWideTalkAround),
        .fill = TalkAroundValue,
        .check = CheckFlag<kTalkAround>,
        .step = StepFlag<kTalkAround>},
-      {.look = Look("AUDIBLE TONES", 23, 5, 13, kEdit, false, 1, 2, kSelectPrompt, 4205),
+      {.look = Look("AUDIBLE TONES", 23, 5, 13, kEdit, false, 1, 2, shell::prompt::kArrowsToSelect,
+                    shell::topic::kRadioWideAudibleTones),
        .fill = AudibleTonesValue,
        .check = CheckFlag<kAudibleTones>,
        .step = StepFlag<kAudibleTones>},
-      {.look = Look("UNMUTING/MUTING TYPE", 24, 41, 6, kEdit, false, 3, 5, kSelectPrompt, 4206),
+      {.look = Look("UNMUTING/MUTING TYPE", 24, 41, 6, kEdit, false, 3, 5,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideUnmuting),
        .fill = UnmutingValue,
        .check = CheckUnmuting,
        .step = StepUnmuting},
-      {.look = Look("HOME MODE", 29, 41, 7, kEdit, true, 0, 0, kModeNumberPrompt, 4214),
+      {.look = Look("HOME MODE", 29, 41, 7, kEdit, true, 0, 0, shell::prompt::kEnterModeNumber,
+                    shell::topic::kRadioWideHomeMode),
        .fill = HomeModeValue,
        .access = ClassTwoOnly,
        .check = CheckHomeMode,
        .step = StepHomeMode},
-      {.look = Look("MTQ", 23, 41, 8, kEdit, false, 1, 2, kSelectPrompt, 4215),
+      {.look = Look("MTQ", 23, 41, 8, kEdit, false, 1, 2, shell::prompt::kArrowsToSelect,
+                    shell::topic::kRadioWideMtq),
        .fill = MtqValue,
        .access = ClassTwoOnly,
        .check = CheckFlag<kMtqFlag>,
        .step = StepFlag<kMtqFlag>},
-      {.look = Look("HORN DURATION (seconds)", 28, 41, 9, kEdit, true, 0, 0, kSelectPrompt, 4217),
+      {.look = Look("HORN DURATION (seconds)", 28, 41, 9, kEdit, true, 0, 0,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideHorn),
        .fill = HornValue,
        .access = ClassTwoOnly,
        .check = CheckHorn,
        .step = StepHorn},
-      {.look =
-           Look("LIGHTS DURATION (minutes)", 28, 41, 10, kEdit, true, 0, 0, kSelectPrompt, 4218),
+      {.look = Look("LIGHTS DURATION (minutes)", 28, 41, 10, kEdit, true, 0, 0,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideLights),
        .fill = LightsValue,
        .access = ClassTwoOnly,
        .check = CheckLights,
        .step = StepLights},
-      {.look = Look("F/R CONTROL HEAD", 23, 41, 11, kEdit, false, 1, 2, kSelectPrompt, 4219),
+      {.look = Look("F/R CONTROL HEAD", 23, 41, 11, kEdit, false, 1, 2,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideHeadAndDisplay),
        .fill = FrControlHeadValue,
        .check = CheckFlag<kFrControlHead>,
        .step = StepFlag<kFrControlHead>},
-      {.look = Look("ZONE/MODE DISPLAY", 23, 41, 12, kEdit, false, 1, 2, kSelectPrompt, 4219),
+      {.look = Look("ZONE/MODE DISPLAY", 23, 41, 12, kEdit, false, 1, 2,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideHeadAndDisplay),
        .fill = ZoneModeDisplayValue,
        .access = ClassOneOrTwo,
        .check = CheckFlag<kZoneModeDisplay>,
        .step = StepFlag<kZoneModeDisplay>},
-      {.look = Look("OPTIONS (Cont.)", 0, 40, 5, kShown, false, 0, 0, kSelectPrompt, kModelTopic)},
+      {.look = Look("OPTIONS (Cont.)", 0, 40, 5, kShown, false, 0, 0,
+                    shell::prompt::kArrowsToSelect, shell::topic::kRadioWideModel)},
   }};
   return table;
 }

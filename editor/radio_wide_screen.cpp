@@ -1,8 +1,10 @@
 #include "editor/radio_wide_screen.h"
 
 #include "editor/editor_screen.h"
-#include "editor/pending_screens.h"
+#include "editor/further_screens.h"
 #include "editor/radio_wide_fields.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
 #include "shell/field_screen.h"
 #include "shell/message_box.h"
 #include "shell/screen_scope.h"
@@ -12,12 +14,9 @@ namespace {
 
 using Screen = shell::FieldScreen<RadioWideContext>;
 
-constexpr int kSet = 3;
 constexpr std::string_view kTag = ":RADIO";
 constexpr std::string_view kTitle = "RADIO-WIDE CONFIGURATION";
 constexpr int kTitleColumn = 28;
-constexpr int kMtqDisabledBox = 52;
-constexpr int kNoScanBox = 53;
 
 void DrawBody(shell::RunState& rs, const RadioWideContext&) {
   DrawTitle(rs, kTitle, kTitleColumn);
@@ -38,10 +37,10 @@ shell::KeyDone Mtq(Screen& s) {
   RadioWideContext& c = s.ctx();
   shell::RunState& rs = s.rs();
   if (c.image.radio_wide.mtq == 0) {
-    shell::ErrorMessageBox(rs, kMtqDisabledBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kMtqDisabled, shell::kBoxContinue);
     return AfterFurther(rs, false);
   }
-  return AfterFurther(rs, OpenMtqScreen(rs, c.image, kSet));
+  return AfterFurther(rs, OpenMtqScreen(rs, c.image, shell::keybar::change_view::kRadioWide));
 }
 
 shell::KeyDone ScanOptions(Screen& s) {
@@ -49,16 +48,18 @@ shell::KeyDone ScanOptions(Screen& s) {
   shell::RunState& rs = s.rs();
   const codeplug::RadioWideRecord& r = c.image.radio_wide;
   if (r.model_class == 0 && r.scan_available == 0) {
-    shell::ErrorMessageBox(rs, kNoScanBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoScanOnModel, shell::kBoxContinue);
     return AfterFurther(rs, false);
   }
-  return AfterFurther(rs, OpenRadioWideScanScreen(rs, c.image, kSet));
+  return AfterFurther(rs,
+                      OpenRadioWideScanScreen(rs, c.image, shell::keybar::change_view::kRadioWide));
 }
 
 shell::KeyDone Signalling(Screen& s) {
   RadioWideContext& c = s.ctx();
   shell::RunState& rs = s.rs();
-  return AfterFurther(rs, OpenSignallingOptions(rs, c.image, kSet));
+  return AfterFurther(rs,
+                      OpenSignallingOptions(rs, c.image, shell::keybar::change_view::kRadioWide));
 }
 
 constexpr std::array<shell::ScreenKeyRow<RadioWideContext>, 3> kKeys = {{
@@ -68,7 +69,7 @@ constexpr std::array<shell::ScreenKeyRow<RadioWideContext>, 3> kKeys = {{
 }};
 
 const shell::FieldScreenDef<RadioWideContext> kScreen = {
-    .rules = {.set = kSet, .home = kTimeOutTimer},
+    .rules = {.set = shell::keybar::change_view::kRadioWide, .home = kTimeOutTimer},
     .fields = RadioWideFieldTable(),
     .keys = kKeys,
     .draw = DrawBody,
@@ -77,7 +78,7 @@ const shell::FieldScreenDef<RadioWideContext> kScreen = {
 }  // namespace
 
 void RadioWideScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kRadioWide, kTag, caller_set);
   RepairRadioWideOptions(image);
   ShowModelNumber(rs, image.personality.model_number);
   RadioWideContext context{image};

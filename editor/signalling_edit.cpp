@@ -6,24 +6,6 @@
 
 namespace zn::editor {
 
-shell::FieldDescriptor SignallingLook(std::string_view label, int pad, int column, int row,
-                                      int access, bool typing, int first_choice, int last_choice,
-                                      int prompt, int help_topic) {
-  return {
-      .label = pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(pad)) : std::string(label),
-      .column = column,
-      .row = row,
-      .access = access,
-      .upper_case = true,
-      .typing = typing,
-      .first_choice = first_choice,
-      .last_choice = last_choice,
-      .layout = shell::kValueAfterLabel,
-      .prompt = prompt,
-      .help_topic = help_topic,
-  };
-}
-
 std::string ChoiceText(const shell::ChoiceList& choices, int n) {
   if (n < 1 || n > static_cast<int>(choices.size())) return {};
   return choices[static_cast<std::size_t>(n - 1)];

@@ -14,12 +14,6 @@
 
 namespace zn::editor {
 
-// A field of the signalling screens: upper case, the value after its label, the label padded
-// with dots to `pad` (0 leaves it as it is).
-shell::FieldDescriptor SignallingLook(std::string_view label, int pad, int column, int row,
-                                      int access, bool typing, int first_choice, int last_choice,
-                                      int prompt, int help_topic);
-
 // Choice n of the list (1 for the first); empty when there is none.
 std::string ChoiceText(const shell::ChoiceList& choices, int n);
 // The position, counted from 0, of the choice among first..last that `text` matches on its

@@ -58,8 +58,8 @@ shell::Checked CheckType(SignallingContext& c, std::string_view text) {
 }
 
 const std::array<shell::FieldRow<SignallingContext>, 1> kFields = {{
-    {.look = SignallingLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType,
-                            kLastType, kSelectTypePrompt, kTypeTopic),
+    {.look = EditorLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType,
+                        kLastType, kSelectTypePrompt, kTypeTopic),
      .fill = TypeValue,
      .check = CheckType,
      .step = StepType},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codeplug/number_text.h"
+#include "editor/editor_screen.h"
 #include "editor/signalling_edit.h"
 #include "editor/single_tone_checks.h"
 
@@ -51,8 +52,8 @@ std::string ToneValue(const Ctx& c) {
 
 template <int K>
 SingleToneRow ToneRow() {
-  return {.look = SignallingLook("SINGLE TONE " + std::to_string(K) + " (Hz)", 24, 40, 5 + K, kEdit,
-                                 true, 0, 0, kValuePrompt, kToneTopic),
+  return {.look = EditorLook("SINGLE TONE " + std::to_string(K) + " (Hz)", 24, 40, 5 + K, kEdit,
+                             true, 0, 0, kValuePrompt, kToneTopic),
           .fill = ToneValue<K>,
           .check = CheckTone<K>,
           .step = K == 1 ? StepFirstTone : StepOtherTone};
@@ -60,23 +61,23 @@ SingleToneRow ToneRow() {
 
 const std::array<SingleToneRow, kSingleToneFieldCount>& Table() {
   static const std::array<SingleToneRow, kSingleToneFieldCount> table = {{
-      {.look = SignallingLook("SINGLETONE DURATION (Sec)", 30, 4, 6, kEdit, true, 0, 0,
-                              kValuePrompt, kDurationTopic),
+      {.look = EditorLook("SINGLETONE DURATION (Sec)", 30, 4, 6, kEdit, true, 0, 0, kValuePrompt,
+                          kDurationTopic),
        .fill = DurationValue,
        .check = CheckDuration,
        .step = StepDuration},
-      {.look = SignallingLook("SINGLETONE PRETIME (Sec)", 29, 4, 7, kEdit, true, 0, 0, kValuePrompt,
-                              kPretimeTopic),
+      {.look = EditorLook("SINGLETONE PRETIME (Sec)", 29, 4, 7, kEdit, true, 0, 0, kValuePrompt,
+                          kPretimeTopic),
        .fill = PretimeValue,
        .check = CheckPretime,
        .step = StepPretime},
-      {.look = SignallingLook("TALK INHIBIT ALERT TONE", 25, 4, 8, kEdit, false, 1, 2,
-                              kAdjustPrompt, kTalkInhibitTopic),
+      {.look = EditorLook("TALK INHIBIT ALERT TONE", 25, 4, 8, kEdit, false, 1, 2, kAdjustPrompt,
+                          kTalkInhibitTopic),
        .fill = TalkInhibitValue,
        .check = CheckToneFlag<kTalkInhibitTone>,
        .step = StepToneFlag<kTalkInhibitTone>},
-      {.look = SignallingLook("TONE DISPLAY", 25, 4, 9, kEdit, false, 1, 2, kAdjustPrompt,
-                              kDisplayTopic),
+      {.look =
+           EditorLook("TONE DISPLAY", 25, 4, 9, kEdit, false, 1, 2, kAdjustPrompt, kDisplayTopic),
        .fill = DisplayValue,
        .check = CheckToneFlag<kToneDisplay>,
        .step = StepToneFlag<kToneDisplay>},

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "codeplug/image_layout.h"
+#include "codeplug/serial_number.h"
 #include "link/bus_link.h"
 #include "link/frame/radio_command.h"
 
@@ -41,9 +42,8 @@ bool BusLink::CheckRadioSerial(std::string_view expected) {
   NormalSpeed();
   std::optional<std::string> serial;
   if (AccessRadio() == BusStatus::kOk) serial = ReadRadioSerial();
-  std::string wanted(expected.substr(0, std::min(expected.size(), kSerialLength)));
-  wanted.resize(kSerialLength, ' ');
-  if (serial && *serial == wanted) return true;
+  // The same number whether the radio fills it with 0x00 or with blanks.
+  if (serial && codeplug::SameSerial(*serial, expected)) return true;
   CloseConnection(CloseForm::kRead);
   return false;
 }

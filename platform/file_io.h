@@ -1,29 +1,19 @@
-// The program's files: reads of small files, whole-or-nothing writes and the folder check, each
-// reporting the system's errno (0 for success) so callers can tell a full disk from a missing one.
-// A fault hook lets tests make any step fail as the system would (EROFS, ENOSPC, EIO...).
+// The program's files as the screens use them: reads of small files, whole-or-nothing writes and
+// the folder check, each reporting the system's errno through the one mapping (0 for success) so
+// callers can tell a full disk from a missing one. The fault hook lets tests make any step fail as
+// the system would (EROFS, ENOSPC, EIO...). The work is done by the file layer (whole_file.h).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/file_error.h"
+#include "platform/file_faults.h"
+
 namespace zn::platform {
-
-enum class FileStep {
-  kRead,    // opening or reading a file
-  kCreate,  // creating the temporary file of a write
-  kWrite,   // writing the bytes into it
-  kSync,    // flushing it to the medium
-  kRename,  // putting it in place of the old file
-  kLook,    // looking at a folder
-};
-
-// Asked before each step with the file it is for: 0 lets the step run, an errno makes it fail.
-using FileFaultHook = std::function<int(FileStep step, const std::filesystem::path& path)>;
 
 struct ReadResult {
   int error = 0;                    // errno of the open or read; 0 when read
@@ -33,10 +23,12 @@ struct ReadResult {
 class FileIo {
  public:
   // Tests only: every following step asks `hook` first. An empty hook removes it.
-  void SetFaultHook(FileFaultHook hook) { hook_ = std::move(hook); }
+  void SetFaultHook(FileFaultHook hook) { faults_.before = std::move(hook); }
+  // The hook as the file layer takes it, for the operations callers run themselves.
+  const FileFaults* faults() const { return &faults_; }
 
   // The first `limit` bytes of a regular file (all of it when shorter). Something else under the
-  // name (a folder, a pipe, a device) is refused as EISDIR or EINVAL without blocking on it.
+  // name (a folder, a pipe, a device) is refused as EISDIR or kNotARegularFile without blocking.
   ReadResult ReadPrefix(const std::filesystem::path& file, std::size_t limit) const;
   // Replaces `file` with `bytes`, whole or not at all: a temporary file in the same folder is
   // written, flushed to the medium and renamed over the old one; on any failure the old file is
@@ -48,20 +40,7 @@ class FileIo {
   int CheckFolder(const std::filesystem::path& folder) const;
 
  private:
-  int Fault(FileStep step, const std::filesystem::path& path) const {
-    return hook_ ? hook_(step, path) : 0;
-  }
-  int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp,
-                      int& fd) const;
-  int WriteAndFlush(int fd, const std::filesystem::path& file,
-                    std::span<const std::uint8_t> bytes) const;
-
-  FileFaultHook hook_;
+  FileFaults faults_;
 };
-
-// The folder a file lives in ("." for a bare name).
-std::filesystem::path FolderOf(const std::filesystem::path& file);
-// The system's text for an errno ("No space left on device").
-std::string ErrorText(int error);
 
 }  // namespace zn::platform

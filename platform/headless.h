@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -20,6 +21,7 @@ class HeadlessDisplay final : public Display {
   void Present(const Screen& screen) override {
     ++presents_;
     last_ = screen;
+    if (watch_) watch_(screen);
   }
   void Beep() override { ++beeps_; }
   bool Monochrome() const override { return monochrome_; }
@@ -29,12 +31,15 @@ class HeadlessDisplay final : public Display {
   void ResetBeeps() { beeps_ = 0; }
   int presents() const { return presents_; }
   const Screen& last_presented() const { return last_; }
+  // Sees every screen as it is presented, for what stands on the screen only for a while.
+  void WatchPresents(std::function<void(const Screen&)> watch) { watch_ = std::move(watch); }
 
  private:
   int beeps_ = 0;
   int presents_ = 0;
   bool monochrome_ = false;
   Screen last_{};
+  std::function<void(const Screen&)> watch_;
 };
 
 // Raised when a test's program asks for a key that its script does not have.

@@ -44,6 +44,8 @@ int PrinterStatusOfErrno(int error) {
   switch (error) {
     case 0:
       return kPrinterReady;
+    case ECANCELED:
+      return kPrinterAborted;
     case ENXIO:
     case EBUSY:
     case EAGAIN:
@@ -72,15 +74,15 @@ int PrinterReady(const PrinterDestination& destination) {
 }
 
 int SendPrintJob(const PrinterDestination& destination, std::span<const std::uint8_t> job,
-                 std::chrono::milliseconds limit) {
+                 std::chrono::milliseconds limit, const PrinterStop& stop) {
   switch (destination.kind) {
     case PrinterKind::kFile:
       return PrinterStatusOfErrno(AppendToFile(destination.target, job));
     case PrinterKind::kDevice:
-      return PrinterStatusOfErrno(SendToDevice(destination.target, job, limit));
+      return PrinterStatusOfErrno(SendToDevice(destination.target, job, limit, stop));
     case PrinterKind::kCommand:
       if (destination.target.empty()) return kPrinterIoError;
-      return SendToCommand(destination.target, job, limit);
+      return SendToCommand(destination.target, job, limit, stop);
   }
   return kPrinterIoError;
 }

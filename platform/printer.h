@@ -10,11 +10,14 @@
 //   kPrinterOutOfPaper: the destination is full (ENOSPC, EDQUOT, EFBIG);
 //   kPrinterIoError: every other failure: EIO, a file or folder that cannot be written (EACCES,
 //     EROFS, ENOENT, EISDIR...), a command that exits with a non-zero status or is killed.
+//   kPrinterAborted: the user ended the send (the stop question said so); a command is stopped
+//     with its whole process group.
 // A command that exits 0 has printed the job, even if it read none of it.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +28,8 @@ inline constexpr int kPrinterReady = 0;
 inline constexpr int kPrinterTimeOut = 0x01;
 inline constexpr int kPrinterIoError = 0x08;
 inline constexpr int kPrinterOutOfPaper = 0x20;
+// A bit the PC's printer port never sets: the job was ended by the user while it was being sent.
+inline constexpr int kPrinterAborted = 0x02;
 
 inline constexpr std::string_view kPrinterVariable = "ZN410_PRINTER";
 inline constexpr std::string_view kDefaultPrinterFile = "LPT1.TXT";
@@ -52,9 +57,14 @@ inline constexpr std::chrono::milliseconds kPrinterTimeLimit{30000};
 // Whether the destination can take a job now: a file or device can be opened for writing; a
 // command is always ready (its failure shows when the job is sent).
 int PrinterReady(const PrinterDestination& destination);
+// Asked again and again while a job waits for a device or a command (at least every
+// kPrinterStopPoll): true ends the send.
+using PrinterStop = std::function<bool()>;
+inline constexpr std::chrono::milliseconds kPrinterStopPoll{50};
+
 // Sends one whole job. A file gets it appended whole or not at all; a device or command gets it
-// within `limit`. Returns kPrinterReady or the status of the failure.
+// within `limit`, unless `stop` ends it first. Returns kPrinterReady or the status of the failure.
 int SendPrintJob(const PrinterDestination& destination, std::span<const std::uint8_t> job,
-                 std::chrono::milliseconds limit = kPrinterTimeLimit);
+                 std::chrono::milliseconds limit = kPrinterTimeLimit, const PrinterStop& stop = {});
 
 }  // namespace zn::platform

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 #include "platform/printer.h"
@@ -82,14 +83,22 @@ void Pause(std::chrono::nanoseconds d) {
   ::nanosleep(&ts, nullptr);
 }
 
-// The wait status of the command, or nullopt when it has not ended by `deadline`.
-std::optional<int> WaitBefore(pid_t pid, PrinterClock::time_point deadline) {
+// The wait status of the command, or nullopt when it has not ended by `deadline` or `stop` asked
+// to end the send first (`stopped` then says which).
+std::optional<int> WaitBefore(pid_t pid, PrinterClock::time_point deadline,
+                              const std::function<bool()>& stop, bool& stopped) {
+  auto next_question = PrinterClock::now();
   for (;;) {
     int status = 0;
     const pid_t got = ::waitpid(pid, &status, WNOHANG);
     if (got == pid) return status;
     if (got < 0 && errno != EINTR) return W_EXITCODE(127, 0);
-    if (PrinterClock::now() >= deadline) return std::nullopt;
+    const auto now = PrinterClock::now();
+    if (now >= deadline) return std::nullopt;
+    if (now >= next_question) {
+      if ((stopped = StopAsked(stop))) return std::nullopt;
+      next_question = now + kPrinterStopPoll;
+    }
     Pause(kWaitStep);
   }
 }
@@ -125,15 +134,18 @@ class PipeSignalBlock {
   bool was_pending_ = false;
 };
 
-int WriteJob(int fd, std::span<const std::uint8_t> job, PrinterClock::time_point deadline) {
+int WriteJob(int fd, std::span<const std::uint8_t> job, PrinterClock::time_point deadline,
+             const std::function<bool()>& stop) {
   PipeSignalBlock block;
-  return WriteBefore(fd, job, deadline);
+  return WriteBefore(fd, job, deadline, stop);
 }
 
-// A command that overstays is asked to end, then made to.
+// A command that overstays or is ended by the user is asked to end, then made to, with every
+// process it started (its process group).
 void Stop(pid_t pid) {
   ::kill(-pid, SIGTERM);
-  if (WaitBefore(pid, PrinterClock::now() + kKillGrace)) return;
+  bool stopped = false;
+  if (WaitBefore(pid, PrinterClock::now() + kKillGrace, {}, stopped)) return;
   ::kill(-pid, SIGKILL);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -143,7 +155,7 @@ void Stop(pid_t pid) {
 }  // namespace
 
 int SendToCommand(const std::string& command, std::span<const std::uint8_t> job,
-                  std::chrono::milliseconds limit) {
+                  std::chrono::milliseconds limit, const std::function<bool()>& stop) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return kPrinterTimeOut;
   UniqueFd read_end(fds[0]);
@@ -153,12 +165,14 @@ int SendToCommand(const std::string& command, std::span<const std::uint8_t> job,
   read_end.Reset();
   const auto deadline = PrinterClock::now() + limit;
   ::fcntl(write_end.get(), F_SETFL, O_NONBLOCK);
-  const int write_error = WriteJob(write_end.get(), job, deadline);
+  const int write_error = WriteJob(write_end.get(), job, deadline, stop);
   write_end.Reset();  // end of the job for the command
-  const auto status = write_error == ETIMEDOUT ? std::nullopt : WaitBefore(*pid, deadline);
+  bool stopped = write_error == ECANCELED;
+  const bool waits = write_error != ETIMEDOUT && !stopped;
+  const auto status = waits ? WaitBefore(*pid, deadline, stop, stopped) : std::nullopt;
   if (!status) {
     Stop(*pid);
-    return kPrinterTimeOut;
+    return stopped ? kPrinterAborted : kPrinterTimeOut;
   }
   if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return kPrinterReady;
   return kPrinterIoError;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/printer.h"
 #include "platform/printer_backends.h"
 #include "platform/unique_fd.h"
 
@@ -15,14 +16,16 @@ namespace {
 
 constexpr int kDeviceFlags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
 
+// What is left until `deadline`, in waits no longer than the stop question's poll.
 int RemainingMs(PrinterClock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - PrinterClock::now());
-  return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 60'000));
+  return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, kPrinterStopPoll.count()));
 }
 
-// Waits until `fd` takes more output: 0, ETIMEDOUT, or the errno of the wait.
-int WaitWritable(int fd, PrinterClock::time_point deadline) {
+// Waits until `fd` takes more output: 0, ETIMEDOUT, ECANCELED, or the errno of the wait.
+int WaitWritable(int fd, PrinterClock::time_point deadline, const std::function<bool()>& stop) {
   for (;;) {
+    if (StopAsked(stop)) return ECANCELED;
     const int ms = RemainingMs(deadline);
     if (ms == 0) return ETIMEDOUT;
     pollfd p{fd, POLLOUT, 0};
@@ -35,7 +38,8 @@ int WaitWritable(int fd, PrinterClock::time_point deadline) {
 
 }  // namespace
 
-int WriteBefore(int fd, std::span<const std::uint8_t> job, PrinterClock::time_point deadline) {
+int WriteBefore(int fd, std::span<const std::uint8_t> job, PrinterClock::time_point deadline,
+                const std::function<bool()>& stop) {
   while (!job.empty()) {
     const ssize_t n = ::write(fd, job.data(), job.size());
     if (n > 0) {
@@ -44,7 +48,7 @@ int WriteBefore(int fd, std::span<const std::uint8_t> job, PrinterClock::time_po
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) return errno;
-    if (const int error = WaitWritable(fd, deadline); error != 0) return error;
+    if (const int error = WaitWritable(fd, deadline, stop); error != 0) return error;
   }
   return 0;
 }
@@ -55,10 +59,10 @@ int DeviceReady(const std::string& path) {
 }
 
 int SendToDevice(const std::string& path, std::span<const std::uint8_t> job,
-                 std::chrono::milliseconds limit) {
+                 std::chrono::milliseconds limit, const std::function<bool()>& stop) {
   UniqueFd fd(::open(path.c_str(), kDeviceFlags));
   if (!fd.valid()) return errno;
-  int error = WriteBefore(fd.get(), job, PrinterClock::now() + limit);
+  int error = WriteBefore(fd.get(), job, PrinterClock::now() + limit, stop);
   if (::close(fd.Release()) != 0 && error == 0) error = errno;
   return error;
 }

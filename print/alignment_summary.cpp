@@ -4,6 +4,7 @@
 
 #include "codeplug/number_text.h"
 #include "print/kept_radio.h"
+#include "shell/catalogue/boxes.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/print_layer.h"
@@ -23,7 +24,6 @@ constexpr int kMostPower = 126;
 constexpr int kMostDeviation = 63;
 constexpr int kMostWarp = 189;
 constexpr int kValueColumn = 45;
-constexpr int kRadioNotAnsweringBox = 13;
 
 // A point is added to its base unless that would go past the limit; then it counts as 0.
 std::array<int, 16> AbsolutePoints(const AlignmentWork& b, int first, int base, int limit) {
@@ -92,8 +92,8 @@ void PrintPointTable(shell::RunState& rs, const std::array<int, 16>& values, int
 // Asks after a failed exchange; false when the user gives the report up with F10.
 bool TryAgain(shell::RunState& rs) {
   shell::Beep(rs);
-  const bool again =
-      shell::ErrorMessageBox(rs, kRadioNotAnsweringBox, shell::kBoxContinueQuit) != shell::KeyF10;
+  const bool again = shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse,
+                                            shell::kBoxContinueQuit) != shell::KeyF10;
   rs.key = shell::KeyRedraw;
   return again;
 }

@@ -5,6 +5,11 @@
 #include "archive/archive_texts.h"
 #include "archive/screen_text.h"
 #include "codeplug/number_text.h"
+#include "print/report_columns.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
 #include "shell/line_edit.h"
@@ -15,22 +20,12 @@
 namespace zn::print {
 namespace {
 
-constexpr int kAskSet = 6;
 constexpr std::string_view kAskTag = ":ARCHIVE FILE";
 constexpr int kPathRow = 8;
 constexpr int kPathColumn = 15;
 constexpr int kPathWidth = 64;
-constexpr int kEnterPathPrompt = 13;
-constexpr int kNotAValidEntry = 20;
-constexpr int kAskHelpTopic = 5006;
 
-struct Column {
-  int at;
-  std::string_view heading;
-  int rule;
-};
-
-constexpr std::array<Column, 4> kColumns = {{
+constexpr std::array<ReportColumn, 4> kColumns = {{
     {1, "SERIAL #", 8},
     {22, "MODEL #", 7},
     {42, "CUSTOMER", 8},
@@ -42,16 +37,7 @@ void PrintHeadings(shell::RunState& rs, std::string_view path) {
   shell::PrintText(rs, archive::kArchivePathLabel);
   shell::PrintText(rs, path);
   shell::PrintLineEnd(rs, 2);
-  for (const Column& c : kColumns) {
-    shell::PadToColumn(rs, c.at);
-    shell::PrintText(rs, c.heading);
-  }
-  shell::PrintLineEnd(rs);
-  for (const Column& c : kColumns) {
-    shell::PadToColumn(rs, c.at);
-    shell::PrintRepeat(rs, '-', c.rule);
-  }
-  shell::PrintLineEnd(rs);
+  PrintColumnHeadings(rs, kColumns);
 }
 
 void PrintEntry(shell::RunState& rs, const archive::ArchiveIndexEntry& e) {
@@ -83,13 +69,14 @@ void DrawPath(Asked& a) {
 // Edits the path until Enter (true) or F10 / Esc (false).
 bool EditPath(Asked& a) {
   for (;;) {
-    shell::ShowPrompt(a.rs, kEnterPathPrompt);
+    shell::ShowPrompt(a.rs, shell::prompt::kEnterPath);
     shell::KeyCode key = shell::KeyRedraw;
     a.path = shell::LineEdit(a.rs, a.path, false, true, kPathWidth, kPathColumn, kPathRow, key);
     a.rs.key = key;
     if (key == shell::KeyEnter) break;
     if (shell::IsLeaveKey(key)) return false;
-    if (shell::IsHelpKey(key)) shell::HelpScreen(a.rs, kAskHelpTopic, kAskSet);
+    if (shell::IsHelpKey(key))
+      shell::HelpScreen(a.rs, shell::topic::kPrintArchiveFiles, shell::keybar::print::kArchiveList);
     DrawPath(a);
   }
   shell::ShowPrompt(a.rs, 0);
@@ -139,7 +126,7 @@ void PrintArchiveList(shell::RunState& rs, archive::ArchiveIndex& index, int las
 }
 
 void AskAndPrintArchiveList(shell::RunState& rs, int caller_set) {
-  shell::ScreenScope scope(rs, kAskSet, kAskTag, caller_set);
+  shell::ScreenScope scope(rs, shell::keybar::print::kArchiveList, kAskTag, caller_set);
   Asked a{rs, archive::ArchiveIndex{}, rs.config.archive_path.Text()};
   a.path.resize(kPathWidth, ' ');
   if (!OpenAsked(a, false)) {
@@ -149,17 +136,18 @@ void AskAndPrintArchiveList(shell::RunState& rs, int caller_set) {
   for (;;) {
     rs.key = shell::ReadKey(rs);
     if (rs.key == shell::KeyF5) {
-      PrintArchiveList(rs, a.index, a.last_record, Trimmed(a.path), kAskSet);
+      PrintArchiveList(rs, a.index, a.last_record, Trimmed(a.path),
+                       shell::keybar::print::kArchiveList);
       break;
     }
     if (shell::IsLeaveKey(rs.key)) break;
     if (rs.key == shell::KeyF2) {
       if (!OpenAsked(a, true)) break;
     } else if (shell::IsHelpKey(rs.key)) {
-      shell::HelpScreen(rs, kAskHelpTopic, kAskSet);
+      shell::HelpScreen(rs, shell::topic::kPrintArchiveFiles, shell::keybar::print::kArchiveList);
       DrawPath(a);
     } else {
-      shell::ShowStatusMessage(rs, kNotAValidEntry);
+      shell::ShowStatusMessage(rs, shell::status::kNotAValidEntry);
       shell::Beep(rs);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "codeplug/number_text.h"
 #include "print/kept_radio.h"
+#include "print/report_columns.h"
 #include "shell/print_layer.h"
 
 namespace zn::print {
@@ -10,13 +11,7 @@ namespace {
 using codeplug::FormatText;
 using codeplug::SquelchType;
 
-struct Column {
-  int at;
-  std::string_view heading;
-  int rule;
-};
-
-constexpr std::array<Column, 7> kColumns = {{
+constexpr std::array<ReportColumn, 7> kColumns = {{
     {1, "CHANNEL", 7},
     {12, "RX FREQ", 7},
     {24, "TX FREQ", 7},
@@ -36,16 +31,8 @@ constexpr int kRxTypeColumn = 62;
 constexpr int kRxCodeColumn = 73;
 
 void PrintHeadings(shell::RunState& rs) {
-  for (const Column& c : kColumns) {
-    shell::PadToColumn(rs, c.at);
-    shell::PrintText(rs, c.heading);
-  }
+  PrintColumnHeadings(rs, kColumns);
   shell::PrintLineEnd(rs);
-  for (const Column& c : kColumns) {
-    shell::PadToColumn(rs, c.at);
-    shell::PrintRepeat(rs, '-', c.rule);
-  }
-  shell::PrintLineEnd(rs, 2);
 }
 
 void PrintModeRow(shell::RunState& rs, const codeplug::ModeRecord& m, int n) {

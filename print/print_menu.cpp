@@ -2,6 +2,9 @@
 
 #include "print/archive_list.h"
 #include "print/channel_report.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/unsaved_changes.h"
@@ -9,14 +12,9 @@
 namespace zn::print {
 namespace {
 
-constexpr int kMenuId = 5;
-constexpr int kSet = 3;
-constexpr int kHelpTopic = 5000;
-constexpr int kNoCodeplugToPrintBox = 7;
-
 bool HasCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::NoCodeplug) return true;
-  shell::ErrorMessageBox(rs, kNoCodeplugToPrintBox, shell::kBoxContinue);
+  shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToPrint, shell::kBoxContinue);
   rs.key = shell::KeyRedraw;
   return false;
 }
@@ -41,10 +39,10 @@ void AlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio, 
 void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
                const RadioAlignmentSource& radio, int caller_set) {
   shell::MenuDefinition menu{
-      .menu_id = kMenuId,
-      .set = kSet,
+      .menu_id = shell::kPrintMenuId,
+      .set = shell::keybar::print::kMenu,
       .tag = "PRINT",
-      .help_topic = kHelpTopic,
+      .help_topic = shell::topic::kPrintMenu,
       .title = "PRINT MENU",
       .lines = {"F1  - HELP", "F2  - RADIO CONFIGURATION: Channel Information", "F3  -", "F4  -",
                 "F5  -", "F6  - ARCHIVE FILES For A Specified Disk",

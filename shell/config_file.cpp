@@ -1,6 +1,8 @@
 #include "shell/config_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <string_view>
 
 #include "shell/critical_error.h"
 #include "shell/input.h"
@@ -53,9 +55,11 @@ void GetColours(const ConfigRecord& r, SetupConfig& config, const ColourScheme& 
   }
 }
 
-void ReportSaveFailure(RunState& rs, int error) {
-  SetStatusLines(rs,
-                 "Configuration NOT Saved:", platform::ErrorText(error).substr(0, kStatusWidth));
+constexpr std::string_view kNotSavedText = "Configuration NOT Saved:";
+constexpr std::string_view kNotLoadedText = "Configuration NOT Loaded:";
+
+void ReportFailure(RunState& rs, std::string_view what, int error) {
+  SetStatusLines(rs, what, platform::ErrorText(error).substr(0, kStatusWidth));
   ShowStatus(rs, false, false, -1);
   Beep(rs);
 }
@@ -94,6 +98,11 @@ bool LoadConfig(RunState& rs, const std::filesystem::path& file) {
     read = rs.files.ReadPrefix(file, kConfigFileSize);
     return read.error;
   });
+  // A file that is there but cannot be taken (a pipe under the name, no permission) is told, so
+  // that the defaults are not a silent surprise; a missing file is the ordinary first start.
+  if (result.error != 0 && result.error != ENOENT && !result.user_told) {
+    ReportFailure(rs, kNotLoadedText, result.error);
+  }
   if (result.error != 0 || read.bytes.size() < kConfigFileSize) return true;
   ConfigRecord record{};
   std::copy_n(read.bytes.begin(), kConfigFileSize, record.begin());
@@ -109,7 +118,7 @@ bool SaveConfig(RunState& rs, const std::filesystem::path& file) {
     rs.config.origin = ConfigOrigin{record, rs.config.colours, rs.config.port};
     return false;
   }
-  if (!result.user_told) ReportSaveFailure(rs, result.error);
+  if (!result.user_told) ReportFailure(rs, kNotSavedText, result.error);
   return true;
 }
 

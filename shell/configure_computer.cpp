@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/colour_schemes.h"
 #include "shell/colours.h"
 #include "shell/config_file.h"
@@ -18,11 +22,7 @@
 namespace zn::shell {
 namespace {
 
-constexpr int kScreenSet = 4;
 constexpr std::string_view kTag = ":COMPUTER";
-constexpr int kHelpTopicBase = 9300;
-constexpr int kPortNotOpened = 4;
-constexpr int kCommunicationsOk = 33;
 
 enum FieldNumber : int { kArchiveField = 1, kBackupField = 2, kThirdField = 3, kPortField = 4 };
 constexpr int kPathWidth = static_cast<int>(PathField::kTextSize);
@@ -99,17 +99,19 @@ FieldDescriptor Look(int column, int row, int width, bool typing, int access, in
 }
 
 const std::array<FieldRow<ComputerContext>, 4> kFields = {{
-    {.look = Look(13, 6, kPathWidth, true, kFieldEditable, kHelpTopicBase + kArchiveField),
+    {.look =
+         Look(13, 6, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kArchiveField),
      .fill = PathValue<kArchiveField>,
      .check = CheckPathEntry<kArchiveField>,
      .check_unchanged = true},
-    {.look = Look(13, 7, kPathWidth, true, kFieldEditable, kHelpTopicBase + kBackupField),
+    {.look =
+         Look(13, 7, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kBackupField),
      .fill = PathValue<kBackupField>,
      .check = CheckPathEntry<kBackupField>,
      .check_unchanged = true},
-    {.look = Look(13, 8, kPathWidth, true, kFieldShown, kHelpTopicBase + kThirdField),
+    {.look = Look(13, 8, kPathWidth, true, kFieldShown, topic::kConfigureComputer + kThirdField),
      .fill = PathValue<kThirdField>},
-    {.look = Look(31, 11, 5, false, kFieldEditable, kHelpTopicBase + kPortField),
+    {.look = Look(31, 11, 5, false, kFieldEditable, topic::kConfigureComputer + kPortField),
      .fill = PortValue,
      .check = CheckPort,
      .step = StepPort},
@@ -137,7 +139,7 @@ KeyDone CommunicationsTest(Screen& s) {
   RunState& rs = s.rs();
   rs.link->CheckSerialPort(rs);
   if (!rs.link_unavailable && rs.link->CommunicationsTest(rs)) {
-    ShowStatus(rs, false, false, kCommunicationsOk);
+    ShowStatus(rs, false, false, status::kCommunicationsOk);
   }
   return KeyDone::kStay;
 }
@@ -145,7 +147,7 @@ KeyDone CommunicationsTest(Screen& s) {
 void WarnIfLinkUnavailable(RunState& rs) {
   if (!rs.link_unavailable) return;
   const KeyCode key = rs.key;
-  ErrorMessageBox(rs, kPortNotOpened, kBoxContinue);
+  ErrorMessageBox(rs, box::kPortUnavailable, kBoxContinue);
   rs.key = key;  // the box's answer must not stand for the key that brought it up
 }
 
@@ -156,7 +158,7 @@ KeyDone Save(Screen& s) {
   const bool failed = SaveConfig(rs);
   s.set_current(kArchiveField);
   if (!failed) {
-    SetStatusLines(rs, "Saved");
+    SetStatusLines(rs, "Saved", MissingPathsLine(rs));
     ShowStatus(rs, false, false, -1);
   }
   return KeyDone::kStay;
@@ -176,7 +178,7 @@ KeyDone ResetDefaults(Screen& s) {
 }
 
 KeyDone Help(Screen& s) {
-  HelpScreen(s.rs(), s.field(s.current()).help_topic, kScreenSet);
+  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kComputer);
   return KeyDone::kRedraw;
 }
 
@@ -197,7 +199,7 @@ constexpr std::array<ScreenKeyRow<ComputerContext>, 7> kKeys = {{
 }};
 
 const FieldScreenDef<ComputerContext> kScreen = {
-    .rules = {.set = kScreenSet,
+    .rules = {.set = keybar::setup::kComputer,
               .home = kArchiveField,
               .marks_codeplug = false,
               .digit_arrows = false,
@@ -212,7 +214,7 @@ const FieldScreenDef<ComputerContext> kScreen = {
 }  // namespace
 
 void ConfigureComputer(RunState& rs, int set) {
-  ScreenScope scope(rs, kScreenSet, kTag, set);
+  ScreenScope scope(rs, keybar::setup::kComputer, kTag, set);
   ComputerContext context{rs, PathsOf(rs.config)};
   Screen screen(rs, kScreen, context);
   screen.Run();

@@ -1,10 +1,15 @@
 #include "shell/error_file.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
+
+#include "platform/whole_file.h"
 
 namespace zn::shell {
 namespace {
+
+// More than 236 lines of any sensible length; the lines past it are never read.
+constexpr std::uint64_t kMaxErrorFileRead = std::uint64_t{1} << 20;
 
 // One line, at most 40 characters kept (a CR before the LF is the line end, not text); false at
 // end of file before any character.
@@ -37,8 +42,9 @@ int LoadErrorMessages(ErrorMessages& store, std::istream& in) {
 }
 
 int LoadErrorMessages(ErrorMessages& store, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return kErrorsNotOpened;
+  const platform::FileContent content = platform::ReadFilePrefix(file, kMaxErrorFileRead);
+  if (content.error != 0) return kErrorsNotOpened;
+  std::istringstream in(std::string(content.bytes.begin(), content.bytes.end()));
   return LoadErrorMessages(store, in);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/field_screen.h"
 
+#include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/help_screen.h"
 #include "shell/input.h"
@@ -11,11 +12,11 @@
 namespace zn::shell {
 namespace {
 
-constexpr int kNotAValidEntry = 20;
+constexpr int kNotAValidEntry = kNotAValidEntryStatus;
 
-void Refuse(RunState& rs) {
+void Refuse(RunState& rs, int status = kNotAValidEntry) {
   rs.key = KeyRedraw;  // the key that ended the edit is spent
-  ShowStatusMessage(rs, kNotAValidEntry);
+  if (status != 0) ShowStatusMessage(rs, status);
   Beep(rs);
 }
 
@@ -107,7 +108,7 @@ void FieldScreenEngine::UnknownKeyPressed() {
       ClearStatus(rs_);
       break;
     case UnknownKey::kNotValid:
-      ShowStatusMessage(rs_, kNotAValidEntry);
+      ShowStatusMessage(rs_, status::kNotAValidEntry);
       Beep(rs_);
       break;
     case UnknownKey::kNotDefined:
@@ -143,7 +144,12 @@ void FieldScreenEngine::CheckText(const std::string& text) {
   ClearStatus(rs_);
   const std::optional<Checked> checked = Check(current_, text);
   if (!checked || checked->verdict == Verdict::kRefused) {
-    Refuse(rs_);
+    Refuse(rs_, checked ? checked->status : kNotAValidEntry);
+    return;
+  }
+  if (checked->verdict == Verdict::kShownOnly) {
+    Refuse(rs_, checked->status);
+    Refill();
     return;
   }
   if (checked->verdict != Verdict::kMoved && rules_.marks_codeplug) {
@@ -165,7 +171,12 @@ void FieldScreenEngine::CheckText(const std::string& text) {
       Redraw();
       break;
     case Verdict::kRefused:
+    case Verdict::kShownOnly:
       break;
+  }
+  if (checked->box != 0) {
+    ErrorMessageBox(rs_, checked->box, kBoxContinue);
+    rs_.key = KeyRedraw;  // the box has had its answer
   }
   if (checked->move_to != 0) {
     current_ = checked->move_to;

@@ -16,22 +16,30 @@ namespace zn::shell {
 
 // What a field check made of an edited text.
 enum class Verdict {
-  kRefused,   // status 20 "Not A Valid Entry." and a beep; nothing was stored
-  kAccepted,  // stored; the field shows `shown` from now on
-  kRefill,    // stored; every field is filled and drawn again (another setting shows other fields)
-  kRedraw,    // stored; the whole screen is drawn again
-  kMoved,     // nothing stored: the screen shows another record; the fields are filled again
+  kRefused,    // a status message (20 "Not A Valid Entry." unless the check names another) and a
+               // beep; nothing was stored
+  kAccepted,   // stored; the field shows `shown` from now on
+  kRefill,     // stored; every field is filled and drawn again (another setting shows other fields)
+  kRedraw,     // stored; the whole screen is drawn again
+  kMoved,      // nothing stored: the screen shows another record; the fields are filled again
+  kShownOnly,  // nothing stored, but the check changed what the screen shows (the fields are
+               // filled again); the key is spent with a beep, as after a refusal
 };
+
+inline constexpr int kNotAValidEntryStatus = 20;
 
 struct Checked {
   Verdict verdict = Verdict::kRefused;
   std::string shown;  // with kAccepted, the value shown from now on; empty keeps the edited text
   int move_to = 0;    // a field the cursor goes to, and the key that ended the edit moves it no
                       // further; 0 leaves the cursor to that key
+  int status = kNotAValidEntryStatus;  // with kRefused or kShownOnly, the status message shown;
+                                       // 0 for none
+  int box = 0;  // once an entry is stored, an error-message box that tells of it; 0 for none
 };
 
-inline Checked Refused() {
-  return {};
+inline Checked Refused(int status = kNotAValidEntryStatus) {
+  return {.status = status};
 }
 inline Checked Accepted(std::string shown = {}) {
   return {Verdict::kAccepted, std::move(shown), 0};

@@ -1,8 +1,9 @@
 #include "shell/help_file.h"
 
 #include <algorithm>
-#include <system_error>
+#include <cerrno>
 
+#include "platform/whole_file.h"
 #include "shell/data_folders.h"
 
 namespace zn::shell {
@@ -88,15 +89,23 @@ std::vector<std::string> HelpPageLines(HelpBytes page) {
   return lines;
 }
 
-std::optional<HelpFile> ReadHelpFile(RunState& rs) {
+HelpFileLoad LoadHelpFile(RunState& rs) {
+  HelpFileLoad load;
   const auto path = HelpFilePath(rs);
-  if (!path) return std::nullopt;
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(*path, ec);
-  if (ec) return std::nullopt;
-  auto read = rs.files.ReadPrefix(*path, std::min<std::uintmax_t>(size, kMaxHelpFileSize));
-  if (read.error != 0) return std::nullopt;
-  return HelpFile::FromBytes(std::move(read.bytes));
+  if (!path) return load;
+  auto read = platform::ReadFilePrefix(*path, kMaxHelpFileSize, rs.files.faults());
+  if (read.error == ENOENT) return load;
+  if ((load.error = read.error) != 0) {
+    load.state = HelpFileState::kUnreadable;
+    return load;
+  }
+  load.file = HelpFile::FromBytes(std::move(read.bytes));
+  load.state = load.file ? HelpFileState::kRead : HelpFileState::kDamaged;
+  return load;
+}
+
+std::optional<HelpFile> ReadHelpFile(RunState& rs) {
+  return LoadHelpFile(rs).file;
 }
 
 }  // namespace zn::shell

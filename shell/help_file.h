@@ -61,8 +61,23 @@ class HelpFile {
 // characters.
 std::vector<std::string> HelpPageLines(HelpBytes page);
 
-// Reads the help file (rs.help_file, else ZN410.HLP from the data folders); nullopt when it is
-// not there, cannot be read, or its header cannot be trusted.
+enum class HelpFileState {
+  kRead,
+  kMissing,     // no file of that name in the data folders
+  kDamaged,     // there, but its header cannot be trusted
+  kUnreadable,  // there, but not readable, or not a regular file (error says why)
+};
+
+struct HelpFileLoad {
+  HelpFileState state = HelpFileState::kMissing;
+  int error = 0;  // errno of a failed read
+  std::optional<HelpFile> file;
+};
+
+// Reads the help file (rs.help_file, else ZN410.HLP from the data folders), without blocking on
+// something that is not a regular file.
+HelpFileLoad LoadHelpFile(RunState& rs);
+// The file, or nullopt for every state but kRead.
 std::optional<HelpFile> ReadHelpFile(RunState& rs);
 
 }  // namespace zn::shell

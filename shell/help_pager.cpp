@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
+#include "platform/file_error.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/prompts.h"
 #include "shell/catalogue/status_messages.h"
@@ -16,6 +18,8 @@
 namespace zn::shell {
 namespace {
 
+constexpr std::string_view kHelpFileDamagedText = "Help File ZN410.HLP Is Damaged.";
+constexpr std::string_view kHelpFileHeaderText = "Its index does not fit the file";
 constexpr auto kNoHelpPause = std::chrono::milliseconds(1000);
 
 class Pager {
@@ -130,10 +134,18 @@ class Pager {
 }  // namespace
 
 int HelpPager(RunState& rs, int topic, int set) {
-  const auto file = ReadHelpFile(rs);
-  if (!file) {
+  const HelpFileLoad load = LoadHelpFile(rs);
+  const auto& file = load.file;
+  if (load.state == HelpFileState::kMissing) {
     ShowStatus(rs, true, false, status::kHelpFileNotFound);
     return kHelpFileMissing;
+  }
+  if (!file) {
+    SetStatusLines(rs, kHelpFileDamagedText,
+                   load.state == HelpFileState::kDamaged ? kHelpFileHeaderText
+                                                         : platform::ErrorText(load.error));
+    ShowStatus(rs, true, false, -1);
+    return kHelpFileDamaged;
   }
   ShowPrompt(rs, prompt::kHelpPaging);
   ShowStatus(rs, false, false, 0);

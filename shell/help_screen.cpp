@@ -25,6 +25,7 @@ struct HelpScreenState {
   int pager_set;
   bool squelch;
   bool file_missing = false;
+  bool file_damaged = false;
 };
 
 // What a key on the help screen runs: a pager result, kReadKey, or KeyQuit once it has left.
@@ -57,8 +58,8 @@ int Act(RunState& rs, HelpScreenState& s, KeyCode key) {
 // The key to act on after a pager result: its own key, F10 for a missing file (remembered), or
 // a key read here after a missing topic (the pager has beeped already).
 KeyCode NextKey(RunState& rs, HelpScreenState& s, int result) {
-  if (result == kHelpFileMissing) {
-    s.file_missing = true;
+  if (result == kHelpFileMissing || result == kHelpFileDamaged) {
+    (result == kHelpFileMissing ? s.file_missing : s.file_damaged) = true;
     return KeyF10;
   }
   if (result == kHelpTopicMissing || result == kReadKey) return ReadKey(rs);
@@ -90,6 +91,11 @@ void HelpScreen(RunState& rs, int topic, int set) {
   ShowPrompt(rs, -1);
   // Callers have always found the box's answer as the current key after a missing file.
   if (s.file_missing) rs.key = ErrorMessageBox(rs, box::kHelpFileMissing, kBoxContinue);
+  if (s.file_damaged) {
+    rs.key =
+        MessageBox(rs, "Help File ZN410.HLP Is Damaged.", "Copy A Good One To The Working Folder",
+                   "Or The Program's Data Folder.", "", kBoxContinue);
+  }
 }
 
 }  // namespace zn::shell

@@ -40,6 +40,15 @@ PathCheck CheckPathText(const platform::FileIo& files, std::string_view field_te
   return files.CheckFolder(path) == 0 ? PathCheck::kGood : PathCheck::kMissing;
 }
 
+std::string MissingPathsLine(const RunState& rs) {
+  const bool archive = CheckPathText(rs.files, rs.config.archive_path.Text()) != PathCheck::kGood;
+  const bool backup = CheckPathText(rs.files, rs.config.backup_path.Text()) != PathCheck::kGood;
+  if (archive && backup) return "Archive And Backup Paths Do Not Exist.";
+  if (archive) return "Archive Path Does Not Exist Yet.";
+  if (backup) return "Backup Path Does Not Exist Yet.";
+  return "";
+}
+
 bool CheckPath(RunState& rs, std::string_view field_text) {
   std::string path;
   PathCheck check = Precheck(field_text, path);

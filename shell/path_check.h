@@ -26,6 +26,10 @@ enum class PathCheck {
 // Checks without drawing: an empty path and "/" are good; any other must be an existing folder.
 PathCheck CheckPathText(const platform::FileIo& files, std::string_view field_text);
 
+// The status line that follows "Saved" on SETUP: which of the configured archive and backup paths
+// does not exist yet (empty when both do), so a shop finds out before its first save.
+std::string MissingPathsLine(const RunState& rs);
+
 // The screen's check: "Invalid Path." or status 27 "PATH Does NOT Exist." in the status area
 // for a bad path, which gives false. A missing medium while looking shows the critical-error box.
 bool CheckPath(RunState& rs, std::string_view field_text);

@@ -30,16 +30,36 @@ void NotReadyPause(RunState& rs) {
   Delay(rs, kPrinterWait);
 }
 
+bool IsF10(const platform::BiosKey& key) {
+  return key.ch == 0 && key.scan == platform::scan::kF10;
+}
+
+// F10 while a job is being sent ends the send; other keys are dropped, as while printing.
+bool F10Pressed(RunState& rs) {
+  while (rs.keyboard.KeyAvailable()) {
+    const auto key = rs.keyboard.WaitKey(std::nullopt);
+    if (key && IsF10(*key)) return true;
+  }
+  return false;
+}
+
 int Send(RunState& rs) {
   const auto& job = rs.print.job;
   return platform::SendPrintJob(
-      Destination(rs), std::span(reinterpret_cast<const std::uint8_t*>(job.data()), job.size()));
+      Destination(rs), std::span(reinterpret_cast<const std::uint8_t*>(job.data()), job.size()),
+      platform::kPrinterTimeLimit, [&rs] { return F10Pressed(rs); });
 }
 
-// Sends the collected output (what was printed before an F10, too), with one more try.
+// Sends the collected output (what was printed before an F10, too), with one more try unless
+// the user ended the send with F10.
 void Deliver(RunState& rs) {
   if (rs.print.job.empty()) return;
   int result = Send(rs);
+  if (result == platform::kPrinterAborted) {
+    rs.print.status = kPrintAborted;
+    rs.print.job.clear();
+    return;
+  }
   if (result != platform::kPrinterReady) {
     NotReadyPause(rs);
     result = Send(rs);
@@ -61,10 +81,6 @@ void LeftMargin(RunState& rs) {
     PrintChar(rs, ' ');
     ++rs.print.column;
   }
-}
-
-bool IsF10(const platform::BiosKey& key) {
-  return key.ch == 0 && key.scan == platform::scan::kF10;
 }
 
 }  // namespace

@@ -196,13 +196,14 @@ void ExitSequence(RunState& rs, bool from_menu) {
   rs.display.Present(rs.screen);
 }
 
-void RunProgram(RunState& rs, const Submenus& submenus) {
+int RunProgram(RunState& rs, const Submenus& submenus) {
   if (StartUp(rs) == StartResult::kExit) {
     ExitSequence(rs, false);
-    return;
+    return kExitStartFailed;
   }
   MainMenu(rs, submenus);
   ExitSequence(rs, true);
+  return kExitDone;
 }
 
 }  // namespace zn::shell

@@ -30,7 +30,11 @@ void FirstRunSetup(RunState& rs, bool reset_settings);
 void MainMenu(RunState& rs, const Submenus& submenus);
 // Exit steps 1 to 4 (`from_menu` when the main menu was entered).
 void ExitSequence(RunState& rs, bool from_menu);
-// Everything: start-up, the main menu, the exit.
-void RunProgram(RunState& rs, const Submenus& submenus);
+// The program's exit statuses: a start-up that could not load what it needs is a failure.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitStartFailed = 1;
+
+// Everything: start-up, the main menu, the exit. Returns the program's exit status.
+int RunProgram(RunState& rs, const Submenus& submenus);
 
 }  // namespace zn::shell

@@ -1,5 +1,8 @@
 #include "shell/screen_colours.h"
 
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
 #include "shell/colour_schemes.h"
 #include "shell/colours.h"
 #include "shell/config_file.h"
@@ -14,10 +17,7 @@
 namespace zn::shell {
 namespace {
 
-constexpr int kScreenSet = 5;
 constexpr std::string_view kTag = ":SCREEN";
-constexpr int kHelpTopicBase = 9700;
-constexpr int kArrowsPrompt = 5;
 constexpr std::string_view kColourMonitor = "Color";
 constexpr std::string_view kMonoMonitor = " Mono";
 constexpr int kMonitorField = 1;
@@ -76,8 +76,8 @@ FieldDescriptor Look(std::string_view label, std::size_t padded_to, int column, 
           .row = row,
           .upper_case = true,
           .typing = false,
-          .prompt = kArrowsPrompt,
-          .help_topic = kHelpTopicBase + n};
+          .prompt = prompt::kArrowsToEnable,
+          .help_topic = topic::kConfigureScreen + n};
 }
 
 template <ColourRole R>
@@ -108,7 +108,7 @@ void DrawHeader(RunState& rs) {
   rs.tty.ClearWindow();
   rs.status_lines[1] = "Status Lines";  // so the Status Line colour can be seen
   ShowStatus(rs, false, false, -1);
-  ShowPrompt(rs, kArrowsPrompt);
+  ShowPrompt(rs, prompt::kArrowsToEnable);
   DrawTagLine(rs);
   DrawModelLine(rs);
   DrawFrame(rs);
@@ -125,7 +125,7 @@ void DrawBody(RunState& rs, const ColourContext&) {
   tty.GotoXY(32, 3);
   tty.WriteText(std::string(16, '\xC4'));
   rs.screen.SetBorder(static_cast<std::uint8_t>(RoleColour(rs, kRoleBackground)));
-  DrawKeyBar(rs, kScreenSet);
+  DrawKeyBar(rs, keybar::setup::kScreenColours);
   tty.SelectWindow(BodyWindow);
 }
 
@@ -150,7 +150,7 @@ KeyDone ResetDefaults(Screen& s) {
 }
 
 KeyDone Help(Screen& s) {
-  HelpScreen(s.rs(), s.field(s.current()).help_topic, kScreenSet);
+  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kScreenColours);
   return KeyDone::kRedraw;
 }
 
@@ -163,7 +163,7 @@ constexpr std::array<ScreenKeyRow<ColourContext>, 5> kKeys = {{
 }};
 
 const FieldScreenDef<ColourContext> kScreen = {
-    .rules = {.set = kScreenSet,
+    .rules = {.set = keybar::setup::kScreenColours,
               .home = kMonitorField,
               .marks_codeplug = false,
               .digit_arrows = false,
@@ -187,7 +187,7 @@ int StepColour(int colour, bool background, bool up) {
 }
 
 void ScreenColours(RunState& rs, int set) {
-  ScreenScope scope(rs, kScreenSet, kTag, set);
+  ScreenScope scope(rs, keybar::setup::kScreenColours, kTag, set);
   ColourContext context{rs, rs.display.Monochrome()};
   Screen screen(rs, kScreen, context);
   screen.Run();

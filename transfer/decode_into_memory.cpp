@@ -1,13 +1,13 @@
 #include "transfer/decode_into_memory.h"
 
 #include "codeplug/codeplug_codec.h"
-#include "transfer/radio_error.h"
 #include "shell/catalogue/status_messages.h"
 #include "shell/header.h"
 #include "shell/header_identity.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/radio_error.h"
 
 namespace zn::transfer {
 
@@ -17,7 +17,12 @@ using codeplug::DecodeFinding;
 namespace {
 
 void ShowFinding(shell::RunState& rs, const DecodeFinding& finding) {
-  if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
+  if (finding.kind == DecodeFinding::Kind::kReceiveToneTooHigh ||
+      finding.kind == DecodeFinding::Kind::kTransmitToneTooHigh) {
+    const auto lines = ToneFindingLines(finding);
+    shell::SetStatusLines(rs, lines[0], lines[1]);
+    shell::ShowStatus(rs, true, true, -1);
+  } else if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
     shell::MessageBox(rs, codeplug::kModeChecksumText, codeplug::ModeChecksumLine(finding.number),
                       "", "", shell::kBoxContinue);
   } else {

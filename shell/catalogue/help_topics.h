@@ -57,6 +57,7 @@ inline constexpr int kModeOptions = 4510;
 
 // PRINT and FILE MAINTENANCE.
 inline constexpr int kPrintMenu = 5000;
+inline constexpr int kPrintArchiveFiles = 5006;  // the ARCHIVE FILE LIST's folder
 inline constexpr int kFileMaintenanceMenu = 6000;
 inline constexpr int kCreateDirectoryPath = 6001;
 inline constexpr int kDeleteArchiveFile = 6002;

@@ -1,12 +1,15 @@
 #include "archive/archive_index.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 #include <gtest/gtest.h>
 
 #include "archive/archive_test_files.h"
+#include "platform/temporary_files.h"
 #include "support/paths.h"
 
 namespace zn::archive {
@@ -195,6 +198,24 @@ TEST_F(ArchiveIndexTest, SingleFieldsAndUpdates) {
   ExpectCountMatchesRecords();
 }
 
+// An update writes the model's twelve characters; the last four positions of the MODEL field
+// keep what another tool stored there, on an update and when a save records a known radio.
+TEST_F(ArchiveIndexTest, AnUpdateKeepsTheLastFourPositionsOfTheModel) {
+  CreateIndex();
+  ArchiveIndexEntry e = SampleEntry(zn::testing::NumberedSerial(0), "CUST 0");
+  e.model = "V24QRN5PB1_WXYZ9";  // sixteen characters, as another tool may write
+  ASSERT_EQ(index.AppendIndexRecord(e, 'A'), 0);
+  EXPECT_EQ(index.UpdateIndexRecord(0, "20270115", "NEW OWNER", "V58QRN5PB4_W    "), 0);
+  EXPECT_EQ(index.ReadIndexPage(0)[0].model, "V58QRN5PB4_WXYZ9");
+  EXPECT_EQ(index.UpdateIndexRecord(0, "20270115", "NEW OWNER", "X24"), 0);
+  EXPECT_EQ(index.ReadIndexPage(0)[0].model, "X24         XYZ9");
+
+  ArchiveIndexEntry saved = SampleEntry(zn::testing::NumberedSerial(0), "AGAIN");
+  saved.model = "V98QRN5SC6_W";
+  EXPECT_EQ(index.RecordRadio(saved).outcome, RecordOutcome::kUpdated);
+  EXPECT_EQ(index.ReadIndexPage(0)[0].model, "V98QRN5SC6_WXYZ9");
+}
+
 TEST_F(ArchiveIndexTest, DeletesMoveLaterRecordsDown) {
   CreateWithRadios(4);
   EXPECT_EQ(index.DeleteIndexRecord(1), 0);
@@ -324,6 +345,42 @@ TEST_F(ArchiveIndexTest, ARewriteKeepsTheFilePermissions) {
   ArchiveIndexEntry e = SampleEntry("776NEW0001");
   ASSERT_EQ(index.AppendIndexRecord(e, 'A'), 0);
   EXPECT_EQ(std::filesystem::status(IndexPath()).permissions(), std::filesystem::perms(0664));
+}
+
+}  // namespace
+}  // namespace zn::archive
+
+namespace zn::archive {
+namespace {
+
+// A pipe under the index's name is refused at once with the reason, instead of blocking the
+// program in the open for good.
+TEST_F(ArchiveIndexTest, APipeUnderTheIndexNameIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(IndexPath().c_str(), 0600), 0);
+  const ArchiveOpen open = index.OpenArchive(Folder());
+  EXPECT_EQ(open.result, kIndexMissing);
+  EXPECT_EQ(open.message[0], "Archive File Not Found");
+  EXPECT_EQ(open.message[1], "Not a regular file");
+  EXPECT_FALSE(index.is_open());
+}
+
+// Opening a folder sweeps the temporary files of killed writes of this host; the index and its
+// data files stay.
+TEST_F(ArchiveIndexTest, OpeningAFolderRemovesTheTemporariesOfDeadWrites) {
+  CreateWithRadios(1);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string host = platform::TemporaryHost();
+  const std::string dead = ".zn410-" + std::to_string(child) + "@" + host + "-aaaaaa";
+  const std::string live = ".zn410-" + std::to_string(::getpid()) + "@" + host + "-bbbbbb";
+  WriteBytes(dir / dead, Bytes(100, 1));
+  WriteBytes(dir / live, Bytes(100, 1));
+  ArchiveIndex other;
+  EXPECT_EQ(other.OpenArchive(Folder()).result, kArchiveOpened);
+  EXPECT_FALSE(std::filesystem::exists(dir / dead));
+  EXPECT_TRUE(std::filesystem::exists(dir / live));
+  EXPECT_TRUE(std::filesystem::exists(IndexPath()));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "archive/data_files.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "archive/archive_test_files.h"
+#include "support/mount_namespace.h"
 #include "support/paths.h"
 
 namespace zn::archive {
@@ -126,6 +129,68 @@ TEST_F(DataFilesTest, SizeDeleteAndCopyWorkOnTheAFile) {
   EXPECT_EQ(DataFileSize(Folder(), kName), -1);
   EXPECT_EQ(DeleteDataFile(Folder(), kName), ENOENT);
   EXPECT_EQ(DeleteDataFile(Folder(), "../x"), EINVAL);
+}
+
+}  // namespace
+}  // namespace zn::archive
+
+namespace zn::archive {
+namespace {
+
+// Fills the file system of `folder` until only `free_blocks` blocks are left; false when the
+// system did not let it come out exactly.
+bool FillTo(const std::filesystem::path& folder, std::uint64_t free_blocks) {
+  struct statvfs vfs {};
+  if (::statvfs(folder.c_str(), &vfs) != 0) return false;
+  const std::size_t block = vfs.f_frsize;
+  const std::string chunk(block, 'F');
+  {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    while (filler.write(chunk.data(), static_cast<std::streamsize>(block)) && filler.flush()) {
+    }
+  }
+  const auto full = std::filesystem::file_size(folder / "filler") / block * block;
+  std::filesystem::resize_file(folder / "filler", full - free_blocks * block);
+  return ::statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == free_blocks;
+}
+
+// The exit statuses of the child that runs the save on the small tmpfs.
+enum NearlyFullResult {
+  kSavedAndKept = 0,
+  kNotFilled = 10,
+  kSaveFailed,
+  kNewImageMissing,
+  kPreviousLost,
+  kNotRefused,
+  kOldImageTouched,
+  kTemporaryLeft,
+};
+
+int SaveOnNearlyFullDisk(const std::filesystem::path& folder) {
+  const std::string text = folder.string();
+  if (WriteDataFile(text, kName, Image(1), true) != 0) return kNotFilled;
+  if (WriteDataFile(text, kName, Image(2), true) != 0) return kNotFilled;
+  if (!FillTo(folder, 1)) return kNotFilled;
+  // One block: enough for the new image, none for a copy of the old one.
+  if (WriteDataFile(text, kName, Image(3), true) != 0) return kSaveFailed;
+  if (ReadBytes(folder / "A123ABC4.567") != Image(3)) return kNewImageMissing;
+  if (ReadBytes(folder / "B123ABC4.567") != Image(2)) return kPreviousLost;
+  // No block at all: the save is refused and the old image stays as it was.
+  if (!FillTo(folder, 0)) return kNotFilled;
+  if (WriteDataFile(text, kName, Image(4), true) == 0) return kNotRefused;
+  if (ReadBytes(folder / "A123ABC4.567") != Image(3)) return kOldImageTouched;
+  if (ReadBytes(folder / "B123ABC4.567") != Image(2)) return kPreviousLost;
+  if (FolderNames(folder).size() != 3) return kTemporaryLeft;
+  return kSavedAndKept;
+}
+
+TEST_F(DataFilesTest, ANearlyFullDiskKeepsThePreviousVersionOrRefusesTheSave) {
+  const auto folder = dir / "small";
+  std::filesystem::create_directory(folder);
+  const int result = zn::testing::RunWithTmpfs(folder, 0, "size=64k",
+                                               [&] { return SaveOnNearlyFullDisk(folder); });
+  if (result == zn::testing::kNoMount) GTEST_SKIP() << "no tmpfs mount in a private namespace";
+  EXPECT_EQ(result, kSavedAndKept);
 }
 
 }  // namespace

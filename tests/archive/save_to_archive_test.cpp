@@ -201,6 +201,25 @@ TEST_F(SaveToArchiveTest, AFailedCreationIsReportedAndAskedAgain) {
   EXPECT_EQ(keys.remaining(), 0u);
 }
 
+TEST_F(SaveToArchiveTest, ACreationOnAWriteProtectedMediumShowsItsBox) {
+  FileFaults faults{[](FileStep step, const std::filesystem::path& p) {
+    return step == FileStep::kCreate && p.filename() == "ZN410M.DBF" ? EROFS : 0;
+  }};
+  hooks.faults = &faults;
+  keys.Press(F(2))  // box 9: create
+      .Then([&] {
+        EXPECT_NE(Screen().find("Attempt to Write to WRITE PROTECTED Disk;"), std::string::npos)
+            << Screen();
+      })
+      .Press(F(10))   // give the creation up
+      .Press(F(10))   // box 9 again: abort
+      .Press(F(10));  // and leave the path
+  Save();
+  EXPECT_TRUE(SawStatus("File not created Read-only file system", "Error occurred in creation"));
+  EXPECT_TRUE(FolderNames(archive.path()).empty());
+  EXPECT_EQ(keys.remaining(), 0u);
+}
+
 TEST_F(SaveToArchiveTest, EscLeavesForTheMainMenu) {
   MakeArchive(archive, 0);
   keys.Press(kKeyEsc);
@@ -276,6 +295,30 @@ TEST_F(SaveToArchiveTest, AFailedIndexUpdateStillWritesAKnownRadio) {
   EXPECT_TRUE(SawStatus("Archive File Not Found."));
   EXPECT_EQ(Records(archive).size(), 1u);  // a new radio: nothing is written
   EXPECT_FALSE(std::filesystem::exists(archive / "A776NEWR.AD1"));
+}
+
+// An index that opens for reading but not for writing (a write-protected medium) shows the
+// write-protected box, as a SETUP save does, and no "Archive File Not Found." for a radio that
+// was never looked up.
+TEST_F(SaveToArchiveTest, AnIndexThatCannotBeWrittenShowsTheWriteProtectedBox) {
+  MakeArchive(archive, 0);
+  bool protected_medium = false;
+  FileFaults faults{[&](FileStep step, const std::filesystem::path& p) {
+    return protected_medium && step == FileStep::kLock && p.filename() == "ZN410M.DBF" ? EROFS : 0;
+  }};
+  hooks.faults = &faults;
+  keys.Then([&] { protected_medium = true; })
+      .Press(F(8))
+      .Then([&] {
+        EXPECT_NE(Screen().find("Attempt to Write to WRITE PROTECTED Disk;"), std::string::npos)
+            << Screen();
+      })
+      .Press(F(10));
+  Save();
+  EXPECT_FALSE(SawStatus("Archive File Not Found."));
+  EXPECT_TRUE(SawStatus("Archive File -NOT- Updated."));
+  EXPECT_EQ(Records(archive).size(), 0u);
+  EXPECT_EQ(keys.remaining(), 0u);
 }
 
 TEST_F(SaveToArchiveTest, AnIndexOnAFailingMediumIsGivenUpInTheCriticalBox) {

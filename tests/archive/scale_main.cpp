@@ -9,7 +9,7 @@
 
 #include "archive/archive_index.h"
 #include "archive/archive_test_files.h"
-#include "archive/whole_file.h"
+#include "platform/whole_file.h"
 #include "support/paths.h"
 
 namespace {
@@ -71,9 +71,9 @@ int main(int argc, char** argv) {
          Milliseconds([&] { recorded = index.RecordRadio(added); }));
   const zn::testing::Bytes whole = zn::testing::ReadBytes(folder / "ZN410M.DBF");
   Report("reference: the file read once",
-         Milliseconds([&] { ReadWholeFile(folder / "ZN410M.DBF", whole.size()); }));
+         Milliseconds([&] { zn::platform::ReadWholeFile(folder / "ZN410M.DBF", whole.size()); }));
   Report("reference: the file written once",
-         Milliseconds([&] { ReplaceFile(folder / "reference.dbf", whole); }));
+         Milliseconds([&] { zn::platform::ReplaceFile(folder / "reference.dbf", whole); }));
   std::printf("found record %d, last page %zu entries, delete %d, append %d, %zu bytes\n",
               found.record, page.size(), result, appended,
               static_cast<std::size_t>(std::filesystem::file_size(folder / "ZN410M.DBF")));

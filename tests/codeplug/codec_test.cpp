@@ -103,6 +103,39 @@ TEST_F(CodecTest, AModeBlockChecksumOffByOneNamesThatMode) {
   EXPECT_EQ(decoded.personality.mode(8), image_.personality.mode(8));
 }
 
+// An image made elsewhere may hold a tone of 1000 Hz or more, which four digits of tenths cannot
+// hold: it decodes to five digits, is reported, and encodes as carrier squelch.
+TEST_F(CodecTest, AToneOf1000HzOrMoreIsAFindingAndEncodesAsCarrierSquelch) {
+  Make(145, 4);
+  image_.personality.mode(3).receive_squelch = SquelchType::kTq;
+  image_.personality.mode(3).receive_code = "1000";
+  image_.personality.mode(3).transmit_squelch = SquelchType::kTq;
+  image_.personality.mode(3).transmit_code = "1000";
+  BlankRawImage(image_.raw);
+  ASSERT_EQ(EncodeCodeplug(image_), 0);
+  const int at = ModeBlockOffset(3);
+  WriteWord(image_.raw, at + 4, 463);  // 486,000 / 463: 1049.7 Hz received
+  WriteWord(image_.raw, at + 6, 121);  // 243,000 / 121: 2008.3 Hz sent
+  Raw(at + 15) = ImageChecksum(image_.raw, at, 15);
+
+  CodeplugImage decoded;
+  decoded.raw = image_.raw;
+  const DecodeResult result = DecodeCodeplug(decoded);
+  EXPECT_EQ(result.code, 0);
+  EXPECT_EQ(result.findings, (std::vector<DecodeFinding>{{Kind::kReceiveToneTooHigh, 3},
+                                                         {Kind::kTransmitToneTooHigh, 3}}));
+  EXPECT_EQ(decoded.personality.mode(3).receive_code, "10497");
+  EXPECT_EQ(ToneFindingLines(result.findings[0])[0], "Mode 03 Rx Tone Of 1000 Hz Or More;");
+  EXPECT_EQ(ToneFindingLines(result.findings[1])[0], "Mode 03 Tx Tone Of 1000 Hz Or More;");
+  EXPECT_EQ(ToneFindingLines(result.findings[1])[1], "Programmed As Carrier Squelch.");
+
+  BlankRawImage(decoded.raw);
+  ASSERT_EQ(EncodeCodeplug(decoded), 0);
+  EXPECT_EQ(ReadWord(decoded.raw, at + 4), 0);
+  EXPECT_EQ(ReadWord(decoded.raw, at + 6), 0);
+  EXPECT_EQ(decoded.raw[static_cast<std::size_t>(at + 8)] & 0x0F, 0);  // no tone or code bits
+}
+
 TEST_F(CodecTest, FindingsComeInTheirOrder) {
   Make(145, 2);
   Raw(0x205) = 'x';    // personality marker: 40

@@ -241,9 +241,12 @@ TEST(ModeOperationsTest, RefusalsChangeNothing) {
 TEST(ModeOperationsTest, AddFillsTheModelLimitExactly) {
   CodeplugImage image = FiveModes(1, 1, kClass0Code, 15);
   EXPECT_TRUE(AddOffered(image));
+  EXPECT_TRUE(AddFits(image, 1));
+  EXPECT_FALSE(AddFits(image, 2));
   ASSERT_EQ(AddModes(image, 15, 1, 1).result, ModeOperationResult::kDone);
   EXPECT_EQ(ModeCount(image), 16);
   EXPECT_FALSE(AddOffered(image));
+  EXPECT_FALSE(AddFits(image, 1));
   EXPECT_EQ(AddModes(image, 1, 1, 1).result, ModeOperationResult::kLimitReached);
 }
 

@@ -4,7 +4,9 @@ Each Session runs its own tmux server (its own socket), in a fresh working folde
 run side by side. Screens are read with capture-pane and waited for by polling with a time-out,
 never with fixed sleeps.
 """
+import itertools
 import os
+import secrets
 import shutil
 import subprocess
 import tempfile
@@ -19,6 +21,21 @@ class Timeout(AssertionError):
     pass
 
 
+# Sessions of this process are numbered, and every name has a random part too, so a name never
+# comes back: not after a server was killed, and not in another test process with a reused pid.
+_session_numbers = itertools.count(1)
+
+
+def session_name():
+    return "zn410-e2e-%d-%d-%s" % (os.getpid(), next(_session_numbers), secrets.token_hex(4))
+
+
+def socket_path(name):
+    """Where tmux keeps the server socket of `-L name`."""
+    folder = os.environ.get("TMUX_TMPDIR") or "/tmp"
+    return os.path.join(folder, "tmux-%d" % os.getuid(), name)
+
+
 def data_file(name):
     """A data file of the build (ERRORS.DAT, ZN410.HLP), as the program finds it beside itself."""
     return os.path.join(BUILD_DIR, "data", name)
@@ -29,7 +46,7 @@ class Session:
                  files=None, after_exit="echo ZN410-EXITED $?; stty -a; sleep 600"):
         """`files` maps names in the working folder to their text or bytes, written before the
         program starts."""
-        self.socket = "zn410-e2e-%d-%d" % (os.getpid(), id(self) % 100000)
+        self.socket = session_name()
         self.owns_workdir = workdir is None
         self.workdir = workdir or tempfile.mkdtemp(prefix="zn410-e2e-")
         for name, content in (files or {}).items():
@@ -138,8 +155,18 @@ class Session:
 
     def close(self):
         self._tmux("kill-server", check=False)
+        self._wait_socket_gone()
         if self.owns_workdir:
             shutil.rmtree(self.workdir, ignore_errors=True)
+
+    def _wait_socket_gone(self, timeout=5.0):
+        # The server removes its socket as it exits; a later session must not meet it.
+        path = socket_path(self.socket)
+        deadline = time.time() + timeout
+        while os.path.exists(path) and time.time() < deadline:
+            time.sleep(0.01)
+        if os.path.exists(path):
+            os.unlink(path)
 
     def __enter__(self):
         return self

@@ -7,9 +7,13 @@
 
 #include "editor/dtmf_fields.h"
 #include "editor/mode_fields.h"
+#include "editor/mode_utility_fields.h"
+#include "editor/mtq_fields.h"
 #include "editor/page_tone_fields.h"
 #include "editor/pulse_code_fields.h"
 #include "editor/radio_wide_fields.h"
+#include "editor/scan_list_fields.h"
+#include "editor/scan_options_fields.h"
 #include "editor/single_tone_fields.h"
 #include "editor_fixture.h"
 #include "shell/help_file.h"
@@ -44,7 +48,15 @@ TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
     for (const auto& row : RadioWideFieldTable()) topics.insert(row.look.help_topic);
     for (const auto& row : ModeFieldTable()) topics.insert(row.look.help_topic);
   }
-  EXPECT_GE(topics.size(), 20u);
+  for (int model_class : {0, 1, 2}) {
+    for (const auto& row : ScanOptionsFieldTable(model_class)) topics.insert(row.look.help_topic);
+  }
+  for (const auto& row : ScanListFieldTable()) topics.insert(row.look.help_topic);
+  for (const auto& row : MtqFieldTable()) topics.insert(row.look.help_topic);
+  EXPECT_TRUE(topics.contains(4250) && topics.contains(4560));
+  for (const auto& row : ModeUtilityFieldTable()) topics.insert(row.look.help_topic);
+  for (int topic = 4580; topic <= 4585; ++topic) EXPECT_TRUE(topics.contains(topic)) << topic;
+  EXPECT_GE(topics.size(), 26u);
   const std::optional<shell::HelpFile> file = BuiltHelpFile();
   ASSERT_TRUE(file.has_value()) << "the build makes data/ZN410.HLP";
   for (int topic : topics) {

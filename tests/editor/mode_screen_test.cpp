@@ -333,9 +333,12 @@ TEST_F(ModeScreenTest, OpSelectScanAndScanListFollowNonPriorityModes) {
       keys.Then([&] { EXPECT_NE(Screen().find("Msg 46 line 1"), std::string::npos); });
       PressF(2);
     }
+    if (!c.box46) {
+      keys.Then([&] { EXPECT_EQ(Trimmed(8, 31, 51), "MODE SLAVED SCAN LIST"); });
+      PressF(10);
+    }
     keys.Then([&] {
-      // The scan list screen lands later; until then its key beeps.
-      EXPECT_EQ(display.beeps(), c.box46 ? 0 : 1);
+      EXPECT_EQ(display.beeps(), 0);
       EXPECT_EQ(Trimmed(8, 32, 49), "MODE CONFIGURATION");
     });
     PressF(10);
@@ -374,17 +377,42 @@ TEST_F(ModeScreenTest, KeysWithoutAMeaningOnlyBeep) {
   PressF(7);
   PressF(9);
   keys.Press(kKeyLeft).Press(kKeyRight);
-  PressF(8);  // the mode utility lands later
   keys.Then([&] {
-    EXPECT_EQ(display.beeps(), 5);
+    EXPECT_EQ(display.beeps(), 4);
     EXPECT_EQ(StatusLine(1), "");
     EXPECT_EQ(Editing(), kRxTypePlace);
   });
   keys.Press(kKeyHome).Press(kKeyUp);  // the arrows do not step a frequency
   PressF(10);
   Run();
-  EXPECT_EQ(display.beeps(), 6);
+  EXPECT_EQ(display.beeps(), 5);
   EXPECT_EQ(rs.codeplug_state, shell::CodeplugUnchanged);
+}
+
+TEST_F(ModeScreenTest, ModeUtilityChangesTheModesTheScreenStepsThrough) {
+  PressF(4);  // mode 2
+  PressF(8);
+  keys.Then([&] {
+    EXPECT_EQ(rs.screen_tag, ":MODE:UTILITY");
+    EXPECT_EQ(Trimmed(8, 34, 45), "MODE UTILITY");
+  });
+  keys.Press(kKeyUp).Press(kKeyEnter);  // DELETE
+  keys.Type("20").Press(kKeyDel).Press(kKeyEnter);
+  PressF(8);
+  PressF(10);
+  keys.Then([&] {
+    EXPECT_EQ(rs.screen_tag, ":MODE");
+    EXPECT_EQ(Trimmed(8, 32, 49), "MODE CONFIGURATION");
+    EXPECT_EQ(Value(kModePlace, 3), "002");
+    EXPECT_EQ(Editing(), kRxFrequencyPlace);
+  });
+  PressF(3);
+  PressF(3);  // from mode 1 to the last, which is now 19
+  keys.Then([&] { EXPECT_EQ(Value(kModePlace, 3), "019"); });
+  PressF(10);
+  Run();
+  EXPECT_EQ(image.personality.defined_modes, 19);
+  EXPECT_EQ(rs.codeplug_state, shell::CodeplugChanged);
 }
 
 }  // namespace

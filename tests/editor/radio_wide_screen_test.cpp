@@ -255,10 +255,15 @@ TEST_F(RadioWideScreenTest, FurtherScreensKeepTheirRefusals) {
     std::string_view model;
     int key;
     std::uint8_t mtq;
-    int box;  // 0: the key only beeps, its screen is not here yet
+    int box;                 // 0: no box
+    std::string_view opens;  // the title of the screen the key opens; empty: the key only beeps,
+                             // its screen is not here yet
   } cases[] = {
-      {kUhfAdvanced, 3, 0, 52},  {kUhfAdvanced, 3, 1, 0}, {kUhfClamshell, 7, 0, 53},
-      {"V58QRN5PB4_W", 7, 0, 0}, {kUhfAdvanced, 7, 0, 0},
+      {kUhfAdvanced, 3, 0, 52, ""},
+      {kUhfAdvanced, 3, 1, 0, "MTQ Configuration"},
+      {kUhfClamshell, 7, 0, 53, ""},
+      {"V58QRN5PB4_W", 7, 0, 0, "RADIO-WIDE SCAN OPTIONS"},
+      {kUhfAdvanced, 7, 0, 0, "RADIO-WIDE SCAN OPTIONS"},
   };
   for (const auto& c : cases) {
     LoadCodeplug(c.model);
@@ -271,8 +276,13 @@ TEST_F(RadioWideScreenTest, FurtherScreensKeepTheirRefusals) {
       });
       PressF(2);
     }
+    if (!c.opens.empty()) {
+      keys.Then([&] { EXPECT_NE(Screen().find(c.opens), std::string::npos) << c.opens; });
+      PressF(10);
+    }
     keys.Then([&] {
-      EXPECT_EQ(display.beeps(), c.box != 0 ? 0 : 1) << c.model << " F" << c.key;
+      const bool beeped = c.box == 0 && c.opens.empty();
+      EXPECT_EQ(display.beeps(), beeped ? 1 : 0) << c.model << " F" << c.key;
       EXPECT_EQ(Trimmed(8, 29, 52), "RADIO-WIDE CONFIGURATION");
     });
     PressF(10);

@@ -136,5 +136,27 @@ TEST(PrinterCommand, ThatOverstaysIsStoppedAndNotReady) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
+// The stop question ends a send at once, whether the command does not read the job or does not
+// end: the send is aborted, not timed out, long before the limit.
+TEST(PrinterCommand, TheStopQuestionEndsTheSend) {
+  const struct {
+    const char* command;
+    std::size_t job_size;
+  } cases[] = {
+      {"exec sleep 30", 1 << 20},  // the write waits for a reader that never reads
+      {"sleep 30", 1},             // the job is taken, the command never ends
+  };
+  for (const auto& c : cases) {
+    int questions = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int status =
+        SendPrintJob({PrinterKind::kCommand, c.command}, Job(std::string(c.job_size, 'x')),
+                     kPrinterTimeLimit, [&] { return ++questions >= 3; });
+    EXPECT_EQ(status, kPrinterAborted) << c.command;
+    EXPECT_EQ(questions, 3) << c.command;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.command;
+  }
+}
+
 }  // namespace
 }  // namespace zn::platform

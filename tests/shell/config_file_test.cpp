@@ -1,6 +1,7 @@
 #include "shell/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <fstream>
@@ -221,6 +222,16 @@ TEST_F(ConfigFileTest, AnUnreadableMediumAsksBeforeCountingAsMissing) {
   FailStep(FileStep::kRead, EIO);
   keys.Press(FunctionKey(10));
   EXPECT_TRUE(LoadConfig(rs, file_));
+}
+
+// A pipe under the name is refused at once (no open that waits for a writer) and told; the
+// program then starts as on a first start.
+TEST_F(ConfigFileTest, APipeUnderTheNameIsRefusedAndTold) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  EXPECT_TRUE(LoadConfig(rs, file_));
+  EXPECT_EQ(StatusLine(1), "Configuration NOT Loaded:");
+  EXPECT_EQ(StatusLine(2), "Not a regular file");
+  EXPECT_EQ(rs.config.port, SetupConfig{}.port);
 }
 
 }  // namespace

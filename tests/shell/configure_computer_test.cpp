@@ -178,6 +178,33 @@ TEST_F(ConfigureComputerTest, EnterDoesNotLeaveABadPath) {
   EXPECT_FALSE(std::filesystem::exists(kConfigFileName));
 }
 
+// F8 saves paths that do not exist yet (a first start's defaults), and says on a line of its own
+// which of them does not exist, so the first save to the archive is no surprise.
+TEST_F(ConfigureComputerTest, F8TellsWhichPathDoesNotExistYet) {
+  const struct {
+    std::vector<const char*> missing;
+    const char* line;
+  } cases[] = {
+      {{}, ""},
+      {{"ARCHIVE"}, "Archive Path Does Not Exist Yet."},
+      {{"BACKUP"}, "Backup Path Does Not Exist Yet."},
+      {{"ARCHIVE", "BACKUP"}, "Archive And Backup Paths Do Not Exist."},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::create_directories("ARCHIVE");
+    std::filesystem::create_directories("BACKUP");
+    for (const char* folder : c.missing) std::filesystem::remove(folder);
+    std::filesystem::remove(kConfigFileName);
+    keys.Press(FunctionKey(8)).Then([&] {
+      EXPECT_EQ(StatusLine(1), "Saved");
+      EXPECT_EQ(StatusLine(2), c.line);
+    });
+    keys.Press(FunctionKey(10));
+    Run();
+    EXPECT_EQ(FileBytes().size(), kConfigFileSize) << c.line;
+  }
+}
+
 TEST_F(ConfigureComputerTest, PathsKeepTheCaseTheyAreTypedIn) {
   keys.Type("shop/archive").Press(kKeyEnter).Then([&] { EXPECT_EQ(StatusLine(1), ""); });
   keys.Press(FunctionKey(10));

@@ -267,5 +267,84 @@ TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
   }
 }
 
+// Checks that name their own refusal message, tell of a stored entry in a box, or change only
+// what the screen shows: one field that takes "OK", "BOX" and "SHOW" and refuses the rest with
+// status 16, or with no message at all for "QUIET".
+struct Shown {
+  int stored = 0;
+  std::string shown = "    ";
+};
+
+Checked CheckWord(Shown& r, std::string_view text) {
+  if (text == "OK  ") return (++r.stored, Accepted());
+  if (text == "BOX ") return (++r.stored, Checked{.verdict = Verdict::kAccepted, .box = 9});
+  if (text == "SHOW")
+    return (r.shown = "SEEN", Checked{.verdict = Verdict::kShownOnly, .status = 0});
+  return Refused(text == "QUIET" || text == "QUIE" ? 0 : 16);
+}
+
+const std::array<FieldRow<Shown>, 2> kWordFields = {{
+    {.look = Look("WORD......", 5),
+     .fill = [](const Shown&) { return std::string("    "); },
+     .check = CheckWord},
+    {.look = Look("SHOWN.....", 6, kFieldShown), .fill = [](const Shown& r) { return r.shown; }},
+}};
+
+class CheckOutcomeTest : public testing::ShellTest {
+ protected:
+  void Run() {
+    const FieldScreenDef<Shown> def = {.rules = {.set = 1, .home = 1}, .fields = kWordFields};
+    FieldScreen<Shown> screen(rs, def, record);
+    screen.Run();
+  }
+  Shown record;
+};
+
+TEST_F(CheckOutcomeTest, RefusalsShowTheChecksStatusMessageOrNone) {
+  rs.codeplug_state = CodeplugUnchanged;
+  keys.Type("XX").Press(kKeyEnter).Then([&] {
+    EXPECT_EQ(StatusLine(1), "Value Out Of Range.");
+    EXPECT_EQ(display.beeps(), 1);
+  });
+  keys.Type("QUIE").Press(kKeyEnter).Then([&] {
+    EXPECT_EQ(StatusLine(1), "");
+    EXPECT_EQ(display.beeps(), 2);
+  });
+  keys.Press(FunctionKey(10));
+  Run();
+  EXPECT_EQ(record.stored, 0);
+  EXPECT_EQ(rs.codeplug_state, CodeplugUnchanged);
+}
+
+TEST_F(CheckOutcomeTest, AStoredEntryCanTellOfItInABox) {
+  rs.codeplug_state = CodeplugUnchanged;
+  keys.Type("BOX").Press(kKeyEnter).Then([&] {
+    EXPECT_EQ(record.stored, 1);
+    EXPECT_NE(Screen().find("Msg 9 line 1"), std::string::npos);
+    EXPECT_EQ(rs.codeplug_state, CodeplugChanged);
+  });
+  keys.Press(FunctionKey(2)).Then([&] {
+    EXPECT_EQ(Screen().find("Msg 9 line 1"), std::string::npos);
+    EXPECT_EQ(Trimmed(11, 4, 20), "WORD......BOX") << "the field keeps what was taken";
+  });
+  keys.Press(FunctionKey(10));
+  Run();
+  EXPECT_EQ(display.beeps(), 0);
+}
+
+TEST_F(CheckOutcomeTest, ShownOnlyRedrawsTheFieldsStoresNothingAndSpendsTheKey) {
+  rs.codeplug_state = CodeplugUnchanged;
+  keys.Type("SHOW").Press(kKeyEnter).Then([&] {
+    EXPECT_EQ(Trimmed(12, 4, 20), "SHOWN.....SEEN");
+    EXPECT_EQ(display.beeps(), 1);
+    EXPECT_EQ(StatusLine(1), "");
+    EXPECT_EQ(rs.key, KeyRedraw);
+  });
+  keys.Type("OK").Press(kKeyEnter).Then([&] { EXPECT_EQ(record.stored, 1); });
+  keys.Press(FunctionKey(10));
+  Run();
+  EXPECT_EQ(rs.codeplug_state, CodeplugChanged);
+}
+
 }  // namespace
 }  // namespace zn::shell

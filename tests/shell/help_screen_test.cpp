@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <fstream>
+
 #include "help_fixture.h"
 #include "shell/header.h"
 #include "shell/help_pager.h"
@@ -204,6 +207,28 @@ TEST_F(HelpScreenTest, PagerReportsAMissingFileWithStatus9) {
   rs.help_file = dir / "NO-SUCH.HLP";
   EXPECT_EQ(HelpPager(rs, 1000, 1), kHelpFileMissing);
   EXPECT_EQ(StatusLine(1), "Help File Not Found.");
+}
+
+// A help file that is there but cannot be trusted is told as damaged, not as missing.
+TEST_F(HelpScreenTest, ADamagedFileIsToldAsDamaged) {
+  rs.help_file = dir / "DAMAGED.HLP";
+  std::ofstream(rs.help_file, std::ios::binary) << "\xFF\x7F not a help file";
+  EXPECT_EQ(HelpPager(rs, 1000, 1), kHelpFileDamaged);
+  EXPECT_EQ(StatusLine(1), "Help File ZN410.HLP Is Damaged.");
+  keys.Then([&] {
+    EXPECT_NE(Screen().find("Help File ZN410.HLP Is Damaged."), std::string::npos) << Screen();
+    EXPECT_EQ(Screen().find("Msg 36 line 1"), std::string::npos);
+  });
+  keys.Press(FunctionKey(2));
+  Open(1000);
+  EXPECT_EQ(keys.remaining(), 0u);
+}
+
+TEST_F(HelpScreenTest, APipeAsTheHelpFileIsRefusedAtOnce) {
+  rs.help_file = dir / "PIPE.HLP";
+  ASSERT_EQ(::mkfifo(rs.help_file.c_str(), 0600), 0);
+  EXPECT_EQ(HelpPager(rs, 1000, 1), kHelpFileDamaged);
+  EXPECT_EQ(StatusLine(2), "Not a regular file");
 }
 
 TEST_F(HelpScreenTest, ProgramInformationShowsTheLiveValues) {

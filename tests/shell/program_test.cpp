@@ -107,6 +107,20 @@ TEST_F(ProgramTest, MissingErrorFileShowsItsBoxAndEnds) {
   EXPECT_EQ(link.checks, 0);
 }
 
+// A start-up that ends because ERRORS.DAT could not be loaded is a failure to the caller (a
+// script, a shop's menu system), not a normal end.
+TEST_F(ProgramTest, AFailedLoadOfTheErrorFileEndsWithAFailureStatus) {
+  std::filesystem::remove("ERRORS.DAT");
+  keys.Press(FunctionKey(10));
+  EXPECT_EQ(RunProgram(rs, Submenus{}), kExitStartFailed);
+}
+
+TEST_F(ProgramTest, AnEndFromTheMainMenuIsANormalEnd) {
+  keys.Press(FunctionKey(10)).Press(CharKey('x')).Press(FunctionKey(10)).Press(FunctionKey(2));
+  EXPECT_EQ(RunProgram(rs, Submenus{}), kExitDone);
+  EXPECT_EQ(keys.remaining(), 0u);
+}
+
 TEST_F(ProgramTest, UnpluggedAdapterKeepsTheLoadedSettings) {
   WriteConfig("/srv/shop/archive");
   link.fail = true;

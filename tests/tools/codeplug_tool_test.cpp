@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/mode_block.h"
 #include "codeplug/raw_image.h"
 #include "support/paths.h"
 #include "tools/codeplug/channel_csv.h"
@@ -99,6 +101,25 @@ TEST_F(CodeplugToolTest, ShowReportsTheFindings) {
   EXPECT_NE(run.output.find("Checksum error in personality 05"), std::string::npos);
 }
 
+TEST_F(CodeplugToolTest, ShowReportsAToneOf1000HzOrMore) {
+  const auto file = dir_ / "image.dat";
+  ASSERT_EQ(RunTool(New("V58QRN5PB4_W", "8", "776ABCD123", file)).status, 0);
+  codeplug::CodeplugImage image;
+  const std::string bytes = ReadFile(file);
+  std::copy(bytes.begin(), bytes.end(), image.raw.begin());
+  const int at = ModeBlockOffset(1);
+  WriteWord(image.raw, at + 6, 121);                    // 243,000 / 121: 2008.3 Hz sent
+  image.raw[static_cast<std::size_t>(at + 8)] |= 0x01;  // the transmit tone bit
+  image.raw[static_cast<std::size_t>(at + 15)] = ImageChecksum(image.raw, at, 15);
+  WriteFile(file, std::string(image.raw.begin(), image.raw.begin() + 2560));
+  const ToolRun run = RunTool("show " + file.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Mode 01 Tx Tone Of 1000 Hz Or More; Programmed As "
+                            "Carrier Squelch."),
+            std::string::npos)
+      << run.output;
+}
+
 TEST_F(CodeplugToolTest, ShowRefusesWhatIsNoCodeplug) {
   const auto file = dir_ / "image.dat";
   WriteFile(file, std::string(2560, '\xFF'));  // a blank board's model code
@@ -114,6 +135,43 @@ TEST_F(CodeplugToolTest, ShowRefusesWhatIsNoCodeplug) {
   run = RunTool("show " + (dir_ / "missing.dat").string());
   EXPECT_NE(run.status, 0);
   EXPECT_NE(run.output.find("cannot open"), std::string::npos) << run.output;
+}
+
+// A codeplug image is exactly 2,560 bytes; a shorter file is refused too, not padded.
+TEST_F(CodeplugToolTest, ShowTakesOnlyAFileOfExactlyAnImage) {
+  const auto file = dir_ / "image.dat";
+  ASSERT_EQ(RunTool(New("X24QRN5SC8_W", "3", "776ZZZ0305", file)).status, 0);
+  const std::string image = ReadFile(file);
+  const struct {
+    std::size_t size;
+    const char* refusal;  // nullptr: shown
+  } cases[] = {
+      {2560, nullptr},
+      {2559, "shorter than a codeplug image (2560 bytes)"},
+      {100, "shorter than a codeplug image (2560 bytes)"},
+      {0, "shorter than a codeplug image (2560 bytes)"},
+      {2561, "longer than a codeplug image (2560 bytes)"},
+      {2562, "longer than a codeplug image (2560 bytes)"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = image;
+    bytes.resize(c.size, '\0');
+    WriteFile(file, bytes);
+    const ToolRun run = RunTool("show " + file.string());
+    EXPECT_EQ(run.status, c.refusal ? 1 : 0) << c.size << "\n" << run.output;
+    if (c.refusal) {
+      EXPECT_NE(run.output.find(c.refusal), std::string::npos) << run.output;
+    }
+  }
+}
+
+// A pipe given as the image is refused at once instead of waiting for a writer for good.
+TEST_F(CodeplugToolTest, ShowRefusesAPipe) {
+  const auto fifo = dir_ / "image.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const ToolRun run = RunTool("show " + fifo.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("Not a regular file"), std::string::npos) << run.output;
 }
 
 TEST_F(CodeplugToolTest, NewRefusesBadInputAndWritesNothing) {
@@ -149,10 +207,31 @@ TEST_F(CodeplugToolTest, NewReplacesAnOldFileWhole) {
   EXPECT_EQ(ReadFile(file).size(), 2560u);
 }
 
+// An archive folder for a first save: made with its parents, with an empty index in it, and an
+// index that is there already is never replaced.
+TEST_F(CodeplugToolTest, IndexMakesAnArchiveFolderWithAnEmptyIndex) {
+  const auto folder = dir_ / "demo" / "ARCHIVE";
+  ToolRun run = RunTool("index " + folder.string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string index = ReadFile(folder / "ZN410M.DBF");
+  EXPECT_EQ(index.size(), 194u);
+  EXPECT_EQ(index[0], '\x03');                          // a dBASE III file
+  EXPECT_EQ(index.substr(4, 4), std::string(4, '\0'));  // no records
+
+  WriteFile(folder / "ZN410M.DBF", index + "old records");
+  run = RunTool("index " + folder.string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(ReadFile(folder / "ZN410M.DBF"), index + "old records");
+
+  WriteFile(dir_ / "plain", "x");
+  EXPECT_EQ(RunTool("index " + (dir_ / "plain").string()).status, 1);
+}
+
 TEST_F(CodeplugToolTest, UsageErrors) {
   for (const char* arguments :
        {"", "show", "new --model V58QRN5PB4_W", "frob x", "new -x 1", "diff a", "diff -x a b",
-        "export a.dat", "export --csv", "import --csv a.csv --into b.dat", "--frob"}) {
+        "export a.dat", "export --csv", "import --csv a.csv --into b.dat", "--frob", "index",
+        "index a b"}) {
     const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;

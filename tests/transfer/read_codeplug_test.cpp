@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "codeplug/image_layout.h"
 #include "codeplug/mode_block.h"
+#include "codeplug/raw_image.h"
 #include "link/frame/radio_command.h"
 #include "shell/catalogue/menus.h"
 #include "transfer/transfer_fixture.h"
@@ -169,6 +171,29 @@ TEST_F(ReadCodeplugTest, DecodeFindingsAreShownInOrderAndTheCodeplugIsLoaded) {
   EXPECT_EQ(keys.remaining(), 0u);
   EXPECT_EQ(rs.codeplug_state, shell::CodeplugUnchanged);
   EXPECT_EQ(rs.radio_serial, testing::kSerialA);
+}
+
+// A tone of 1000 Hz or more is told on the status lines when such a codeplug is read.
+TEST_F(ReadCodeplugTest, AToneOf1000HzOrMoreIsToldOnTheStatusLines) {
+  using namespace codeplug;
+  CodeplugImage source = testing::RadioCodeplug(testing::kUhfModel, 8, testing::kSerialA);
+  source.personality.mode(1).receive_squelch = SquelchType::kTq;
+  source.personality.mode(1).receive_code = "1000";
+  BlankRawImage(source.raw);
+  ASSERT_EQ(EncodeCodeplug(source), 0);
+  WriteWord(source.raw, ModeBlockOffset(1) + 4, 463);  // 1049.7 Hz
+  source.raw[ModeBlockOffset(1) + 15] = ImageChecksum(source.raw, ModeBlockOffset(1), 15);
+  Plug(AddRadio(testing::MemoryOf(source.raw)));
+  std::vector<std::string> status_seen;
+  display.on_present = [&](const platform::Screen& s) {
+    const std::string line = testing::RowTrimmed(s, 4, 42, 79);
+    if (status_seen.empty() || status_seen.back() != line) status_seen.push_back(line);
+  };
+  Read();
+  EXPECT_EQ(rs.codeplug_state, shell::CodeplugUnchanged);
+  EXPECT_NE(
+      std::find(status_seen.begin(), status_seen.end(), "Mode 01 Rx Tone Of 1000 Hz Or More;"),
+      status_seen.end());
 }
 
 struct DivisorCase {

@@ -18,6 +18,7 @@
 #include "codeplug/raw_image.h"
 #include "codeplug/result_codes.h"
 #include "platform/file_io.h"
+#include "tools/codeplug/archive_index_command.h"
 #include "tools/codeplug/channel_csv.h"
 #include "tools/codeplug/codeplug_diff.h"
 #include "tools/codeplug/codeplug_text.h"
@@ -39,6 +40,7 @@ constexpr const char* kUsage =
     "       zn410-codeplug new --model MODEL --range RANGE --serial SERIAL -o FILE\n"
     "       zn410-codeplug export --csv IMAGE [-o FILE.csv]\n"
     "       zn410-codeplug import --csv FILE.csv --into IMAGE -o NEW-IMAGE\n"
+    "       zn410-codeplug index FOLDER\n"
     "       zn410-codeplug --help | --version\n";
 
 int Fail(const std::string& message, int status = kExitFailed) {
@@ -58,9 +60,6 @@ int Show(const std::string& path) {
   const ReadResult read = ReadImageFile(path, image.raw);
   if (!read.ok) return Fail(read.error);
   std::cout << "File " << path << ": " << read.size << " bytes\n";
-  if (read.size < codeplug::kImageSize) {
-    std::cout << "  short file: the bytes past its end read as 0xFF\n";
-  }
   const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
   std::cout << "Decode result " << ResultText(result.code) << "\n";
   for (const codeplug::DecodeFinding& finding : result.findings) {
@@ -268,6 +267,7 @@ int Run(const std::vector<std::string>& args) {
   const std::string command = args.empty() ? "" : args[0];
   const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
   if (command == "show" && rest.size() == 1) return Show(rest[0]);
+  if (command == "index" && rest.size() == 1) return MakeArchiveFolder(rest[0]);
   if (command == "diff") return Diff(rest);
   if (command == "new") {
     if (const std::optional<NewArguments> parsed = ParseNew(rest)) return New(*parsed);

@@ -115,6 +115,11 @@ std::string ResultText(int code) {
 }
 
 std::string FindingText(const DecodeFinding& finding) {
+  if (finding.kind == DecodeFinding::Kind::kReceiveToneTooHigh ||
+      finding.kind == DecodeFinding::Kind::kTransmitToneTooHigh) {
+    const auto lines = ToneFindingLines(finding);
+    return lines[0] + " " + lines[1];
+  }
   if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
     return std::string(kModeChecksumText) + " " + ModeChecksumLine(finding.number);
   }

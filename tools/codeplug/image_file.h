@@ -14,7 +14,8 @@ struct ReadResult {
   std::string error;     // why it could not be read
 };
 
-// Reads at most kImageSize bytes into the front of the raw image; a longer file is refused.
+// Reads a codeplug image file of exactly kImageSize bytes into the front of the raw image; a
+// longer or shorter file, or something that is not a regular file (a pipe), is refused.
 ReadResult ReadImageFile(const std::filesystem::path& path, codeplug::RawImage& raw);
 
 // The first kImageSize bytes, to a temporary file in the same folder that is flushed, synced and

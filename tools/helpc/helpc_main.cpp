@@ -1,12 +1,12 @@
 // helpc -o ZN410.HLP SOURCE...: compiles the help sources into the help file. Faults in the
 // sources are reported as file:line: message, and no help file is written then.
-#include <fstream>
+#include <cstdint>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/whole_file.h"
 #include "tools/helpc/help_image.h"
 #include "tools/helpc/help_source.h"
 #include "zn_version.h"
@@ -24,12 +24,13 @@ int Usage() {
   return kUsageOrFiles;
 }
 
+// Far more than any help source; a pipe or device given as a source is refused, not waited on.
+constexpr std::uint64_t kMaxSourceSize = std::uint64_t{64} << 20;
+
 bool ReadSource(const std::string& file, std::string& text) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
+  const platform::FileContent content = platform::ReadWholeFile(file, kMaxSourceSize);
+  if (content.error != 0 || content.too_long) return false;
+  text.assign(content.bytes.begin(), content.bytes.end());
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "archive/disk_space.h"
+#include "platform/disk_space.h"
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-namespace zn::archive {
+namespace zn::platform {
 namespace {
 
 // The "removable" flag of a block device in sysfs, looking at the whole disk for a partition.
@@ -36,4 +36,4 @@ bool IsFixedDisk(const std::filesystem::path& folder) {
   return !RemovableFlag(device).value_or(false);
 }
 
-}  // namespace zn::archive
+}  // namespace zn::platform

@@ -1,10 +1,10 @@
-#include "archive/disk_space.h"
+#include "platform/disk_space.h"
 
 #include <gtest/gtest.h>
 
 #include "support/paths.h"
 
-namespace zn::archive {
+namespace zn::platform {
 namespace {
 
 TEST(DiskSpaceTest, FreeSpaceIsAskedOfTheFolderItself) {
@@ -21,4 +21,4 @@ TEST(DiskSpaceTest, FoldersOffRemovableDevicesAreFixedDisks) {
 }
 
 }  // namespace
-}  // namespace zn::archive
+}  // namespace zn::platform

@@ -1,16 +1,17 @@
-#include "archive/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
-namespace zn::archive {
-namespace {
+#include "platform/temporary_files.h"
 
-using platform::FolderOf;
+namespace zn::platform {
+namespace {
 
 // Writes all of `bytes`, going on after short writes and interruptions.
 int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -25,6 +26,7 @@ int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return 0;
 }
 
+// Reads up to bytes.size() bytes; the vector is cut to what the file held.
 int ReadAll(int fd, std::vector<std::uint8_t>& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -48,6 +50,29 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
   return 0;
 }
 
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+FileContent ReadRegular(const std::filesystem::path& path, std::uint64_t limit, bool prefix,
+                        const FileFaults* faults) {
+  FileContent content;
+  if ((content.error = InjectedFault(faults, FileStep::kRead, path)) != 0) return content;
+  OpenedFile file = OpenRegularFile(path, false);
+  if ((content.error = file.error) != 0) return content;
+  content.size = file.size;
+  if (content.size > limit && !prefix) {
+    content.too_long = true;
+    return content;
+  }
+  content.bytes.resize(static_cast<std::size_t>(std::min(content.size, limit)));
+  content.error = ReadAll(file.fd.get(), content.bytes);
+  if (content.error != 0) content.bytes.clear();
+  return content;
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target, const FileFaults* faults)
@@ -68,17 +93,12 @@ int AtomicFile::Create(std::optional<mode_t> mode) {
   error_ = 0;
   flushed_ = false;
   if (const int injected = InjectedFault(faults_, FileStep::kCreate, target_)) return injected;
-  std::string pattern = (FolderOf(target_) / ".zn410-XXXXXX").string();
+  std::string pattern = TemporaryPattern(FolderOf(target_));
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
-  fd_ = platform::UniqueFd(fd);
+  if (fd < 0) return FileFailure(errno, FolderOf(target_));
+  fd_ = UniqueFd(fd);
   temp_ = pattern;
-  if (!mode) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = static_cast<mode_t>(0666 & ~mask);
-  }
-  ::fchmod(fd, *mode);
+  ::fchmod(fd, mode.value_or(NewFileMode()));  // mkostemp makes it private
   return 0;
 }
 
@@ -96,6 +116,7 @@ int AtomicFile::Flush() {
   if (!fd_.valid()) return error_ = EBADF;
   error_ = InjectedFault(faults_, FileStep::kSync, target_);
   if (error_ == 0 && ::fsync(fd_.get()) != 0) error_ = errno;
+  // A network file system may report a failed write only at the close.
   if (::close(fd_.Release()) != 0 && error_ == 0) error_ = errno;
   flushed_ = error_ == 0;
   return error_;
@@ -114,13 +135,15 @@ int AtomicFile::Settle() {
 
 int AtomicFile::Commit() {
   if (Flush() == 0) error_ = InjectedFault(faults_, FileStep::kRename, target_);
-  if (error_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errno;
+  if (error_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+    error_ = FileFailure(errno, FolderOf(target_));
+  }
   return Settle();
 }
 
 int AtomicFile::CommitNew() {
   if (Flush() == 0) error_ = InjectedFault(faults_, FileStep::kRename, target_);
-  if (error_ == 0) error_ = RenameNoReplace(temp_, target_);
+  if (error_ == 0) error_ = FileFailure(RenameNoReplace(temp_, target_), FolderOf(target_));
   return Settle();
 }
 
@@ -132,33 +155,54 @@ int ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_
   return file.Commit();
 }
 
-FileContent ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit,
-                          const FileFaults* faults) {
-  FileContent content;
-  if ((content.error = InjectedFault(faults, FileStep::kRead, path)) != 0) return content;
-  // Non-blocking, so that a pipe or device planted under a data file's name cannot hang the open.
-  platform::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.valid()) {
-    content.error = errno;
-    return content;
+OpenedFile OpenRegularFile(const std::filesystem::path& path, bool for_writing) {
+  OpenedFile file;
+  // Non-blocking, so that a pipe or device planted under the name cannot hang the open; no
+  // controlling terminal from a terminal planted there either.
+  const int flags = (for_writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  file.fd = UniqueFd(::open(path.c_str(), flags));
+  if (!file.fd.valid()) {
+    file.error = FileFailure(errno, FolderOf(path));
+    return file;
   }
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) {
-    content.error = errno;
-    return content;
+  if (::fstat(file.fd.get(), &st) != 0) {
+    file.error = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    file.error = S_ISDIR(st.st_mode) ? EISDIR : kNotARegularFile;
   }
-  if (!S_ISREG(st.st_mode)) {
-    content.error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    return content;
+  if (file.error != 0) {
+    file.fd.Reset();
+    return file;
   }
-  content.size = static_cast<std::uint64_t>(st.st_size);
-  if (content.size > limit) {
-    content.too_long = true;
-    return content;
+  file.size = static_cast<std::uint64_t>(st.st_size);
+  file.mode = st.st_mode & 07777;
+  file.device = st.st_dev;
+  file.inode = st.st_ino;
+  return file;
+}
+
+FileContent ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit,
+                          const FileFaults* faults) {
+  return ReadRegular(path, limit, false, faults);
+}
+
+FileContent ReadFilePrefix(const std::filesystem::path& path, std::uint64_t limit,
+                           const FileFaults* faults) {
+  return ReadRegular(path, limit, true, faults);
+}
+
+int ReadFileAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n =
+        ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
   }
-  content.bytes.resize(static_cast<std::size_t>(content.size));
-  content.error = ReadAll(fd.get(), content.bytes);
-  return content;
+  return 0;
 }
 
 std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path) {
@@ -167,9 +211,14 @@ std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path) 
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+int RemoveFile(const std::filesystem::path& path, const FileFaults* faults) {
+  if (const int injected = InjectedFault(faults, FileStep::kRemove, path)) return injected;
+  return ::unlink(path.c_str()) == 0 ? 0 : FileFailure(errno, FolderOf(path));
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
-  platform::UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) ::fsync(fd.get());
 }
 
-}  // namespace zn::archive
+}  // namespace zn::platform

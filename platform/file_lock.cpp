@@ -1,11 +1,13 @@
-#include "archive/index_lock.h"
+#include "platform/file_lock.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 
-namespace zn::archive {
+#include "platform/whole_file.h"
+
+namespace zn::platform {
 namespace {
 
 // Locks the whole file, waiting for it. Open-file-description locks belong to this descriptor
@@ -28,7 +30,8 @@ int LockWhole(int fd, LockKind kind) {
 
 }  // namespace
 
-LockedIndex::LockedIndex(const std::filesystem::path& path, LockKind kind) {
+LockedFile::LockedFile(const std::filesystem::path& path, LockKind kind, const FileFaults* faults) {
+  if ((error_ = InjectedFault(faults, FileStep::kLock, path)) != 0) return;
   bool replaced = true;
   while (replaced) {
     replaced = false;
@@ -36,10 +39,10 @@ LockedIndex::LockedIndex(const std::filesystem::path& path, LockKind kind) {
   }
 }
 
-int LockedIndex::TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced) {
-  const int flags = (kind == LockKind::kShared ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-  fd_ = platform::UniqueFd(::open(path.c_str(), flags));
-  if (!fd_.valid()) return errno;
+int LockedFile::TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced) {
+  OpenedFile opened = OpenRegularFile(path, kind == LockKind::kExclusive);
+  if (opened.error != 0) return opened.error;
+  fd_ = std::move(opened.fd);
   if (const int error = LockWhole(fd_.get(), kind)) {
     fd_.Reset();
     return error;
@@ -50,7 +53,7 @@ int LockedIndex::TryOnce(const std::filesystem::path& path, LockKind kind, bool&
   if (::stat(path.c_str(), &named) != 0 || named.st_ino != held.st_ino ||
       named.st_dev != held.st_dev) {
     fd_.Reset();
-    replaced = true;  // another program renamed a new index over this one while we waited
+    replaced = true;  // another program renamed a new file over this one while we waited
     return 0;
   }
   size_ = static_cast<std::uint64_t>(held.st_size);
@@ -58,4 +61,8 @@ int LockedIndex::TryOnce(const std::filesystem::path& path, LockKind kind, bool&
   return 0;
 }
 
-}  // namespace zn::archive
+int LockedFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+  return ReadFileAt(fd_.get(), offset, out);
+}
+
+}  // namespace zn::platform

@@ -1,4 +1,4 @@
-// What the save flow asks of the medium under an archive folder: its free space and whether it is
+// What the archive asks of the medium under a folder: its free space and whether it is
 // a fixed disk (the backup procedure is offered only then).
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace zn::archive {
+namespace zn::platform {
 
 // Free bytes for an unprivileged writer in the file system holding `folder` (statvfs on the
 // folder itself), or nothing when the folder cannot be asked.
@@ -16,4 +16,4 @@ std::optional<std::uint64_t> DiskFreeBytes(const std::filesystem::path& folder);
 // diskette); true for everything else, network shares and memory file systems included.
 bool IsFixedDisk(const std::filesystem::path& folder);
 
-}  // namespace zn::archive
+}  // namespace zn::platform

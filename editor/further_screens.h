@@ -1,7 +1,6 @@
-// The editor screens that the radio-wide and mode screens open but that land with a later
-// change: the MTQ table, the radio-wide scan options, the signalling options, a mode's scan list
-// and the mode utility. Until each one is here its key beeps; each gives true when a screen ran
-// (so the caller draws itself again) and false when it only beeped.
+// The screens that the radio-wide and mode screens open: the MTQ table, the radio-wide scan
+// options, the signalling options, a mode's scan list and the mode utility. Each gives true when
+// a screen ran (so the caller draws itself again) and false when it refused at once.
 #pragma once
 
 #include "codeplug/codeplug_image.h"

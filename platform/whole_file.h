@@ -1,6 +1,8 @@
 // Whole-or-nothing files: a new content goes to a temporary file in the same folder, is flushed to
 // the medium and only then renamed over the old file, so a reader (or a program killed half-way)
-// sees the old content or the new one, never a mix. Results are errno values, 0 for success.
+// sees the old content or the new one, never a mix. And the checked reader: a file is opened
+// without blocking and read only when it is a regular file of an acceptable length. Results are
+// errno values through the one mapping of file_error.h, 0 for success.
 #pragma once
 
 #include <sys/types.h>
@@ -12,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "archive/file_faults.h"
+#include "platform/file_error.h"
+#include "platform/file_faults.h"
 #include "platform/unique_fd.h"
 
-namespace zn::archive {
+namespace zn::platform {
 
 // A replacement for `target` being written. Nothing changes on disk for the target until Commit;
 // a replacement that is dropped uncommitted removes its temporary file.
@@ -26,8 +29,9 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Creates the temporary file. The finished file gets exactly `mode` (the old file's, for a
-  // replacement), or without one the permissions of a new file under the umask.
+  // Creates the temporary file (named for its owner, temporary_files.h). The finished file gets
+  // exactly `mode` (the old file's, for a replacement), or without one the permissions of a new
+  // file under the umask.
   int Create(std::optional<mode_t> mode = std::nullopt);
   // Appends bytes; an error sticks, and Commit reports it.
   int Write(std::span<const std::uint8_t> bytes);
@@ -42,6 +46,7 @@ class AtomicFile {
   int CommitNew();
 
   const std::filesystem::path& target() const { return target_; }
+  const FileFaults* faults() const { return faults_; }
 
  private:
   int Settle();
@@ -50,7 +55,7 @@ class AtomicFile {
   std::filesystem::path target_;
   std::filesystem::path temp_;
   const FileFaults* faults_;
-  platform::UniqueFd fd_;
+  UniqueFd fd_;
   bool flushed_ = false;
   int error_ = 0;
 };
@@ -66,16 +71,39 @@ struct FileContent {
   std::vector<std::uint8_t> bytes;
 };
 
-// Reads a regular file whole when it is at most `limit` bytes long. A file of another kind
-// (a folder, a device, a pipe) is refused as EISDIR or EINVAL without blocking on it.
+// Reads a regular file whole when it is at most `limit` bytes long. A file of another kind is
+// refused without blocking on it: EISDIR for a folder, kNotARegularFile for a pipe or device.
 FileContent ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit,
                           const FileFaults* faults = nullptr);
+// The first `limit` bytes of a regular file (all of it when shorter), refused as ReadWholeFile
+// refuses; `size` is the whole file's length.
+FileContent ReadFilePrefix(const std::filesystem::path& path, std::uint64_t limit,
+                           const FileFaults* faults = nullptr);
+
+struct OpenedFile {
+  UniqueFd fd;
+  int error = 0;  // errno of the open, EISDIR or kNotARegularFile
+  std::uint64_t size = 0;
+  mode_t mode = 0;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// Opens a regular file by name without blocking (read-only, or for reading and writing), and
+// refuses anything else under the name.
+OpenedFile OpenRegularFile(const std::filesystem::path& path, bool for_writing);
+
+// Reads exactly out.size() bytes at `offset` of an open file; a file that ends early reads as EIO.
+int ReadFileAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out);
 
 // The length of a regular file, or nothing when it cannot be found.
 std::optional<std::uint64_t> RegularFileSize(const std::filesystem::path& path);
+
+// Removes a file by name: 0 or the errno.
+int RemoveFile(const std::filesystem::path& path, const FileFaults* faults = nullptr);
 
 // Flushes a folder's entries (after a rename in it). Errors are ignored: some file systems cannot
 // flush folders, and the rename itself has already succeeded.
 void SyncFolder(const std::filesystem::path& folder);
 
-}  // namespace zn::archive
+}  // namespace zn::platform

@@ -1,0 +1,97 @@
+#include "editor/mode_utility_screen.h"
+
+#include <array>
+#include <chrono>
+
+#include "editor/editor_screen.h"
+#include "editor/mode_utility_execute.h"
+#include "editor/mode_utility_fields.h"
+#include "shell/field_screen.h"
+#include "shell/input.h"
+#include "shell/messages.h"
+#include "shell/screen_scope.h"
+
+namespace zn::editor {
+namespace {
+
+using Screen = shell::FieldScreen<ModeUtilityContext>;
+
+constexpr int kSet = 9;
+constexpr std::string_view kTag = ":UTILITY";
+constexpr std::string_view kTitle = "MODE UTILITY";
+constexpr int kTitleColumn = 33;
+constexpr int kPleaseWait = 2;
+constexpr auto kPleaseWaitTime = std::chrono::seconds(1);
+
+void DrawBody(shell::RunState& rs, const ModeUtilityContext&) {
+  DrawTitle(rs, kTitle, kTitleColumn);
+}
+
+// Enter or Tab on a newly chosen operation sets it up before the cursor moves on.
+void BeforeKey(Screen& s, shell::KeyCode key) {
+  ModeUtilityContext& c = s.ctx();
+  const bool leaves = key == shell::KeyEnter || key == shell::KeyTab;
+  if (!leaves || s.current() != kUtility || c.execute_mark) return;
+  SetUpOperation(c);
+  s.Refill();
+}
+
+// F8 EXECUTE UTILITY: once done, the operation is set up again from the new mode count.
+shell::KeyDone Execute(Screen& s) {
+  shell::RunState& rs = s.rs();
+  ModeUtilityContext& c = s.ctx();
+  if (!c.execute_mark) return shell::KeyDone::kStay;
+  const Execution done = ExecuteModeUtility(rs, c);
+  rs.key = shell::KeyRedraw;
+  switch (done.kind) {
+    case Execution::kRefused:
+      RefuseEntry(rs);
+      s.set_current(done.field);
+      return shell::KeyDone::kStay;
+    case Execution::kAbandoned:
+      return shell::KeyDone::kStay;
+    case Execution::kDone:
+      break;
+  }
+  shell::ShowStatusMessage(rs, kPleaseWait);
+  shell::Delay(rs, kPleaseWaitTime);
+  shell::ClearStatus(rs);
+  SetUpOperation(c);
+  s.set_current(kUtility);
+  return shell::KeyDone::kRefill;
+}
+
+// Home and F5 have no meaning here.
+shell::KeyDone NotValid(Screen& s) {
+  RefuseEntry(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+constexpr std::array<shell::ScreenKeyRow<ModeUtilityContext>, 3> kKeys = {{
+    {shell::KeyF8, Execute},
+    {shell::KeyHome, NotValid},
+    {shell::KeyF5, NotValid},
+}};
+
+const shell::FieldScreenDef<ModeUtilityContext> kScreen = {
+    .rules = {.set = kSet,
+              .home = kUtility,
+              .marks_codeplug = false,
+              .unknown_key = shell::UnknownKey::kNotValid},
+    .fields = ModeUtilityFieldTable(),
+    .keys = kKeys,
+    .draw = DrawBody,
+    .before_key = BeforeKey,
+};
+
+}  // namespace
+
+void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  ModeUtilityContext context{image};
+  SetUpOperation(context);
+  Screen screen(rs, kScreen, context);
+  screen.Run();
+}
+
+}  // namespace zn::editor

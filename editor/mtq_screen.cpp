@@ -1,0 +1,112 @@
+#include "editor/mtq_screen.h"
+
+#include <array>
+
+#include "editor/editor_screen.h"
+#include "editor/mtq_checks.h"
+#include "editor/mtq_fields.h"
+#include "shell/colours.h"
+#include "shell/field_screen.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/screen_scope.h"
+
+namespace zn::editor {
+namespace {
+
+using Screen = shell::FieldScreen<MtqContext>;
+
+constexpr int kSet = 4;
+constexpr std::string_view kTag = ":MTQ";
+constexpr std::string_view kTitle = "MTQ Configuration";
+constexpr int kTitleColumn = 33;
+constexpr int kTitleRow = 1;
+constexpr int kNotAvailableBox = 48;
+constexpr int kMtqModelClass = 2;
+
+void DrawBody(shell::RunState& rs, const MtqContext&) {
+  rs.tty.GotoXY(kTitleColumn, kTitleRow);
+  rs.tty.WriteText(kTitle);
+  rs.tty.GotoXY(kTitleColumn, kTitleRow + 1);
+  rs.tty.WriteText(std::string(kTitle.size(), '\xC4'));
+}
+
+// GOTO MTQ #: the number field takes an entry number once, then the entry asked for (or the
+// same one) is shown with the cursor on its enabled flag.
+shell::KeyDone GotoEntry(Screen& s) {
+  shell::RunState& rs = s.rs();
+  shell::FieldDescriptor& number = s.field(kMtqNumber);
+  number.access = shell::kFieldEditable;
+  number.value = "  ";
+  s.DrawValue(kMtqNumber);
+  std::string text;
+  shell::EditField(rs, s.fields(), kMtqNumber, rs.key, text);
+  number.access = shell::kFieldShown;
+  const bool leaving = rs.key == shell::KeyF10 || rs.key == shell::KeyEsc;
+  if (text != number.value && !GotoMtqEntry(s.ctx(), text)) {
+    RefuseEntry(rs);
+  } else if (rs.key != shell::KeyQuit) {
+    rs.key = shell::KeyRedraw;
+  }
+  if (leaving) shell::LeaveMenu(rs);
+  s.set_current(kMtqEnabled);
+  return shell::KeyDone::kRefill;
+}
+
+template <bool Next>
+shell::KeyDone StepEntry(Screen& s) {
+  MtqContext& c = s.ctx();
+  if (Next) {
+    c.entry = c.entry >= c.entry_count ? 1 : c.entry + 1;
+  } else {
+    c.entry = c.entry <= 1 ? c.entry_count : c.entry - 1;
+  }
+  ShowMtqEntry(c);
+  return shell::KeyDone::kRefill;
+}
+
+// Home goes to the entry's name, or to its flag while the entry is disabled and hides the name.
+shell::KeyDone Home(Screen& s) {
+  s.set_current(MtqEntryEnabled(s.ctx()) ? kMtqName : kMtqEnabled);
+  return shell::KeyDone::kStay;
+}
+
+// The arrows count as a change of the codeplug wherever they are pressed.
+void MarkArrows(Screen& s, shell::KeyCode key) {
+  if (IsStepKey(key)) s.rs().codeplug_state = shell::CodeplugChanged;
+}
+
+constexpr std::array<shell::ScreenKeyRow<MtqContext>, 4> kKeys = {{
+    {shell::KeyF2, GotoEntry},
+    {shell::KeyF3, StepEntry<false>},
+    {shell::KeyF4, StepEntry<true>},
+    {shell::KeyHome, Home},
+}};
+
+const shell::FieldScreenDef<MtqContext> kScreen = {
+    .rules = {.set = kSet, .home = kMtqEnabled, .unknown_key = shell::UnknownKey::kNotDefined},
+    .fields = MtqFieldTable(),
+    .keys = kKeys,
+    .draw = DrawBody,
+    .before_key = MarkArrows,
+};
+
+}  // namespace
+
+bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+  if (image.radio_wide.model_class != kMtqModelClass) {
+    shell::ErrorMessageBox(rs, kNotAvailableBox, shell::kBoxContinue);
+    return false;
+  }
+  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  MtqContext context{image};
+  const int count = image.personality.mtq_entry_count;
+  context.entry_count =
+      count >= 1 && count <= codeplug::kMtqEntryCount ? count : codeplug::kMtqEntryCount;
+  ShowMtqEntry(context);
+  Screen screen(rs, kScreen, context);
+  screen.Run();
+  return true;
+}
+
+}  // namespace zn::editor

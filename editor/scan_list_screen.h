@@ -1,0 +1,14 @@
+// MODE SLAVED SCAN LIST: the scan list a mode is slaved to, its members, and the other modes
+// slaved to the same list, edited in the decoded codeplug.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// Called by the mode screen (F6) on its mode, with its set 7, while NON-PRIORITY MODES is Mode
+// Slave; ends with LeaveScreen(caller_set).
+void ScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode, int caller_set);
+
+}  // namespace zn::editor

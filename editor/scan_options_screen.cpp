@@ -1,0 +1,34 @@
+#include "editor/scan_options_screen.h"
+
+#include "editor/editor_screen.h"
+#include "editor/scan_options_fields.h"
+#include "shell/field_screen.h"
+#include "shell/screen_scope.h"
+
+namespace zn::editor {
+namespace {
+
+constexpr int kSet = 6;
+constexpr std::string_view kTag = ":RW SCAN";
+constexpr std::string_view kTitle = "RADIO-WIDE SCAN OPTIONS";
+constexpr int kTitleColumn = 30;
+
+void DrawBody(shell::RunState& rs, const ScanOptionsContext&) {
+  DrawTitle(rs, kTitle, kTitleColumn);
+}
+
+}  // namespace
+
+void RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  const shell::FieldScreenDef<ScanOptionsContext> def = {
+      .rules = {.set = kSet, .home = kNonPriorityModes},
+      .fields = ScanOptionsFieldTable(image.radio_wide.model_class),
+      .draw = DrawBody,
+  };
+  ScanOptionsContext context{image};
+  shell::FieldScreen<ScanOptionsContext> screen(rs, def, context);
+  screen.Run();
+}
+
+}  // namespace zn::editor

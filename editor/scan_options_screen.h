@@ -1,0 +1,13 @@
+// RADIO-WIDE SCAN OPTIONS: how a scanning radio chooses the modes it scans and its priority
+// mode, and how long it waits on a mode, edited in the decoded codeplug.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "shell/run_state.h"
+
+namespace zn::editor {
+
+// Called by the radio-wide screen (F7) with its set 3; ends with LeaveScreen(caller_set).
+void RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+
+}  // namespace zn::editor

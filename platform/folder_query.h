@@ -1,0 +1,14 @@
+// Questions about folders and the names in them, answered without opening anything.
+#pragma once
+
+#include <filesystem>
+
+namespace zn::platform {
+
+// Whether anything (a file, a folder, a dangling link) has the name.
+bool EntryExists(const std::filesystem::path& path);
+// 0 when `folder` exists and is a folder (a link to one counts); ENOTDIR or ENOENT when it is
+// not, or the errno of the look.
+int FolderError(const std::filesystem::path& folder);
+
+}  // namespace zn::platform

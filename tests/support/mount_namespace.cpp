@@ -1,0 +1,41 @@
+#include "support/mount_namespace.h"
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace zn::testing {
+
+bool MountTmpfsInPrivateNamespace(const std::filesystem::path& folder, unsigned long flags,
+                                  const std::string& options) {
+  if (::unshare(CLONE_NEWNS) != 0) {
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  }
+  if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  const char* data = options.empty() ? nullptr : options.c_str();
+  return ::mount("tmpfs", folder.c_str(), "tmpfs", flags, data) == 0;
+}
+
+int RunWithTmpfs(const std::filesystem::path& folder, unsigned long flags,
+                 const std::string& options, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child < 0) return kNoMount;
+  if (child == 0) {
+    if (!MountTmpfsInPrivateNamespace(folder, flags, options)) ::_exit(kNoMount);
+    ::_exit(body());
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+}  // namespace zn::testing
