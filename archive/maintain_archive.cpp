@@ -42,15 +42,17 @@ struct OperationRow {
   bool has_target;
   bool source_is_backup;
   std::string_view refusal;  // line 1 when source and target are one folder
+  std::string_view failure;  // line 1 when the operation did not happen
 };
 
 constexpr std::array kOperations = {
     OperationRow{Maintenance::kDelete, set::kDeleteFile, kDeleteTag,
-                 shell::topic::kDeleteArchiveFile, false, false, ""},
+                 shell::topic::kDeleteArchiveFile, false, false, "", kRecordNotDeleted},
     OperationRow{Maintenance::kRestore, set::kRestoreFile, kRestoreTag,
-                 shell::topic::kRestoreArchive, true, true, kCannotRestoreToItself},
+                 shell::topic::kRestoreArchive, true, true, kCannotRestoreToItself,
+                 kArchiveNotUpdated},
     OperationRow{Maintenance::kUpdate, set::kUpdateFile, kUpdateTag, shell::topic::kUpdateBackup,
-                 true, false, kCannotUpdateToItself},
+                 true, false, kCannotUpdateToItself, kArchiveNotUpdated},
 };
 
 const OperationRow& RowOf(Maintenance operation) {
@@ -158,13 +160,13 @@ bool Highlighted(Screen& s, ArchiveIndexEntry& entry, std::string& name) {
   entry = s.list.page()[static_cast<std::size_t>(s.list.slot() - 1)];
   if (entry.file_name != name) {
     shell::Beep(s.rs);
-    ShowStatusText(s.rs, kArchiveNotUpdated, kListChanged, true, true);
+    ShowStatusText(s.rs, s.row.failure, kListChanged, true, true);
     ShowPageAgain(s, s.list.start(), s.list.slot());
     return false;
   }
   if (IsDataFileName(name)) return true;
   shell::Beep(s.rs);
-  ShowStatusText(s.rs, kArchiveNotUpdated, " " + std::string(kBadFileName), true, true);
+  ShowStatusText(s.rs, s.row.failure, " " + std::string(kBadFileName), true, true);
   return false;
 }
 
