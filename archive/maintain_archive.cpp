@@ -96,14 +96,14 @@ void DrawScreen(Screen& s) {
   if (s.row.has_target) DrawPathLine(s.rs, s.TargetField(), s.target_path);
 }
 
-// The page from `start` of the source index as it now stands, `slot` highlighted; a page past
-// the end (the index shrank) gives way to the page before it.
-void ShowPageAgain(Screen& s, int start, int slot) {
+// The page from `start` of the source index as it now stands, with record `highlighted` lit when
+// it is on the page; a page past the end (the index shrank) gives way to the page before it.
+void ShowPageAgain(Screen& s, int start, int highlighted) {
   s.source.OpenArchive(s.source_path);
   const int last = s.source.last_record();
   while (start > last && start >= kListSlots) start -= kListSlots;
   s.list.ShowPage(s.source, start, last);
-  s.list.Select(slot);
+  s.list.Select(highlighted - start + 1);
 }
 
 void Leave(Screen& s, shell::KeyCode key) {
@@ -161,7 +161,7 @@ bool Highlighted(Screen& s, ArchiveIndexEntry& entry, std::string& name) {
   if (entry.file_name != name) {
     shell::Beep(s.rs);
     ShowStatusText(s.rs, s.row.failure, kListChanged, true, true);
-    ShowPageAgain(s, s.list.start(), s.list.slot());
+    ShowPageAgain(s, s.list.start(), s.list.record());
     return false;
   }
   if (IsDataFileName(name)) return true;
@@ -201,10 +201,7 @@ void DeleteRadio(Screen& s, const std::string& name) {
   // The highlight goes to the radio listed before the deleted one, on the page before when the
   // deleted radio was the only one on its page.
   const int highlighted = std::max(0, record - (removed == kRecordRemoved ? 1 : 0));
-  int start = s.list.start();
-  s.source.OpenArchive(s.source_path);
-  if (start > s.source.last_record() && start >= kListSlots) start -= kListSlots;
-  ShowPageAgain(s, start, highlighted - start + 1);
+  ShowPageAgain(s, s.list.start(), highlighted);
 }
 
 // RESTORE and UPDATE steps 2 to 4: the source file is there, the target has room for it and its
@@ -252,7 +249,7 @@ void CopyRadio(Screen& s, const ArchiveIndexEntry& entry, const std::string& nam
     shell::ShowStatusMessage(rs, shell::status::kArchiveUpdated);
   }
   shell::Delay(rs, kHalfSecond);
-  ShowPageAgain(s, s.list.start(), s.list.slot());
+  ShowPageAgain(s, s.list.start(), s.list.record());
 }
 
 void Operate(Screen& s) {
@@ -269,7 +266,7 @@ void Operate(Screen& s) {
 void ShowHelp(Screen& s) {
   shell::HelpScreen(s.rs, s.row.help_topic, s.row.key_bar_set);
   DrawScreen(s);
-  ShowPageAgain(s, s.list.start(), s.list.slot());
+  ShowPageAgain(s, s.list.start(), s.list.record());
 }
 
 // One key of the loop; true when it ends the screen.
