@@ -26,6 +26,7 @@
 #include "print/alignment_over_bus.h"
 #include "print/archive_list.h"
 #include "print/print_menu.h"
+#include "service/board_replacement_menu.h"
 #include "service/service_menu.h"
 #include "shell/program.h"
 #include "shell/run_state.h"
@@ -90,6 +91,9 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
     zn::service::ServiceHooks hooks;
     hooks.control_head_change = [&parts](zn::shell::RunState& r, int s) {
       zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus), s);
+    };
+    hooks.board_replacement = [&parts](zn::shell::RunState& r, int s) {
+      zn::service::BoardReplacementMenu(r, parts.bus, parts.image, s);
     };
     zn::service::ServiceMenu(rs, parts.bus, hooks, set);
   };

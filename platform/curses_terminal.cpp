@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/cp437.h"
 #include "platform/signals.h"
@@ -25,11 +27,6 @@ namespace {
 
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(530);
 constexpr int kDefaultEscDelayMs = 25;
-
-// PC colour numbers 0-7 in curses' (ANSI) order.
-constexpr std::array<short, 8> kPcToCurses = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
-                                              COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
-                                              COLOR_YELLOW, COLOR_WHITE};
 
 // Without a UTF-8 locale, line characters fall back to the terminal's alternate character set;
 // double lines have no ACS form and are drawn single.
@@ -97,6 +94,39 @@ chtype AcsFor(std::uint8_t b) {
   }
 }
 
+// The character's bytes in the locale's encoding (UTF-8).
+std::string Utf8Bytes(char32_t c) {
+  std::array<char, MB_LEN_MAX> bytes{};
+  std::mbstate_t state{};
+  const std::size_t n = std::wcrtomb(bytes.data(), static_cast<wchar_t>(c), &state);
+  if (n == static_cast<std::size_t>(-1)) return "?";
+  return std::string(bytes.data(), n);
+}
+
+Glyph GlyphFor(std::uint8_t b, bool utf8) {
+  if (utf8) return Glyph{.bytes = Utf8Bytes(Cp437ToUnicode(b))};
+  if (const chtype acs = AcsFor(b); acs != 0) {
+    return Glyph{.bytes = std::string(1, static_cast<char>(acs & A_CHARTEXT)),
+                 .alternate = (acs & A_ALTCHARSET) != 0};
+  }
+  return Glyph{.bytes = std::string(1, b >= 0x20 && b < 0x7F ? static_cast<char>(b) : ' ')};
+}
+
+// Writes all of `bytes` to the terminal; a terminal that has gone away loses them.
+void WriteToTerminal(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd fd{STDOUT_FILENO, POLLOUT, 0};
+      poll(&fd, 1, -1);
+    } else if (n < 0 && errno != EINTR) {
+      return;
+    }
+  }
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr &&
@@ -161,14 +191,18 @@ bool CursesTerminal::Start(std::string& error) {
   SetUpColours();
   DefineExtraKeys();
   InstallFatalSignalReset(ResetSequence());
+  refresh();  // curses' own start-up output goes out before the stream's
+  stream_.emplace(TerminalCapabilities::FromTerminfo(), Style());
   return true;
 }
 
 CursesTerminal::~CursesTerminal() {
-  curs_set(1);
-  attrset(A_NORMAL);
-  erase();
-  refresh();
+  if (stream_) {
+    HandToCurses();
+    attrset(A_NORMAL);
+    erase();
+    refresh();
+  }
   endwin();
 }
 
@@ -176,6 +210,7 @@ void CursesTerminal::SetUpColours() {
   monochrome_ = !has_colors() || std::getenv("NO_COLOR") != nullptr;
   if (monochrome_) return;
   start_color();
+  colours_started_ = true;
   if (COLORS >= 16 && COLOR_PAIRS > 128) {
     colour_mode_ = 16;
   } else if (COLORS >= 8 && COLOR_PAIRS > 64) {
@@ -184,26 +219,20 @@ void CursesTerminal::SetUpColours() {
     monochrome_ = true;
     return;
   }
-  const int foregrounds = colour_mode_;
-  for (int bg = 0; bg < 8; ++bg) {
-    for (int fg = 0; fg < foregrounds; ++fg) {
-      const short curses_fg = static_cast<short>(kPcToCurses[fg & 7] + (fg >= 8 ? 8 : 0));
-      init_pair(static_cast<short>(1 + bg * foregrounds + fg), curses_fg, kPcToCurses[bg]);
-    }
+}
+
+CellStyle CursesTerminal::Style() const {
+  CellStyle style{.colours = monochrome_ ? 0 : colour_mode_, .white_on_black = colours_started_};
+  for (int b = 0; b < 256; ++b) {
+    style.glyphs[static_cast<std::size_t>(b)] = GlyphFor(static_cast<std::uint8_t>(b), utf8_);
   }
+  return style;
 }
 
 void CursesTerminal::DefineExtraKeys() {
   for (const auto& extra : ExtraKeySequences()) {
     if (key_defined(extra.sequence) == 0) define_key(extra.sequence, extra.key_code);
   }
-}
-
-int CursesTerminal::PairFor(std::uint8_t attr) const {
-  const int bg = AttrBackground(attr);
-  const int fg = AttrForeground(attr);
-  if (colour_mode_ == 16) return 1 + bg * 16 + fg;
-  return 1 + bg * 8 + (fg & 7);
 }
 
 // Many terminals ignore the blink attribute, so blinking is done here: in the off half of the
@@ -213,36 +242,26 @@ Cell CursesTerminal::Effective(Cell cell) const {
   return cell;
 }
 
-void CursesTerminal::DrawCell(int column, int row, Cell cell) {
-  const std::uint8_t attr = cell.attr;
-  attr_t attrs = A_NORMAL;
-  short pair = 0;
-  if (monochrome_) {
-    if (AttrBackground(attr) != 0 && AttrBackground(attr) >= (AttrForeground(attr) & 7)) {
-      attrs |= A_REVERSE;
-    }
-    if ((attr & 0x08) != 0) attrs |= A_BOLD;
-  } else {
-    pair = static_cast<short>(PairFor(attr));
-    if (colour_mode_ == 8 && (attr & 0x08) != 0) attrs |= A_BOLD;
-  }
-  if (!utf8_) {
-    const chtype acs = AcsFor(cell.ch);
-    chtype ch = acs != 0 ? acs : (cell.ch >= 0x20 && cell.ch < 0x7F ? cell.ch : ' ');
-    mvaddch(row - 1, column - 1, ch | attrs | COLOR_PAIR(pair));
-    return;
-  }
-  wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
-  cchar_t cc;
-  setcchar(&cc, text, attrs, pair, nullptr);
-  mvadd_wch(row - 1, column - 1, &cc);
-}
-
 bool CursesTerminal::TooSmall() const {
   return LINES < kRows || COLS < kColumns;
 }
 
+// Curses draws from here on, from a terminal in the state it expects, and clears first: it has not
+// seen what the stream drew.
+void CursesTerminal::HandToCurses() {
+  stream_->Release();
+  Send();
+  stream_->Forget();
+  clearok(curscr, TRUE);
+}
+
+void CursesTerminal::Send() {
+  WriteToTerminal(stream_->TakeOutput());
+}
+
 void CursesTerminal::ShowTooSmall() {
+  if (!curses_draws_) HandToCurses();
+  curses_draws_ = true;
   attrset(A_NORMAL);
   erase();
   mvprintw(0, 0, "zn410 needs a terminal of %d x %d.", kColumns, kRows);
@@ -254,37 +273,31 @@ void CursesTerminal::Present(const Screen& screen) {
   blink_on_ = BlinkOn(clock_.Now());
   if (TooSmall()) {
     ShowTooSmall();
-    force_redraw_ = true;
     return;
   }
-  if (force_redraw_) clearok(curscr, TRUE);
+  TerminalStream::Cells cells;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      const Cell cell = Effective(screen.At(column, row));
-      Cell& shown = shown_[(row - 1) * kColumns + (column - 1)];
-      if (!force_redraw_ && cell == shown) continue;
-      shown = cell;
-      DrawCell(column, row, cell);
+      cells[static_cast<std::size_t>((row - 1) * kColumns + (column - 1))] =
+          Effective(screen.At(column, row));
     }
   }
-  force_redraw_ = false;
-  const CursorShape shape = screen.cursor_shape();
-  if (shown_cursor_ != shape) {
-    curs_set(shape.Visible() ? 1 : 0);
-    shown_cursor_ = shape;
-  }
-  move(screen.cursor_row() - 1, screen.cursor_column() - 1);
-  refresh();
+  stream_->Update(cells, screen.cursor_column(), screen.cursor_row(),
+                  screen.cursor_shape().Visible());
+  Send();
+  curses_draws_ = false;
 }
 
 void CursesTerminal::Beep() {
   beep();
 }
 
+// Curses has marked its screen to be drawn again; it must find nothing to draw when it next
+// reads a key, so it clears now and the stream draws everything after it.
 void CursesTerminal::HandleResize() {
-  force_redraw_ = true;
-  shown_cursor_.reset();
+  HandToCurses();
   erase();
+  refresh();
   Present(screen_);
 }
 

@@ -1,5 +1,6 @@
-// The real terminal, through ncursesw: presents the Screen (only the cells that changed) and reads
-// the keyboard. One object owns curses from start to end; its destructor restores the terminal.
+// The real terminal, through ncursesw: presents the Screen (only the cells that changed, written
+// by a TerminalStream) and reads the keyboard. One object owns curses from start to end; curses
+// draws only the too-small notice and the last clear. Its destructor restores the terminal.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/curses_terminal_stream.h"
 #include "platform/display.h"
 #include "platform/key_map.h"
 #include "platform/keyboard.h"
@@ -39,9 +41,10 @@ class CursesTerminal final : public Display, public Keyboard {
   bool Start(std::string& error);
   void SetUpColours();
   void DefineExtraKeys();
-  void DrawCell(int column, int row, Cell cell);
-  int PairFor(std::uint8_t attr) const;
+  CellStyle Style() const;
   Cell Effective(Cell cell) const;
+  void Send();
+  void HandToCurses();
   bool TooSmall() const;
   void ShowTooSmall();
   void HandleResize();
@@ -56,10 +59,10 @@ class CursesTerminal final : public Display, public Keyboard {
   bool utf8_ = true;
   bool monochrome_ = false;
   int colour_mode_ = 0;  // 16, 8 or 0 colours available
+  bool colours_started_ = false;
   bool blink_on_ = true;
-  bool force_redraw_ = true;
-  std::array<Cell, kColumns * kRows> shown_{};
-  std::optional<CursorShape> shown_cursor_;
+  std::optional<TerminalStream> stream_;
+  bool curses_draws_ = false;  // the too-small notice is up
   std::deque<BiosKey> pending_;
 };
 

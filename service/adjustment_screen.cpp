@@ -139,7 +139,7 @@ shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
 
 }  // namespace
 
-void RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
+bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
                    int caller_set) {
   const AdjustmentRules& rules = RulesOf(kind);
   shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
@@ -161,6 +161,7 @@ void RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bo
     screen.Run();
   }
   session.Close();
+  return session.programmed();
 }
 
 }  // namespace zn::service

@@ -10,8 +10,8 @@
 namespace zn::service {
 
 // Runs one screen; ends with LeaveScreen(caller_set). `warn`: the TX power screen's over-power
-// warning.
-void RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
+// warning. True when F8 stored the value.
+bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
                    int caller_set);
 
 inline void AdjustTxPower(shell::RunState& rs, ServiceRadio& radio, bool warn, int caller_set) {

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "transfer/identify_radio.h"
 #include "service/adjustment_screen.h"
 #include "service/service_mode_question.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
+#include "transfer/identify_radio.h"
 
 namespace zn::service {
 namespace {

@@ -1,10 +1,10 @@
 #include "service/transmitter_control.h"
 
-#include "transfer/transmitter.h"
 #include "platform/signals.h"
 #include "service/test_point.h"
 #include "shell/line_edit.h"
 #include "shell/message_box.h"
+#include "transfer/transmitter.h"
 
 namespace zn::service {
 namespace {
@@ -31,7 +31,8 @@ TransmitterControl::~TransmitterControl() {
 
 bool TransmitterControl::SetRadio(bool wanted) {
   return transfer::SetTransmitter(rs_, radio_.bus, wanted, row_,
-                              TestFrequencyText(radio_.range_code, point_)) == link::BusStatus::kOk;
+                                  TestFrequencyText(radio_.range_code, point_)) ==
+         link::BusStatus::kOk;
 }
 
 bool TransmitterControl::ShowOff() {
@@ -39,7 +40,8 @@ bool TransmitterControl::ShowOff() {
 }
 
 void TransmitterControl::Redraw() {
-  transfer::DrawTransmitterIndicator(rs_, keyed_, row_, TestFrequencyText(radio_.range_code, point_));
+  transfer::DrawTransmitterIndicator(rs_, keyed_, row_,
+                                     TestFrequencyText(radio_.range_code, point_));
 }
 
 bool TransmitterControl::Key() {

@@ -34,6 +34,9 @@ class TransmitterControl {
   bool ShowOff();
   // The indicator as it stands, for a screen drawn again.
   void Redraw();
+  // The test point the indicator names from now on (a calibration moves from point to point).
+  void set_point(int point) { point_ = point; }
+  int point() const { return point_; }
   // Keys the radio; a bus failure leaves it de-keyed. True when keyed.
   bool Key();
   // De-keys (and re-enters service mode unless told not to). True when the radio is de-keyed.

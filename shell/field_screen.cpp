@@ -32,6 +32,8 @@ FieldScreenEngine::FieldScreenEngine(RunState& rs, const ScreenRules& rules, Fie
 void FieldScreenEngine::Run() {
   Redraw();
   while (rs_.key != KeyQuit) {
+    BeforeEdit();
+    if (rs_.key == KeyQuit) break;  // the pass found the screen must end
     std::string text;
     EditCurrent(text);
     if (IsStep(rs_.key)) StepText(text);

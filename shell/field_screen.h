@@ -120,6 +120,7 @@ class FieldScreenEngine {
   virtual void BeforeFields() = 0;  // repairs and clearing before the fields are filled
   virtual std::optional<KeyDone> ScreenKey(KeyCode key) = 0;  // nothing: not the screen's key
   virtual void BeforeKey(KeyCode key) = 0;  // sees every key before it is acted on
+  virtual void BeforeEdit() = 0;            // each pass, before the current field is edited
 
  private:
   void FillAll();
@@ -171,6 +172,9 @@ struct FieldScreenDef {
   void (*draw)(RunState&, const Ctx&) = nullptr;             // title and fixed texts
   void (*before_fields)(RunState&, Ctx&) = nullptr;          // repairs, clearing of a field area
   void (*before_key)(FieldScreen<Ctx>&, KeyCode) = nullptr;  // sees every key first
+  // Each pass of the loop, before the current field is edited: a field's own prompt lines, a
+  // list built when its field is entered, the radio writes of a keyed transmitter.
+  void (*before_edit)(FieldScreen<Ctx>&) = nullptr;
 };
 
 // A screen over the context `Ctx` (the records it shows and what it keeps while it is open).
@@ -223,6 +227,9 @@ class FieldScreen final : public FieldScreenEngine {
   }
   void BeforeKey(KeyCode key) override {
     if (def_.before_key != nullptr) def_.before_key(*this, key);
+  }
+  void BeforeEdit() override {
+    if (def_.before_edit != nullptr) def_.before_edit(*this);
   }
   std::optional<KeyDone> ScreenKey(KeyCode key) override {
     for (const auto& k : def_.keys) {

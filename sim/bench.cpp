@@ -23,6 +23,10 @@ constexpr int kCentreWarp = 102;
 constexpr double kPpmPerWarpStep = 0.1;
 constexpr double kWattsPerStep = 100.0 / 126.0;
 constexpr double kKhzPerStep = 0.1;
+constexpr int kFirstSharedPoint = 7;
+constexpr int kSecondSharedPoint = 8;
+constexpr std::uint8_t kFirstSharedMark = 0x04;
+constexpr std::uint8_t kSecondSharedMark = 0x08;
 
 codeplug::RangeCode RangeOf(const RadioMemory& memory) {
   const codeplug::ModelLookup model = codeplug::LookUpModel(
@@ -42,7 +46,7 @@ std::string BenchReading::Line() const {
   std::snprintf(line, sizeof line,
                 "TX ON  %.6f MHz  error %+d Hz  power %.1f W  deviation %.1f kHz",
                 test_frequency_mhz + error_hz / 1e6, error_hz, power_watts, deviation_khz);
-  return line;
+  return squelch.empty() ? line : std::string(line) + " with " + squelch;
 }
 
 void ServiceBench::LoadRegisters(RadioMemory& memory) const {
@@ -54,12 +58,27 @@ void ServiceBench::LoadRegisters(RadioMemory& memory) const {
 
 void ServiceBench::SelectPoint(int point, RadioMemory& memory) {
   point_ = point & 0x0F;
+  squelch_.clear();
   LoadRegisters(memory);
 }
 
 void ServiceBench::Latch(const RadioMemory& memory) {
   power_ = memory.Read(kPowerRegister);
   deviation_ = memory.Read(kDeviationRegister);
+  squelch_.clear();
+}
+
+void ServiceBench::ToneSquelch(bool tq) {
+  squelch_ = tq ? "TQ" : "DTQ";
+}
+
+void ServiceBench::MarkSharedPoint(std::uint8_t marks) {
+  if (point_ != kFirstSharedPoint && point_ != kSecondSharedPoint) return;
+  if ((marks & kSecondSharedMark) != 0) {
+    point_ = kSecondSharedPoint;
+  } else if ((marks & kFirstSharedMark) != 0) {
+    point_ = kFirstSharedPoint;
+  }
 }
 
 void ServiceBench::Changed(TransmitterChange change, platform::TimePoint at,
@@ -87,6 +106,7 @@ BenchReading ServiceBench::Reading(const RadioMemory& memory, bool keyed) const 
   r.error_hz = static_cast<int>(std::lround(warp_steps * kPpmPerWarpStep * r.test_frequency_mhz));
   r.power_watts = std::round(power_ * kWattsPerStep * 10) / 10;
   r.deviation_khz = std::round(deviation_ * kKhzPerStep * 10) / 10;
+  r.squelch = squelch_;
   return r;
 }
 

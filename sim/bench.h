@@ -13,6 +13,10 @@
 // block (power set + the point's power calibration, deviation + its deviation calibration);
 // WriteValue changes them; the transmitter takes them up when keyed and on service command 33h.
 //
+// Service commands 3Eh and 40h add the tone-squelch or digital-squelch modulation to a keyed
+// transmission (until the next latch); the reading then names it. On a UHF radio, the marks
+// written to 24h tell the shared frequency of points 7 and 8 apart (04h point 7, 08h point 8).
+//
 // The radio de-keys itself after 240 s keyed, longer than any program's own limit; every change
 // of the transmitter is recorded with its cause, so a de-key by the time limit is never taken for
 // one the program commanded.
@@ -52,9 +56,10 @@ struct BenchReading {
   double power_watts = 0;
   double deviation_khz = 0;
   bool time_limit = false;  // the last transmission was ended by the radio's own limit
+  std::string squelch;      // "TQ" or "DTQ" while that modulation is on; empty otherwise
 
-  // "TX ON  148.145000 MHz  error +15 Hz  power 79.4 W  deviation 4.5 kHz", "TX OFF", or
-  // "TX OFF (radio time limit)".
+  // "TX ON  148.145000 MHz  error +15 Hz  power 79.4 W  deviation 4.5 kHz" (followed by
+  // " with TQ" or " with DTQ"), "TX OFF", or "TX OFF (radio time limit)".
   std::string Line() const;
   friend bool operator==(const BenchReading&, const BenchReading&) = default;
 };
@@ -65,6 +70,10 @@ class ServiceBench {
   void LoadRegisters(RadioMemory& memory) const;
   void SelectPoint(int point, RadioMemory& memory);
   void Latch(const RadioMemory& memory);
+  // 3Eh (`tq`) and 40h.
+  void ToneSquelch(bool tq);
+  // A write of the point marks at 24h.
+  void MarkSharedPoint(std::uint8_t marks);
   void Changed(TransmitterChange change, platform::TimePoint at, const RadioMemory& memory);
 
   // Whether a transmission keyed since `keyed_at` has reached the radio's limit by `now`.
@@ -77,6 +86,7 @@ class ServiceBench {
   int point_ = 0;
   std::uint8_t power_ = 0;
   std::uint8_t deviation_ = 0;
+  std::string squelch_;
   platform::TimePoint keyed_at_{};
   bool time_limit_ = false;
   std::vector<TransmitterEvent> events_;

@@ -14,6 +14,8 @@ constexpr std::size_t kMostBytesPerRequest = 16;
 // The second synthesizer value of the shared UHF test point: it tunes point 7.
 constexpr std::uint16_t kSharedPointAddress = 0x87;
 constexpr int kSharedPoint = 7;
+// The marks of a UHF radio that tell points 7 and 8 apart.
+constexpr std::uint16_t kPointMarksAddress = 0x24;
 
 }  // namespace
 
@@ -61,8 +63,12 @@ SimRadio::Answer SimRadio::Execute(const PacketHeader& header,
     case link::kServiceCommand33:
       bench_.Latch(memory_);
       return ack;
+    case link::kServiceCommand3E:
+    case link::kServiceCommand40:
+      bench_.ToneSquelch(rule->code == link::kServiceCommand3E);
+      return ack;
     default:
-      return ack;  // 3Eh, 40h: acknowledged
+      return ack;
   }
 }
 
@@ -125,6 +131,7 @@ void SimRadio::StoreByte(std::uint16_t address, std::uint8_t value, std::uint8_t
   }
   memory_.Write(address, value);
   if (address == kSharedPointAddress) bench_.SelectPoint(kSharedPoint, memory_);
+  if (address == kPointMarksAddress) bench_.MarkSharedPoint(value);
 }
 
 void SimRadio::TransmitterChanged(TransmitterChange change) {

@@ -12,8 +12,19 @@ inline constexpr int kProgramInformation = 1901;  // F9 on the help screen, with
 
 // SERVICE.
 inline constexpr int kServiceMenu = 2000;
-inline constexpr int kSquelchInstructions = 2660;  // opened by the board replacement procedure
-inline constexpr int kHeadType = 2700;             // CHANGE CONTROL HEAD TYPE
+inline constexpr int kBlankBoard = 2001;            // BLANK BOARD INITIALIZATION
+inline constexpr int kBoardReplacementMenu = 2600;  // BOARD REPLACEMENT MENU
+inline constexpr int kLogicBoardDone = 2620;        // the LOGIC or RF procedure's last step
+inline constexpr int kCrystalData = 2621;           // CRYSTAL DATA
+inline constexpr int kPowerCalibration = 2622;      // TX POWER CALIBRATION
+inline constexpr int kDeviationCalibration = 2623;  // TX DEVIATION CALIBRATION
+inline constexpr int kTqDeviation = 2624;           // TOTAL RADIO DEVIATION WITH TQ
+inline constexpr int kDtqDeviation = 2625;          // TOTAL RADIO DEVIATION WITH DTQ
+inline constexpr int kAmplifierDone = 2640;         // the POWER AMPLIFIER procedure's last step
+inline constexpr int kSquelchInstructions = 2660;   // opened by the board replacement procedure
+inline constexpr int kDriveLimit = 2690;            // RF DRIVE LIMIT CALIBRATION
+inline constexpr int kDriveLimitMenu = 2695;        // DRIVE LIMIT MENU
+inline constexpr int kHeadType = 2700;              // CHANGE CONTROL HEAD TYPE
 
 // GET / SAVE and the archive screens.
 inline constexpr int kGetSaveMenu = 3000;

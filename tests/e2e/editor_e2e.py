@@ -12,6 +12,7 @@ import sys
 import tempfile
 
 from zn_radios import SKIP, Radiosim, build_image, read_file, tools_missing
+from zn_journeys import program_radio, read_radio, to_get_save_menu
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 SERIAL = "776EDIT042"
 DATA_FILE = "A776EDIT.042"  # the archive's name for the serial number
@@ -24,17 +25,6 @@ WORD = b"\x9e\xc4"   # 6.25 kHz steps (bit 15) and 7876 of them above 402.43125 
 TIMEOUT = 60.0
 
 
-def to_get_save_menu(s):
-    s.to_main_menu()
-    s.send("F3")
-    s.wait_for("GET / SAVE MENU")
-
-
-def read_radio(s):
-    s.send("F2")
-    s.wait_for("Reading Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the read went through", s)
 
 
 def change_transmit_frequency(s):
@@ -75,13 +65,6 @@ def save_to_archive(s):
     check("-NOT- Updated" not in s.text(), "the archive was updated", s)
 
 
-def program_radio(s):
-    s.send("F8")
-    s.wait_for("Press F8 AGAIN To Program Radio")
-    s._tmux("send-keys", "-t", "main", "F8")
-    s.wait_for("Programming Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the programming went through", s)
 
 
 def check_changed_only_mode1_frequency(what, before, after):

@@ -12,6 +12,8 @@ import sys
 import tempfile
 
 from zn_radios import CODEPLUG_TOOL, SKIP, Radiosim, build_image, read_file, tools_missing
+import zn_journeys as journeys
+from zn_journeys import to_get_save_menu
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
 SERIAL = "776UTIL005"
@@ -23,7 +25,6 @@ MODE_COUNT = 0x025
 HEADER_CHECKSUM = 0x02E
 MODE_BLOCKS = 0x238
 BLOCK_SIZE = 16
-TIMEOUT = 60.0
 
 
 def block(image, m):
@@ -61,13 +62,8 @@ def five_mode_radio(workdir):
 
 
 def read_radio(s):
-    s.to_main_menu()
-    s.send("F3")
-    s.wait_for("GET / SAVE MENU")
-    s.send("F2")
-    s.wait_for("Reading Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the read went through", s)
+    to_get_save_menu(s)
+    journeys.read_radio(s)
 
 
 def delete_mode_2(s):
@@ -104,12 +100,7 @@ def delete_mode_2(s):
 def program_radio(s):
     s.send("F3")
     s.wait_for("GET / SAVE MENU")
-    s.send("F8")
-    s.wait_for("Press F8 AGAIN To Program Radio")
-    s._tmux("send-keys", "-t", "main", "F8")
-    s.wait_for("Programming Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the programming went through", s)
+    journeys.program_radio(s)
 
 
 def check_four_modes(before, after):

@@ -12,6 +12,8 @@ import sys
 import tempfile
 
 from zn_radios import SKIP, Radiosim, build_image, checksum, tools_missing
+import zn_journeys as journeys
+from zn_journeys import program_radio, to_get_save_menu
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
 SERIAL = "776SCAN003"
@@ -23,17 +25,11 @@ SCAN_ENTRIES = 0x86B
 SCAN_CHECKSUMMED = slice(0x868, 0x96B)
 SCAN_CHECKSUM = 0x97D
 LIST3 = slice(SCAN_ENTRIES + 8 * 2, SCAN_ENTRIES + 8 * 3)
-TIMEOUT = 60.0
 
 
 def read_radio(s):
-    s.to_main_menu()
-    s.send("F3")
-    s.wait_for("GET / SAVE MENU")
-    s.send("F2")
-    s.wait_for("Reading Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the read went through", s)
+    to_get_save_menu(s)
+    journeys.read_radio(s)
 
 
 def slave_mode2_to_list3(s):
@@ -66,13 +62,6 @@ def slave_mode2_to_list3(s):
     s.wait_for("GET / SAVE MENU")
 
 
-def program_radio(s):
-    s.send("F8")
-    s.wait_for("Press F8 AGAIN To Program Radio")
-    s._tmux("send-keys", "-t", "main", "F8")
-    s.wait_for("Programming Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the programming went through", s)
 
 
 def check_list3_programmed(before, after):

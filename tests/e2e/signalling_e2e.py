@@ -12,6 +12,8 @@ import sys
 import tempfile
 
 from zn_radios import SKIP, Radiosim, build_image, tools_missing
+import zn_journeys as journeys
+from zn_journeys import to_get_save_menu
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 SERIAL = "776SIGN042"
 
@@ -21,17 +23,11 @@ CHECKED = slice(0x08D, 0x18B)  # the stretch whose last byte is its checksum
 TONE_A = "1000  "  # 1,944,000 / 1000 Hz: word 1944
 TONE_B = "1500  "  # word 1296
 WORDS = b"\x07\x98\x05\x10"
-TIMEOUT = 60.0
 
 
 def read_radio(s):
-    s.to_main_menu()
-    s.send("F3")
-    s.wait_for("GET / SAVE MENU")
-    s.send("F2")
-    s.wait_for("Reading Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the read went through", s)
+    to_get_save_menu(s)
+    journeys.read_radio(s)
     s.send("F10")
     s.wait_for("MAIN MENU")
 
@@ -76,12 +72,7 @@ def set_page_tones(s):
 def program_radio(s):
     s.send("F3")
     s.wait_for("GET / SAVE MENU")
-    s.send("F8")
-    s.wait_for("Press F8 AGAIN To Program Radio")
-    s._tmux("send-keys", "-t", "main", "F8")
-    s.wait_for("Programming Codeplug Block", timeout=10)
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
-    check("Error Number" not in s.text(), "the programming went through", s)
+    journeys.program_radio(s)
     s.send("F10")
     s.wait_for("MAIN MENU")
 

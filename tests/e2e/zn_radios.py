@@ -45,10 +45,12 @@ class Radiosim:
     stops."""
 
     def __init__(self, workdir, name, image_path, args=()):
+        """`image_path` None: a blank board."""
         self.link = os.path.join(workdir, name)
         self.dump = os.path.join(workdir, name + ".dump")
+        memory = ["--blank"] if image_path is None else ["--image", image_path]
         self.process = subprocess.Popen(
-            [RADIOSIM, "--image", image_path, "--link", self.link, "--dump", self.dump]
+            [RADIOSIM] + memory + ["--link", self.link, "--dump", self.dump]
             + list(args), stdout=subprocess.PIPE, text=True)
         self.device = self.process.stdout.readline().strip()
         check(self.device.startswith("/dev/"), "radiosim printed its device: %r" % self.device)

@@ -16,7 +16,6 @@ using platform::kKeyDel;
 
 // Where the values stand on the screen (body column + 1, body row + 6).
 constexpr Place kUtilityPlace{11, 25};
-constexpr Place kModeTypePlace{12, 24};
 constexpr Place kFirstNumberPlace{13, 33};  // Insert After / Mode To Copy From / Delete / Move
 constexpr Place kFirstNamePlace{14, 28};
 constexpr Place kNewNamePlace{15, 28};       // ADD

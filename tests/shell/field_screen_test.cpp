@@ -267,6 +267,23 @@ TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
   }
 }
 
+// The hook before each edit sees the field about to be edited, and may end the screen there.
+void NoteCurrentField(FieldScreen<Record>& s) {
+  s.ctx().f7_presses = s.ctx().f7_presses * 10 + s.current();
+  if (s.current() == kGoto) s.rs().key = KeyQuit;
+}
+
+TEST_F(FieldScreenTest, TheHookBeforeEachEditSeesTheFieldAndCanEndTheScreen) {
+  keys.Press(kKeyTab).Press(kKeyTab).Press(kKeyTab);
+  const FieldScreenDef<Record> def = {
+      .rules = {.set = 1, .home = kFirst}, .fields = kFields, .before_edit = NoteCurrentField};
+  FieldScreen<Record> screen(rs, def, record);
+  screen.Run();
+  // FIRST, SHOW, SECOND, then GOTO ends the screen before it is edited.
+  EXPECT_EQ(record.f7_presses, 1345);
+  EXPECT_EQ(rs.key, KeyQuit);
+}
+
 // Checks that name their own refusal message, tell of a stored entry in a box, or change only
 // what the screen shows: one field that takes "OK", "BOX" and "SHOW" and refuses the rest with
 // status 16, or with no message at all for "QUIET".

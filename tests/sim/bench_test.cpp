@@ -82,6 +82,41 @@ TEST_F(BenchTest, TheSharedUhfPointValuesTunePointSeven) {
   EXPECT_EQ(radio->bench_reading().point, 7);
 }
 
+TEST_F(BenchTest, ThePointMarksTellTheSharedUhfPointsApart) {
+  const struct {
+    std::uint8_t marks;
+    int point;
+  } cases[] = {{0x08, 8}, {0x04, 7}, {0x00, 7}};
+  for (const auto& c : cases) {
+    link.SelectTestPoint(0x80 | 10);
+    link.WriteValue(0x86, 0x28);
+    link.WriteValue(0x87, 0xF3);
+    link.WriteValue(0x24, c.marks);
+    EXPECT_EQ(radio->bench_reading().point, 0) << "not keyed";
+    Key();
+    EXPECT_EQ(radio->bench_reading().point, c.point) << int(c.marks);
+    Key();
+  }
+  link.SelectTestPoint(3);
+  link.WriteValue(0x24, 0x08);
+  Key();
+  EXPECT_EQ(radio->bench_reading().point, 3) << "marks name only the shared points";
+}
+
+TEST_F(BenchTest, ToneSquelchCommandsAddTheirModulationUntilTheNextLatch) {
+  Key();
+  link.WriteValue(29, 33);
+  link.ServiceCommand33();
+  link.ServiceCommand3E();
+  EXPECT_EQ(lines.back(),
+            "TX ON  159.125000 MHz  error +0 Hz  power 55.6 W  deviation 3.3 kHz with TQ");
+  link.ServiceCommand33();
+  link.ServiceCommand40();
+  EXPECT_EQ(radio->bench_reading().squelch, "DTQ");
+  link.ServiceCommand33();
+  EXPECT_EQ(radio->bench_reading().squelch, "");
+}
+
 TEST_F(BenchTest, TheRadioDekeysItselfAfter240SecondsAndSaysSo) {
   Key();
   clock.Advance(239s);

@@ -115,8 +115,8 @@ TEST_F(SimLineTest, WithoutLatencyEachCharacterComesAsItEnds) {
 TEST_F(SimLineTest, TheLowLatencyAdapterDelaysAReplyByItsMillisecond) {
   line.SetTiming({kDefaultTurnaround, {kLowLatencyAdapter}});
   TimePoint t = t0;
-  for (std::uint8_t c :
-       link::EncodeFrame(link::kStartRequest, {link::kAccessRadio, 0, 0}, {}).chars()) {
+  const auto request = link::EncodeFrame(link::kStartRequest, {link::kAccessRadio, 0, 0}, {});
+  for (std::uint8_t c : request.chars()) {
     line.PcSends(t, c);
     t = *line.NextArrival();
     EXPECT_EQ(line.TakeArrival(t)->ch, c);

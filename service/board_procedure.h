@@ -1,0 +1,23 @@
+// The board replacement procedure screens: the numbered steps of the LOGIC or RF board and of the
+// POWER AMPLIFIER board, the due step highlighted, only its key accepted; each step opens an
+// adjustment, a calibration or the CRYSTAL DATA screen and then the next step is due.
+#pragma once
+
+#include "service/board_procedure_steps.h"
+#include "service/service_radio.h"
+#include "shell/run_state.h"
+
+namespace zn::service {
+
+// Runs the procedure until the user leaves it; ends with LeaveScreen(caller_set).
+void RunBoardProcedure(shell::RunState& rs, ServiceRadio& radio, Procedure procedure,
+                       int caller_set);
+
+inline void LogicBoardProcedure(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+  RunBoardProcedure(rs, radio, Procedure::kLogicBoard, caller_set);
+}
+inline void PaBoardProcedure(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+  RunBoardProcedure(rs, radio, Procedure::kPowerAmplifier, caller_set);
+}
+
+}  // namespace zn::service

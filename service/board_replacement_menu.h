@@ -1,0 +1,16 @@
+// The BOARD REPLACEMENT MENU (SERVICE MENU F6): the guided procedure for each board of the radio.
+// A new logic board is blank, so its procedure starts with BLANK BOARD INITIALIZATION.
+#pragma once
+
+#include "codeplug/codeplug_image.h"
+#include "link/bus_link.h"
+#include "shell/run_state.h"
+
+namespace zn::service {
+
+// `image` is the run's codeplug, which blank-board initialization replaces. Returns when the
+// current key is KeyQuit, after LeaveScreen(caller_set).
+void BoardReplacementMenu(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
+                          int caller_set);
+
+}  // namespace zn::service

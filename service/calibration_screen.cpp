@@ -1,0 +1,282 @@
+#include "service/calibration_screen.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "service/calibration_session.h"
+#include "service/value_scale.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
+#include "shell/field_screen.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/messages.h"
+#include "shell/screen_print.h"
+#include "shell/screen_scope.h"
+
+namespace zn::service {
+namespace {
+
+constexpr int kSet = shell::keybar::service::kAdjust;
+constexpr int kScaleColumn = 25;
+constexpr int kScaleRow = 5;
+constexpr int kFirstPointField = 11;
+constexpr int kPowerTopic = shell::topic::kPowerCalibration;
+constexpr int kDeviationTopic = shell::topic::kDeviationCalibration;
+
+struct CalibrationContext {
+  shell::RunState& rs;
+  CalibrationSession& session;
+  bool edited = false;      // the current edit changed the point's text
+  mutable int marker = -1;  // where the scale's marker stands
+};
+using Screen = shell::FieldScreen<CalibrationContext>;
+
+bool IsPower(const CalibrationContext& c) {
+  return c.session.kind() == Calibration::kPower;
+}
+
+std::string PointText(const CalibrationContext& c, int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, IsPower(c) ? "%3d" : "%2d", value);
+  return text;
+}
+
+void DrawScale(const CalibrationContext& c) {
+  const int top = c.session.ceiling();
+  DrawValueScale(c.rs, kScaleColumn, kScaleRow, 0, top);
+  c.marker = -1;
+  c.marker = MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, c.session.value(), 0, top);
+}
+
+// Each pass: the keyed writes, and the scale for the current point.
+void BeforeEdit(Screen& s) {
+  CalibrationContext& c = s.ctx();
+  c.edited = false;
+  c.session.KeyedPass();
+  DrawScale(c);
+}
+
+std::optional<int> Number(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  int value = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+shell::Checked CheckPoint(CalibrationContext& c, std::string_view text) {
+  const std::optional<int> value = Number(text);
+  if (!value || *value < 0 || *value > c.session.ceiling()) return shell::Refused();
+  c.session.SetValue(*value);
+  c.edited = true;
+  c.marker =
+      MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, *value, 0, c.session.ceiling());
+  return shell::Accepted(PointText(c, *value));
+}
+
+shell::Stepped StepPoint(const CalibrationContext& c, std::string_view, bool up) {
+  const int next = c.session.value() + (up ? 1 : -1);
+  if (next < 0 || next > c.session.ceiling()) return {};  // the engine beeps
+  return {PointText(c, next)};
+}
+
+template <int kPoint>
+std::string FillPoint(const CalibrationContext& c) {
+  return PointText(c, c.session.points()[kPoint]);
+}
+
+int PowerHeading(const CalibrationContext& c) {
+  return IsPower(c) ? shell::kFieldShown : shell::kFieldHidden;
+}
+int DeviationHeading(const CalibrationContext& c) {
+  return IsPower(c) ? shell::kFieldHidden : shell::kFieldShown;
+}
+
+shell::FieldRow<CalibrationContext> Heading(std::string label, int column, int row,
+                                            int (*access)(const CalibrationContext&) = nullptr) {
+  return {.look = {.label = std::move(label),
+                   .column = column,
+                   .row = row,
+                   .access = shell::kFieldShown,
+                   .upper_case = true,
+                   .typing = true,
+                   .layout = shell::kValueUnderRule},
+          .access = access};
+}
+
+constexpr std::array<int, 4> kPointColumns = {7, 23, 48, 64};
+constexpr int kFirstPointRow = 10;
+
+template <int kPoint>
+shell::FieldRow<CalibrationContext> PointRow() {
+  char label[8];
+  std::snprintf(label, sizeof label, "%2d    ", kPoint + 1);
+  return {.look = {.label = label,
+                   .column = kPointColumns[kPoint / 4],
+                   .row = kFirstPointRow + kPoint % 4,
+                   .value = "   ",
+                   .upper_case = true,
+                   .typing = true,
+                   .prompt = shell::prompt::kArrowsToAdjust},
+          .fill = FillPoint<kPoint>,
+          .check = CheckPoint,
+          .step = StepPoint};
+}
+
+template <int... kPoints>
+std::array<shell::FieldRow<CalibrationContext>, 28> AllFields(
+    std::integer_sequence<int, kPoints...>) {
+  return {{
+      Heading("TRANSMITTER POWER", 21, 2, PowerHeading),
+      Heading(" CALIBRATION PROCEDURE", 38, 2, PowerHeading),
+      Heading("POINT", 5, 8),
+      Heading("VALUE", 12, 8),
+      Heading("POINT", 21, 8),
+      Heading("VALUE", 28, 8),
+      Heading("POINT", 46, 8),
+      Heading("VALUE", 53, 8),
+      Heading("POINT", 62, 8),
+      Heading("VALUE", 69, 8),
+      PointRow<kPoints>()...,
+      Heading("TRANSMITTER DEVIATION", 19, 2, DeviationHeading),
+      Heading(" CALIBRATION PROCEDURE", 40, 2, DeviationHeading),
+  }};
+}
+
+const std::array<shell::FieldRow<CalibrationContext>, 28> kFields =
+    AllFields(std::make_integer_sequence<int, kCalibrationPoints>());
+
+void DrawBody(shell::RunState&, const CalibrationContext& c) {
+  DrawScale(c);
+  c.session.transmitter().Redraw();
+}
+
+// Enter, Tab and Shift-Tab in the 90-watt mode: the point stays 16.
+shell::KeyDone RefuseMove(Screen& s) {
+  shell::Beep(s.rs());
+  shell::ShowStatus(s.rs(), true, true, shell::status::kKeyNotDefined);
+  return shell::KeyDone::kStay;
+}
+
+void MoveTo(Screen& s, int point) {
+  CalibrationSession& session = s.ctx().session;
+  session.MoveTo(point);
+  s.set_current(kFirstPointField + session.current());
+}
+
+shell::KeyDone NextPoint(Screen& s) {
+  CalibrationContext& c = s.ctx();
+  if (c.session.ninety_watts()) return RefuseMove(s);
+  // A point just changed stays current, so its new value can be watched before moving on.
+  MoveTo(s, c.edited ? c.session.current() : c.session.current() + 1);
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone PreviousPoint(Screen& s) {
+  CalibrationContext& c = s.ctx();
+  if (c.session.ninety_watts()) return RefuseMove(s);
+  MoveTo(s, c.session.current() - 1);
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone BeepOnly(Screen& s) {
+  shell::Beep(s.rs());
+  shell::ClearStatus(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone TogglePtt(Screen& s) {
+  s.ctx().session.ToggleTransmitter();
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone KeyUpTimedOut(Screen& s) {
+  s.ctx().session.KeyUpTimedOut();
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Help(Screen& s) {
+  CalibrationSession& session = s.ctx().session;
+  if (session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::HelpScreen(s.rs(), IsPower(s.ctx()) ? kPowerTopic : kDeviationTopic, kSet);
+  }
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Print(Screen& s) {
+  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::ScreenPrint(s.rs(), true, true, true, kSet);
+  }
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone ProgramValue(Screen& s) {
+  if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Leave(Screen& s) {
+  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+constexpr std::array<shell::ScreenKeyRow<CalibrationContext>, 12> kKeys = {{
+    {shell::KeyEnter, NextPoint},
+    {shell::KeyTab, NextPoint},
+    {shell::KeyShiftTab, PreviousPoint},
+    {shell::KeyHome, BeepOnly},
+    {shell::KeyF6, TogglePtt},
+    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyF1, Help},
+    {shell::KeyShiftF1, Help},
+    {shell::KeyF5, Print},
+    {shell::KeyF8, ProgramValue},
+    {shell::KeyF10, Leave},
+    {shell::KeyEsc, Leave},
+}};
+
+bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, int caller_set,
+                    const AlignmentBlock* ninety_watt_block, std::string_view tag) {
+  const shell::ScreenScope scope(rs, kSet, tag, caller_set);
+  CalibrationSession session(rs, radio, kind, ninety_watt_block);
+  if (session.Open()) {
+    CalibrationContext ctx{rs, session};
+    const shell::FieldScreenDef<CalibrationContext> def = {
+        .rules = {.set = kSet,
+                  .home = kFirstPointField + session.current(),
+                  .marks_codeplug = false,
+                  .digit_arrows = false,
+                  .dot_fill = false,
+                  .clear_status_after_edit = false},
+        .fields = kFields,
+        .keys = kKeys,
+        .draw = DrawBody,
+        .before_edit = BeforeEdit,
+    };
+    Screen screen(rs, def, ctx);
+    screen.Run();
+  }
+  session.Close();
+  return session.programmed();
+}
+
+}  // namespace
+
+bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, int caller_set,
+                      const AlignmentBlock* ninety_watt_block) {
+  return RunCalibration(rs, radio, Calibration::kPower, caller_set, ninety_watt_block,
+                        ":TX PWR CAL");
+}
+
+bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+  return RunCalibration(rs, radio, Calibration::kDeviation, caller_set, nullptr, ":TX DEV CAL");
+}
+
+}  // namespace zn::service

@@ -1,0 +1,177 @@
+#include "service/drive_limit.h"
+
+#include <array>
+#include <string>
+
+#include "service/alignment_transfer.h"
+#include "service/calibration_screen.h"
+#include "service/service_key.h"
+#include "service/test_point.h"
+#include "service/transmitter_control.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/screen_scope.h"
+#include "shell/tty.h"
+
+namespace zn::service {
+namespace {
+
+constexpr int kMenuSet = shell::keybar::service::kDriveLimit;
+constexpr int kGuideSet = shell::keybar::service::kNinetyWatts;
+constexpr int kMenuTopic = shell::topic::kDriveLimitMenu;
+constexpr int kGuideTopic = shell::topic::kDriveLimit;
+constexpr int kIndicatorRow = 14;
+constexpr std::string_view kGuideTitle = "RF DRIVE LIMIT CALIBRATION";
+constexpr int kGuideColumn = 10;
+
+constexpr std::array<GuideLine, 7> kSixStep = {{
+    {5, "1    Short the Exciter/Power Control Board Jumper J26."},
+    {6, "2    Key the radio using function key <F6>."},
+    {7, "3    Rotate the RF DRIVE LIMIT POT in the RF PA compartment "},
+    {8, "      until output power falls by about 2 Watts."},
+    {9, "4    De-key the radio using function key <F6>."},
+    {10, "5    Remove the short across Jumper J26."},
+    {11, "6    RF DRIVE LIMIT calibration is complete, press EXIT."},
+}};
+constexpr std::array<GuideLine, 9> kEightStep = {{
+    {5, "1    Press F9 and set power to 90 watts at high end of band."},
+    {6, "2    Short the Exciter/Power Control Board Jumper J26."},
+    {7, "3    Key the radio using function key <F6>."},
+    {8, "4    Rotate the RF DRIVE LIMIT POT in the RF PA compartment "},
+    {9, "      until output power falls by about 2 Watts."},
+    {10, "5    De-key the radio using function key <F6>."},
+    {11, "6    Remove the short across Jumper J26."},
+    {12, "7    Original power settings will be reset automatically."},
+    {13, "8    RF DRIVE LIMIT calibration is complete, press EXIT."},
+}};
+
+constexpr std::array<std::string_view, 10> kMenuLines = {
+    "F1  - HELP",
+    "F2  - ",
+    "F3  - ",
+    "F4  - ",
+    "F5  - ",
+    "F6  - ",
+    "F7  - ",
+    "F8  - Set 75 watt (H518) TX DRIVE LIMIT",
+    "F9  - Set 100 watt TX DRIVE LIMIT",
+    "F10 - EXIT/Return To MAIN Menu",
+};
+
+bool IsVhf(codeplug::RangeCode range_code) {
+  return range_code == 5 || range_code == 6;
+}
+
+bool IsLowBand(codeplug::RangeCode range_code) {
+  return range_code >= 1 && range_code <= 4;
+}
+
+void DrawGuide(shell::RunState& rs, DriveGuide guide) {
+  shell::Tty& tty = rs.tty;
+  tty.SelectWindow(shell::BodyWindow);
+  const int column = 40 - static_cast<int>(kGuideTitle.size()) / 2;
+  tty.GotoXY(column, 2);
+  tty.WriteText(kGuideTitle);
+  tty.GotoXY(column, 3);
+  tty.WriteText(std::string(kGuideTitle.size(), '\xC4'));
+  tty.GotoXY(9, 4);
+  tty.WriteText("Step");
+  for (const GuideLine& line : GuideLines(guide)) {
+    tty.GotoXY(kGuideColumn, line.row);
+    tty.WriteText(line.text);
+  }
+}
+
+// What one key of the guide did: go on, or leave.
+bool GuideKey(shell::RunState& rs, ServiceRadio& radio, TransmitterControl& transmitter,
+              const AlignmentBlock& block, shell::KeyCode key) {
+  switch (key) {
+    case shell::KeyF6:
+      transmitter.Toggle();
+      return true;
+    case shell::KeyTimeout:
+      transmitter.TimedOut();
+      return true;
+    case shell::KeyF1:
+    case shell::KeyShiftF1:
+      if (transmitter.MayLeaveForHelpOrPrint()) shell::HelpScreen(rs, kGuideTopic, kGuideSet);
+      return true;
+    case shell::KeyF9:
+      if (transmitter.keyed()) transmitter.Dekey();
+      CalibrateTxPower(rs, radio, kGuideSet, &block);
+      return rs.key != shell::KeyQuit;
+    case shell::KeyF10:
+    case shell::KeyEsc:
+      if (transmitter.keyed()) transmitter.Dekey();
+      shell::LeaveMenu(rs);
+      return false;
+    default:
+      shell::Beep(rs);
+      return true;
+  }
+}
+
+}  // namespace
+
+DriveGuide SeventyFiveWattGuide(codeplug::RangeCode range_code) {
+  return IsVhf(range_code) ? DriveGuide::kEightStep : DriveGuide::kSixStep;
+}
+
+int DriveLimitTestPoint(codeplug::RangeCode range_code) {
+  return IsLowBand(range_code) ? 0 : kCalibrationPoints - 1;
+}
+
+std::span<const GuideLine> GuideLines(DriveGuide guide) {
+  if (guide == DriveGuide::kSixStep) return kSixStep;
+  return kEightStep;
+}
+
+void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+  shell::MenuDefinition menu;
+  menu.menu_id = shell::kServiceMenuId;
+  menu.set = kMenuSet;
+  menu.tag = ":DRVMENU";
+  menu.help_topic = kMenuTopic;
+  menu.title = "DRIVE LIMIT MENU";
+  for (std::size_t i = 0; i < kMenuLines.size(); ++i) menu.lines[i] = kMenuLines[i];
+  menu.dispatch = [&rs, &radio](shell::KeyCode key, int set) {
+    if (key == shell::KeyF8) {
+      CalibrateDriveLimit(rs, radio, set, SeventyFiveWattGuide(radio.range_code));
+      return true;
+    }
+    if (key == shell::KeyF9) {
+      CalibrateDriveLimit(rs, radio, set, DriveGuide::kSixStep);
+      return true;
+    }
+    return false;
+  };
+  shell::RunMenu(rs, menu, caller_set);
+}
+
+void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, int caller_set,
+                         DriveGuide guide) {
+  const shell::ScreenScope scope(rs, kGuideSet, ":TX DRIVE", caller_set);
+  const int point = DriveLimitTestPoint(radio.range_code);
+  AlignmentBlock block;
+  {
+    TransmitterControl transmitter(rs, radio, kIndicatorRow, point);
+    if (ReadAlignmentBlock(radio, block) == link::BusStatus::kOk &&
+        SelectTestPoint(radio, TestPointMode::kPlain, point) == link::BusStatus::kOk &&
+        transmitter.ShowOff()) {
+      bool going_on = true;
+      while (going_on) {
+        DrawGuide(rs, guide);
+        transmitter.Redraw();
+        rs.key = ReadServiceKey(rs);
+        going_on = GuideKey(rs, radio, transmitter, block, rs.key);
+      }
+    }
+  }  // de-keyed here on every way out
+  radio.bus.EndConnection();
+  radio.bus.NormalSpeed();
+}
+
+}  // namespace zn::service

@@ -1,0 +1,315 @@
+#include "service/total_deviation_screen.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/signals.h"
+#include "service/adjustment_rules.h"
+#include "service/alignment_transfer.h"
+#include "service/test_point.h"
+#include "service/transmitter_control.h"
+#include "service/value_scale.h"
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/prompts.h"
+#include "shell/field_screen.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/message_box.h"
+#include "shell/messages.h"
+#include "shell/screen_print.h"
+#include "shell/screen_scope.h"
+
+namespace zn::service {
+namespace {
+
+using link::BusStatus;
+
+constexpr int kSet = shell::keybar::service::kAdjust;
+constexpr int kIndicatorRow = 14;
+constexpr int kScaleColumn = 25;
+constexpr int kScaleRow = 6;
+constexpr int kTopValue = 15;
+constexpr int kPointSevenDeviation = 51;  // deviation calibration point 7
+
+struct SquelchRules {
+  std::string_view tag;
+  std::string_view title;
+  int help_topic;
+  std::uint8_t tone_high;  // the values written to 8Ah and 8Bh on keying
+  std::uint8_t tone_low;
+};
+constexpr std::array<SquelchRules, 2> kRules = {{
+    {":TQ DEV", "TOTAL RADIO DEVIATION WITH TQ", shell::topic::kTqDeviation, 0x04, 0xEC},
+    {":DTQ DEV", "TOTAL RADIO DEVIATION WITH DTQ", shell::topic::kDtqDeviation, 0x00, 0x59},
+}};
+constexpr std::uint16_t kToneHighAddress = 0x8A;
+constexpr std::uint16_t kToneLowAddress = 0x8B;
+constexpr std::uint16_t kToneClearFirst = 0x8C;  // 8Ch and 8Dh
+
+const SquelchRules& RulesOf(ToneSquelch kind) {
+  return kRules[static_cast<std::size_t>(kind)];
+}
+
+int Shift(ToneSquelch kind) {
+  return kind == ToneSquelch::kTq ? 4 : 0;
+}
+
+// One visit: the block, the value, the transmitter, and the way out on every path.
+class ToneSession {
+ public:
+  ToneSession(shell::RunState& rs, ServiceRadio& radio, ToneSquelch kind)
+      : rs_(rs), radio_(radio), kind_(kind), transmitter_(rs, radio, kIndicatorRow, 7) {}
+  ~ToneSession() {
+    if (closed_) return;
+    const platform::TerminationDeferral deferral;
+    try {
+      if (transmitter_.keyed()) transmitter_.Dekey();
+      Close();
+    } catch (...) {
+    }
+  }
+  ToneSession(const ToneSession&) = delete;
+  ToneSession& operator=(const ToneSession&) = delete;
+
+  bool Open() {
+    if (ReadAlignmentBlock(radio_, block_) != BusStatus::kOk ||
+        SelectTestPoint(radio_, TestPointMode::kMode2, 0) != BusStatus::kOk ||
+        SelectTestPoint(radio_, TestPointMode::kPlain, 7) != BusStatus::kOk) {
+      return false;
+    }
+    value_ = stored_ = ToneDeviationValue(block_.at(kToneDeviationOffset), kind_);
+    return transmitter_.ShowOff();
+  }
+
+  void KeyedPass() {
+    if (!transmitter_.keyed()) return;
+    link::BusLink& bus = radio_.bus;
+    const int s = kTopValue - value_;
+    const auto deviation = static_cast<std::uint8_t>(
+        (block_.at(kDeviationOffset) + block_.at(kPointSevenDeviation) - s) % 256);
+    const bool sent =
+        bus.ServiceCommand33() == BusStatus::kOk &&
+        bus.WriteValue(kTransmitDeviationAddress, deviation) == BusStatus::kOk &&
+        bus.WriteValue(kTransmitPowerAddress, block_.at(kPowerSetOffset)) == BusStatus::kOk &&
+        bus.ServiceCommand33() == BusStatus::kOk &&
+        (kind_ == ToneSquelch::kTq ? bus.ServiceCommand3E() : bus.ServiceCommand40()) ==
+            BusStatus::kOk;
+    if (!sent) transmitter_.AfterFailure();
+  }
+
+  void Toggle() {
+    if (transmitter_.keyed()) {
+      transmitter_.Dekey();
+      return;
+    }
+    if (!transmitter_.Key()) return;
+    link::BusLink& bus = radio_.bus;
+    const SquelchRules& rules = RulesOf(kind_);
+    const bool sent = bus.WriteValue(kToneClearFirst, 0) == BusStatus::kOk &&
+                      bus.WriteValue(kToneClearFirst + 1, 0) == BusStatus::kOk &&
+                      bus.WriteValue(kToneHighAddress, rules.tone_high) == BusStatus::kOk &&
+                      bus.WriteValue(kToneLowAddress, rules.tone_low) == BusStatus::kOk;
+    if (!sent) transmitter_.AfterFailure();
+  }
+
+  void Program() {
+    transmitter_.Dekey();
+    block_.at(kToneDeviationOffset) =
+        WithToneDeviation(block_.at(kToneDeviationOffset), kind_, value_);
+    programmed_ = WriteAlignmentBlock(radio_, block_) == BusStatus::kOk;
+  }
+
+  bool MayLeave() {
+    if (transmitter_.keyed()) transmitter_.Dekey();
+    if (value_ == stored_) return true;
+    return shell::ErrorMessageBox(rs_, shell::box::kValueNotProgrammed, shell::kBoxContinueAbort) ==
+           shell::KeyF10;
+  }
+
+  void Close() {
+    closed_ = true;
+    radio_.bus.EndConnection();
+    radio_.bus.NormalSpeed();
+  }
+
+  ToneSquelch kind() const { return kind_; }
+  int value() const { return value_; }
+  void set_value(int v) { value_ = v; }
+  bool programmed() const { return programmed_; }
+  TransmitterControl& transmitter() { return transmitter_; }
+
+ private:
+  shell::RunState& rs_;
+  ServiceRadio& radio_;
+  ToneSquelch kind_;
+  AlignmentBlock block_;
+  int stored_ = 0;
+  int value_ = 0;
+  bool programmed_ = false;
+  bool closed_ = false;
+  TransmitterControl transmitter_;
+};
+
+struct ToneContext {
+  shell::RunState& rs;
+  ToneSession& session;
+  mutable int marker = -1;
+};
+using Screen = shell::FieldScreen<ToneContext>;
+
+std::string ValueText(int v) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%2d", v);
+  return text;
+}
+
+void MoveMarker(const ToneContext& c) {
+  c.marker =
+      MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, c.session.value(), 0, kTopValue);
+}
+
+void DrawBody(shell::RunState& rs, const ToneContext& c) {
+  DrawValueScale(rs, kScaleColumn, kScaleRow, 0, kTopValue);
+  c.marker = -1;
+  MoveMarker(c);
+  c.session.transmitter().Redraw();
+}
+
+void BeforeEdit(Screen& s) {
+  s.ctx().session.KeyedPass();
+}
+
+shell::Stepped StepValue(const ToneContext& c, std::string_view, bool up) {
+  const int next = c.session.value() + (up ? 1 : -1);
+  if (next < 0 || next > kTopValue) return {};  // the engine beeps
+  return {ValueText(next)};
+}
+
+shell::Checked CheckValue(ToneContext& c, std::string_view text) {
+  int v = -1;
+  std::sscanf(std::string(text).c_str(), "%d", &v);
+  if (v < 0 || v > kTopValue) return shell::Refused();
+  c.session.set_value(v);
+  MoveMarker(c);
+  return shell::Accepted(ValueText(v));
+}
+
+shell::KeyDone BeepOnly(Screen& s) {
+  shell::Beep(s.rs());
+  shell::ClearStatus(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone TogglePtt(Screen& s) {
+  s.ctx().session.Toggle();
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone KeyUpTimedOut(Screen& s) {
+  s.ctx().session.transmitter().TimedOut();
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Help(Screen& s) {
+  ToneSession& session = s.ctx().session;
+  if (session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::HelpScreen(s.rs(), RulesOf(session.kind()).help_topic, kSet);
+  }
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Print(Screen& s) {
+  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::ScreenPrint(s.rs(), true, true, true, kSet);
+  }
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone ProgramValue(Screen& s) {
+  s.ctx().session.Program();
+  shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+shell::KeyDone Leave(Screen& s) {
+  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+constexpr std::array<shell::ScreenKeyRow<ToneContext>, 12> kKeys = {{
+    {shell::KeyEnter, BeepOnly},
+    {shell::KeyTab, BeepOnly},
+    {shell::KeyShiftTab, BeepOnly},
+    {shell::KeyHome, BeepOnly},
+    {shell::KeyF6, TogglePtt},
+    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyF1, Help},
+    {shell::KeyShiftF1, Help},
+    {shell::KeyF5, Print},
+    {shell::KeyF8, ProgramValue},
+    {shell::KeyF10, Leave},
+    {shell::KeyEsc, Leave},
+}};
+
+std::array<shell::FieldRow<ToneContext>, 2> Fields(const SquelchRules& rules) {
+  return {{
+      {.look = {.label = std::string(rules.title),
+                .column = 26,
+                .row = 3,
+                .access = shell::kFieldShown,
+                .layout = shell::kValueUnderRule}},
+      {.look = {.label = "Relative Value =  ",
+                .column = 30,
+                .row = 9,
+                .value = "  ",
+                .prompt = shell::prompt::kArrowsToAdjust,
+                .help_topic = rules.help_topic},
+       .fill = [](const ToneContext& c) { return ValueText(c.session.value()); },
+       .check = CheckValue,
+       .step = StepValue},
+  }};
+}
+
+}  // namespace
+
+int ToneDeviationValue(std::uint8_t byte, ToneSquelch kind) {
+  return kTopValue - ((byte >> Shift(kind)) & 0x0F);
+}
+
+std::uint8_t WithToneDeviation(std::uint8_t byte, ToneSquelch kind, int value) {
+  const int shift = Shift(kind);
+  const int kept = byte & ~(0x0F << shift);
+  return static_cast<std::uint8_t>(kept | ((kTopValue - value) & 0x0F) << shift);
+}
+
+bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set, ToneSquelch kind) {
+  const SquelchRules& rules = RulesOf(kind);
+  const shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
+  ToneSession session(rs, radio, kind);
+  if (session.Open()) {
+    ToneContext ctx{rs, session};
+    const auto fields = Fields(rules);
+    const shell::FieldScreenDef<ToneContext> def = {
+        .rules = {.set = kSet,
+                  .home = 2,
+                  .marks_codeplug = false,
+                  .digit_arrows = false,
+                  .dot_fill = false,
+                  .clear_status_after_edit = false},
+        .fields = fields,
+        .keys = kKeys,
+        .draw = DrawBody,
+        .before_edit = BeforeEdit,
+    };
+    Screen screen(rs, def, ctx);
+    screen.Run();
+  }
+  session.Close();
+  return session.programmed();
+}
+
+}  // namespace zn::service

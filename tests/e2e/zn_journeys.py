@@ -1,0 +1,31 @@
+"""The journeys through the GET / SAVE menu that many end-to-end tests share: reading the radio
+and programming it back, at the bus's real speed."""
+
+from zn_tmux import check
+
+# A whole codeplug transfer at the bus's real speed takes about half a minute.
+TRANSFER_TIMEOUT = 60.0
+
+
+def to_get_save_menu(s):
+    s.to_main_menu()
+    s.send("F3")
+    s.wait_for("GET / SAVE MENU")
+
+
+def read_radio(s):
+    """F2 READ on the GET / SAVE menu, back at the menu with the codeplug in memory."""
+    s.send("F2")
+    s.wait_for("Reading Codeplug Block", timeout=10)
+    s.wait_for("GET / SAVE MENU", timeout=TRANSFER_TIMEOUT)
+    check("Error Number" not in s.text(), "the read went through", s)
+
+
+def program_radio(s):
+    """F8 twice on the GET / SAVE menu, back at the menu with the radio programmed."""
+    s.send("F8")
+    s.wait_for("Press F8 AGAIN To Program Radio")
+    s._tmux("send-keys", "-t", "main", "F8")
+    s.wait_for("Programming Codeplug Block", timeout=10)
+    s.wait_for("GET / SAVE MENU", timeout=TRANSFER_TIMEOUT)
+    check("Error Number" not in s.text(), "the programming went through", s)
