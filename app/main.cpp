@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "archive/file_maintenance_menu.h"
 #include "archive/get_from_archive.h"
 #include "archive/save_to_archive.h"
 #include "codeplug/codeplug_image.h"
@@ -98,6 +99,9 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
   };
   submenus.print = [&parts](zn::shell::RunState& rs, int set) {
     zn::print::PrintMenu(rs, parts.image, zn::print::AlignmentOverBus(parts.bus), set);
+  };
+  submenus.file_maintenance = [](zn::shell::RunState& rs, int set) {
+    zn::archive::FileMaintenanceMenu(rs, set);
   };
   return submenus;
 }

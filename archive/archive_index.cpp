@@ -75,6 +75,21 @@ std::optional<std::uint32_t> FindIn(std::vector<std::uint8_t>& content, const In
   return std::nullopt;
 }
 
+// Whether a record names the data file `name` (letter case aside, as folders are searched).
+bool NamesFile(std::vector<std::uint8_t>& content, const IndexLayout& layout,
+               std::string_view name) {
+  const auto upper = [](std::string text) {
+    for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return text;
+  };
+  const std::string key = upper(std::string(name));
+  for (std::uint32_t r = 0; r < layout.record_count; ++r) {
+    const auto bytes = RecordBytes(content, layout, r);
+    if (upper(FieldText(bytes, layout, kFileNameField, kDataFileNameLength)) == key) return true;
+  }
+  return false;
+}
+
 std::string NewFileName(const ArchiveIndexEntry& entry, char letter) {
   return WithLetter(DataFileName(entry.serial), letter);
 }
@@ -307,7 +322,8 @@ int ArchiveIndex::DeleteIndexRecord(int record) {
   return 0;
 }
 
-RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry) {
+RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry,
+                                        const StepBeforeRecording& first) {
   RecordedRadio recorded;
   if (!open_) return recorded;
   Loaded loaded = Load(path_, faults_);
@@ -331,6 +347,10 @@ RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry) {
   } else {
     return recorded;
   }
+  if (first) {
+    const std::string name = found ? recorded.file_name : NewFileName(entry, 'A');
+    if ((recorded.step_error = first(name)) != 0) return recorded;
+  }
   last_error_ = recorded.error = Commit(loaded, loaded.content, count, path_, faults_);
   if (recorded.error != 0) return recorded;
   if (!found) recorded.file_name = NewFileName(entry, 'A');
@@ -338,6 +358,48 @@ RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry) {
   layout_ = layout;
   layout_.record_count = count;
   return recorded;
+}
+
+int ArchiveIndex::RemoveRecordNaming(int record, std::string_view file_name) {
+  if (!open_) return kRecordNotRemoved;
+  Loaded loaded = Load(path_, faults_);
+  last_error_ = loaded.held.error;
+  const IndexLayout& layout = loaded.held.layout();
+  if (loaded.status != 0 || !InRange(record, layout)) return kRecordNotRemoved;
+  const auto n = static_cast<std::uint32_t>(record);
+  if (FieldText(RecordBytes(loaded.content, layout, n), layout, kFileNameField,
+                kDataFileNameLength) != file_name) {
+    return kRecordChanged;
+  }
+  const auto first = loaded.content.begin() + static_cast<std::ptrdiff_t>(layout.RecordAt(n));
+  loaded.content.erase(first, first + static_cast<std::ptrdiff_t>(layout.record_length));
+  last_error_ = Commit(loaded, loaded.content, layout.record_count - 1, path_, faults_);
+  if (last_error_ != 0) return kRecordNotRemoved;
+  layout_ = layout;
+  --layout_.record_count;
+  return kRecordRemoved;
+}
+
+FileRemoval ArchiveIndex::RemoveFileUnlessNamed(std::string_view file_name,
+                                                const std::function<int()>& remove_file) {
+  FileRemoval removal;
+  if (!open_) return removal;
+  // Readers share this lock, writers wait for it: a save of the same radio is either in the
+  // index now (and keeps its file) or comes after the file is gone.
+  const Held held = Hold(path_, platform::LockKind::kShared, faults_);
+  std::vector<std::uint8_t> content;
+  if ((removal.error = held.error) != 0 || !held.good() ||
+      (removal.error = ReadContent(held, content)) != 0) {
+    removal.still_named = true;  // unknown: a file no record names is harmless, the reverse not
+    return removal;
+  }
+  layout_ = held.layout();
+  removal.still_named = NamesFile(content, layout_, file_name);
+  if (!removal.still_named && remove_file) {
+    removal.error = remove_file();
+    removal.removed = removal.error == 0;
+  }
+  return removal;
 }
 
 }  // namespace zn::archive

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,23 @@ struct RecordedRadio {
   bool found = false;      // the radio was in the index already
   std::string file_name;   // the name the index holds (or, when found, held) for the radio
   int error = 0;           // errno of a failed write, 0 for other failures
+  int step_error = 0;      // errno of the step run before recording; the index is unchanged
+};
+
+// A step run while the index is held alone, before it changes, given the data-file name the
+// index will hold for the radio: 0, or the errno with which it failed.
+using StepBeforeRecording = std::function<int(const std::string& file_name)>;
+
+enum RecordRemoval : int {
+  kRecordRemoved = 0,
+  kRecordNotRemoved = 1,  // not open, no such record, or the index not written (last_error says)
+  kRecordChanged = 3,     // the record no longer names the file: the index changed meanwhile
+};
+
+struct FileRemoval {
+  int error = 0;             // errno of a failed look at the index or of the file's removal
+  bool still_named = false;  // a record names the data file, which therefore stays
+  bool removed = false;
 };
 
 class ArchiveIndex {
@@ -95,7 +113,17 @@ class ArchiveIndex {
   int DeleteIndexRecord(int record);
   // FindSerial and then UpdateIndexRecord or AppendIndexRecord ("A"), under one lock, so that two
   // programs saving the same radio at once cannot both append it.
-  RecordedRadio RecordRadio(const ArchiveIndexEntry& entry);
+  // With `first`, that step runs with the index held alone before it changes (a data file copied
+  // in before its radio is recorded); when it fails the index stays as it was.
+  RecordedRadio RecordRadio(const ArchiveIndexEntry& entry, const StepBeforeRecording& first = {});
+  // Removes record `record` when it still names `file_name` (a record number read before may have
+  // gone stale through another program's delete). A RecordRemoval value.
+  int RemoveRecordNaming(int record, std::string_view file_name);
+  // With the index held so that no program can add a record meanwhile, runs `remove_file` unless
+  // a record names the data file `file_name` (a serial number archived twice, or saved again by
+  // another program since its record was removed).
+  FileRemoval RemoveFileUnlessNamed(std::string_view file_name,
+                                    const std::function<int()>& remove_file);
   int CloseArchiveIndex() { return 0; }
 
   bool is_open() const { return open_; }

@@ -119,23 +119,6 @@ bool PickSelected(ListScreen& l) {
   return true;
 }
 
-void NextPage(ListScreen& l) {
-  const int next = l.list.start() + kListSlots;
-  if (next > l.index.last_record()) {
-    shell::Beep(l.rs);
-    return;
-  }
-  l.list.ShowPage(l.index, next, l.index.last_record());
-}
-
-void PreviousPage(ListScreen& l) {
-  if (l.list.start() == 0) {
-    shell::Beep(l.rs);
-    return;
-  }
-  l.list.ShowPage(l.index, std::max(0, l.list.start() - kListSlots), l.index.last_record());
-}
-
 void PrintList(ListScreen& l) {
   if (!l.hooks.print_archive_list) {
     Refuse(l.rs);
@@ -156,14 +139,8 @@ bool ChangeArchive(ListScreen& l) {
 // One key of the loop; true when it ends the screen.
 bool HandleKey(ListScreen& l, shell::KeyCode key) {
   if (key == shell::KeyF6) key = EnterSerial(l);
-  if (key == shell::KeyRedraw || l.list.Move(key)) return false;
+  if (key == shell::KeyRedraw || l.list.Move(key) || l.list.Turn(l.index, key)) return false;
   switch (key) {
-    case shell::KeyPgUp:
-      NextPage(l);
-      return false;
-    case shell::KeyPgDn:
-      PreviousPage(l);
-      return false;
     case shell::KeyF1:
     case shell::KeyShiftF1:
       shell::HelpScreen(l.rs, shell::topic::kGetFile, shell::keybar::get_save::kGetFile);
@@ -197,7 +174,7 @@ void ArchiveListScreen(shell::RunState& rs, std::string& file_name, const Archiv
                file_name,
                hooks,
                ArchiveIndex(hooks.faults),
-               SerialList(rs),
+               SerialList(rs, PageUpGoes::kForward),
                rs.config.archive_path.Text(),
                file_name};
   DrawScreen(l);

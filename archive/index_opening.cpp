@@ -22,29 +22,29 @@ namespace {
 constexpr int kPathColumn = 15;
 constexpr int kPathWidth = 64;
 
-int PathHelp(OpeningKind kind) {
+PathField FieldOf(OpeningKind kind) {
   switch (kind) {
     case OpeningKind::kSave:
-      return shell::topic::kSavePath;
+      return {kArchivePathLabel, 1, shell::topic::kSavePath};
     case OpeningKind::kBackup:
-      return shell::topic::kBackupPath;
+      return {kBackupPathLabel, 1, shell::topic::kBackupPath};
     default:
-      return shell::topic::kGetPath;
+      return {kArchivePathLabel, 1, shell::topic::kGetPath};
   }
 }
 
 // Edits the path until Enter (true) or F10 / Esc (false); F1 shows the path's help.
-bool EditPath(shell::RunState& rs, std::string& path, OpeningKind kind) {
+bool EditPath(shell::RunState& rs, std::string& path, const PathField& field) {
   for (;;) {
     shell::ShowPrompt(rs, shell::prompt::kEnterPath);
     shell::KeyCode key = shell::KeyRedraw;
-    path = shell::LineEdit(rs, path, false, true, kPathWidth, kPathColumn, 1, key);
+    path = shell::LineEdit(rs, path, false, true, kPathWidth, kPathColumn, field.row, key);
     rs.key = key;
     if (key == shell::KeyEnter) break;
     if (shell::IsLeaveKey(key)) return false;
     if (shell::IsHelpKey(key)) {
-      shell::HelpScreen(rs, PathHelp(kind), rs.key_bar_set);
-      DrawPathLine(rs, kind, path);
+      shell::HelpScreen(rs, field.help_topic, rs.key_bar_set);
+      DrawPathLine(rs, field, path);
     }
   }
   shell::ShowPrompt(rs, 0);
@@ -88,36 +88,47 @@ Attempt TryOpen(shell::RunState& rs, ArchiveIndex& index, std::string& path, Ope
   const ArchiveOpen open = index.OpenArchive(path);
   if (!open.message[0].empty()) ShowStatusText(rs, open.message[0], open.message[1]);
   const bool get = kind == OpeningKind::kGet;
-  if (open.result == kIndexMissing && !get) return OfferIndex(rs, index, open, path, before);
+  const bool saving = kind == OpeningKind::kSave || kind == OpeningKind::kBackup;
+  if (open.result == kIndexMissing && saving) return OfferIndex(rs, index, open, path, before);
   if (open.result == kArchiveEmpty && get) ShowStatusText(rs, kEmptyArchive, "");
   const bool opened = open.result == kArchiveOpened || (open.result == kArchiveEmpty && !get);
   if (!opened) {
     shell::Beep(rs);
     return Attempt::kEditAgain;
   }
-  return get || EnoughSpace(rs, path, hooks) ? Attempt::kOpened : Attempt::kEditAgain;
+  return !saving || EnoughSpace(rs, path, hooks) ? Attempt::kOpened : Attempt::kEditAgain;
 }
 
 }  // namespace
 
 void DrawPathLine(shell::RunState& rs, OpeningKind kind, std::string_view path) {
-  WriteAt(rs, 1, 1, kind == OpeningKind::kBackup ? kBackupPathLabel : kArchivePathLabel);
-  WriteAt(rs, kPathColumn, 1, path, true);
+  DrawPathLine(rs, FieldOf(kind), path);
+}
+
+void DrawPathLine(shell::RunState& rs, const PathField& field, std::string_view path) {
+  WriteAt(rs, 1, field.row, field.label);
+  WriteAt(rs, kPathColumn, field.row, path, true);
 }
 
 OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
                              OpeningKind kind, bool edit_first, const ArchiveHooks& hooks) {
+  return OpenIndexOnScreen(rs, index, path, kind, edit_first, hooks, FieldOf(kind));
+}
+
+OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks,
+                             const PathField& field) {
   path.resize(kPathWidth, ' ');
   bool edit = edit_first;
   for (;;) {
-    DrawPathLine(rs, kind, path);
+    DrawPathLine(rs, field, path);
     const std::string before = path;
-    if (edit && !EditPath(rs, path, kind)) return OpeningEnd::kLeft;
+    if (edit && !EditPath(rs, path, field)) return OpeningEnd::kLeft;
     const Attempt attempt = TryOpen(rs, index, path, kind, before, hooks);
     if (attempt == Attempt::kOpened) break;
     edit = attempt == Attempt::kEditAgain;
   }
-  DrawPathLine(rs, kind, path);
+  DrawPathLine(rs, field, path);
   return OpeningEnd::kOpened;
 }
 

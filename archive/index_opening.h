@@ -18,6 +18,15 @@ enum class OpeningKind {
   kSave,    // a missing index may be created; the disk must hold an image
   kBackup,  // the same, on the backup path
   kGet,     // the index must exist and hold records
+  kTarget,  // the index must exist; it may be empty (a new backup folder)
+};
+
+// Where a screen shows and edits the path it opens: the label at column 1 of `row`, the value at
+// column 15, and the help topic that F1 opens while the path is edited.
+struct PathField {
+  std::string_view label;
+  int row = 1;
+  int help_topic = 0;
 };
 
 enum class OpeningEnd {
@@ -30,10 +39,15 @@ inline constexpr std::uint64_t kSaveSpaceNeeded = 2560 + 60;
 
 // The path line: the label of the kind at column 1, row 1, the path value after it.
 void DrawPathLine(shell::RunState& rs, OpeningKind kind, std::string_view path);
+void DrawPathLine(shell::RunState& rs, const PathField& field, std::string_view path);
 
 // Opens the index of `path` (64 characters, edited in place); with `edit_first` the path is edited
 // before the first attempt. On kOpened the index is open; rs.key holds the key that left.
 OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
                              OpeningKind kind, bool edit_first, const ArchiveHooks& hooks);
+// The same with the path shown and edited where `field` says.
+OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks,
+                             const PathField& field);
 
 }  // namespace zn::archive

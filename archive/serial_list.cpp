@@ -1,8 +1,11 @@
 #include "archive/serial_list.h"
 
+#include <algorithm>
+
 #include "archive/archive_texts.h"
 #include "archive/screen_text.h"
 #include "shell/colours.h"
+#include "shell/input.h"
 
 namespace zn::archive {
 namespace {
@@ -50,6 +53,37 @@ void SerialList::ShowPage(ArchiveIndex& index, int start, int last_record) {
   for (int slot = 1; slot <= entries(); ++slot) DrawSlot(slot, false);
   if (page_indicator_) DrawPageIndicator(last_record);
   Highlight(1);
+}
+
+void SerialList::Select(int slot) {
+  Highlight(std::clamp(slot, 1, std::max(1, entries())));
+}
+
+bool SerialList::Turn(ArchiveIndex& index, shell::KeyCode key) {
+  if (key != shell::KeyPgUp && key != shell::KeyPgDn) return false;
+  if ((key == shell::KeyPgUp) == (page_up_ == PageUpGoes::kForward)) {
+    Forward(index);
+  } else {
+    Back(index);
+  }
+  return true;
+}
+
+void SerialList::Forward(ArchiveIndex& index) {
+  const int next = start_ + kListSlots;
+  if (next > index.last_record()) {
+    shell::Beep(rs_);
+    return;
+  }
+  ShowPage(index, next, index.last_record());
+}
+
+void SerialList::Back(ArchiveIndex& index) {
+  if (start_ == 0) {
+    shell::Beep(rs_);
+    return;
+  }
+  ShowPage(index, std::max(0, start_ - kListSlots), index.last_record());
 }
 
 void SerialList::Clear() {

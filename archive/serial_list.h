@@ -11,14 +11,24 @@ namespace zn::archive {
 
 inline constexpr int kListSlots = 40;
 
+// Which way PgUp turns the pages: the get screen's PgUp shows the next page of 40, file
+// maintenance's the page before; PgDn goes the other way.
+enum class PageUpGoes { kForward, kBack };
+
 class SerialList {
  public:
-  explicit SerialList(shell::RunState& rs, bool page_indicator = true)
-      : rs_(rs), page_indicator_(page_indicator) {}
+  SerialList(shell::RunState& rs, PageUpGoes page_up, bool page_indicator = true)
+      : rs_(rs), page_up_(page_up), page_indicator_(page_indicator) {}
 
   // Reads the page from record `start` of the index (whose last record is `last_record`), shows
   // it and highlights slot 1.
   void ShowPage(ArchiveIndex& index, int start, int last_record);
+  // Highlights `slot` (kept within the page's entries).
+  void Select(int slot);
+  // PgUp and PgDn: the next page when the index has a record past this one, the page before when
+  // this one does not start at record 0 (the page from 0 when fewer than 40 records lie before
+  // it); a beep when there is no page that way. False for other keys.
+  bool Turn(ArchiveIndex& index, shell::KeyCode key);
   // Blanks the header items, the slots and the page indicator, and forgets the page.
   void Clear();
   // The picker keys: Down, Enter and Tab the next slot, Up and Shift-Tab the previous one (both
@@ -39,7 +49,11 @@ class SerialList {
   void DrawPageIndicator(int last_record);
   void Highlight(int slot);
 
+  void Forward(ArchiveIndex& index);
+  void Back(ArchiveIndex& index);
+
   shell::RunState& rs_;
+  PageUpGoes page_up_;
   bool page_indicator_;
   IndexPage page_;
   int start_ = 0;

@@ -70,6 +70,10 @@ inline constexpr int kModeOptions = 4510;
 inline constexpr int kPrintMenu = 5000;
 inline constexpr int kPrintArchiveFiles = 5006;  // the ARCHIVE FILE LIST's folder
 inline constexpr int kFileMaintenanceMenu = 6000;
+inline constexpr int kCreateDirectoryPath = 6001;
+inline constexpr int kDeleteArchiveFile = 6002;
+inline constexpr int kRestoreArchive = 6003;
+inline constexpr int kUpdateBackup = 6004;
 
 // SETUP. The two screens open the topic of their first field plus the field's number.
 inline constexpr int kSetupMenu = 9000;

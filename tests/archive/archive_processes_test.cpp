@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include "archive/archive_copy.h"
 #include "archive/archive_index.h"
 #include "archive/archive_names.h"
 #include "archive/archive_test_files.h"
 #include "archive/data_files.h"
+#include "archive/radio_removal.h"
 #include "support/paths.h"
 
 namespace zn::archive {
@@ -49,6 +51,33 @@ bool Delete(ArchiveIndex& index, const std::string& folder, const std::string& s
   if (found.result != 0) return true;
   DeleteDataFile(folder, found.file_name);
   return index.DeleteIndexRecord(found.record) == 0;
+}
+
+// A radio of `from` (picked by `pick`) copied into `to` and recorded there, as RESTORE and UPDATE
+// do it.
+bool CopyOne(const std::string& from, const std::string& to, unsigned pick) {
+  ArchiveIndex source;
+  ArchiveIndex target;
+  if (source.OpenArchive(from).result != kArchiveOpened) return true;  // nothing to copy
+  const int open = target.OpenArchive(to).result;
+  if (open != kArchiveOpened && open != kArchiveEmpty) return false;
+  const IndexPage page = source.ReadIndexPage(0);
+  if (page.empty()) return true;
+  const ArchiveIndexEntry& e = page[pick % page.size()];
+  const RecordedRadio recorded = CopyAndRecord(target, e, e.file_name, from, to);
+  return recorded.outcome != RecordOutcome::kFailed || recorded.step_error == ENOENT;
+}
+
+// A radio of `folder` deleted as DELETE does it.
+bool DeleteOne(const std::string& folder, unsigned pick) {
+  ArchiveIndex index;
+  if (index.OpenArchive(folder).result != kArchiveOpened) return true;
+  const IndexPage page = index.ReadIndexPage(0);
+  if (page.empty()) return true;
+  const int record = static_cast<int>(pick % page.size());
+  const RemovedRadio removed =
+      RemoveRadioFromArchive(index, folder, record, page[record].file_name);
+  return removed.record == kRecordRemoved && removed.file.error == 0;
 }
 
 // Runs `work` in a child process; returns its pid.
@@ -121,6 +150,75 @@ TEST(ArchiveProcessesTest, SavesAndDeletesKilledAtRandomPointsLeaveAConsistentAr
     ExpectConsistent(dir, "round " + std::to_string(round));
     if (HasFatalFailure()) return;
   }
+}
+
+IndexPage Records(const TempDir& dir) {
+  ArchiveIndex index;
+  index.OpenArchive(dir.path().string());
+  return index.ReadIndexPage(0);
+}
+
+// Every record of the index names a data file that is there.
+void ExpectEveryRecordHasItsFile(const TempDir& dir, const std::string& context) {
+  ArchiveIndex index;
+  index.OpenArchive(dir.path().string());
+  for (const ArchiveIndexEntry& e : index.ReadIndexPage(0)) {
+    EXPECT_TRUE(std::filesystem::exists(dir / e.file_name)) << context << ": " << e.file_name;
+  }
+}
+
+// Saves, deletes, restores and updates between a working archive and its backup, killed at random
+// points: both folders stay consistent, and the backup, which only copies fill, never holds a
+// record without its data file (a copy puts the file in before its record, a delete takes the
+// record out before its file). The working archive may: a save records the radio before it
+// writes the file.
+TEST(ArchiveProcessesTest, MaintenanceKilledAtRandomPointsLeavesBothFoldersConsistent) {
+  TempDir working;
+  TempDir backup;
+  const std::string a = working.path().string();
+  const std::string b = backup.path().string();
+  ASSERT_EQ(ArchiveIndex().CreateIndexFile(working / "ZN410M.DBF").result, 0);
+  ASSERT_EQ(ArchiveIndex().CreateIndexFile(backup / "ZN410M.DBF").result, 0);
+  std::mt19937 rng(4104);
+  for (int round = 0; round < KillRounds(); ++round) {
+    const unsigned seed = rng();
+    const pid_t child = Spawn([&] {
+      std::mt19937 ops(seed);
+      ArchiveIndex index;
+      if (index.OpenArchive(a).result == kIndexMissing) return false;
+      for (int step = 0;; ++step) {
+        const unsigned pick = ops();
+        bool good = true;
+        switch (ops() % 5) {
+          case 0:
+            good = Save(index, a, NumberedSerial(static_cast<int>(pick % kRadios)), step);
+            break;
+          case 1:
+            good = CopyOne(a, b, pick);  // UPDATE
+            break;
+          case 2:
+            good = CopyOne(b, a, pick);  // RESTORE
+            break;
+          case 3:
+            good = DeleteOne(a, pick);
+            break;
+          default:
+            good = DeleteOne(b, pick);
+            break;
+        }
+        if (!good) return false;
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 15000));
+    ::kill(child, SIGKILL);
+    const int status = WaitFor(child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
+    ExpectConsistent(working, "working, round " + std::to_string(round));
+    ExpectConsistent(backup, "backup, round " + std::to_string(round));
+    ExpectEveryRecordHasItsFile(backup, "backup, round " + std::to_string(round));
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(Records(backup).size() + Records(working).size(), 0u);
 }
 
 TEST(ArchiveProcessesTest, ProgramsSavingAtOnceLoseNoRecord) {

@@ -14,9 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/archive_copy.h"
 #include "archive/archive_index.h"
 #include "archive/archive_names.h"
 #include "archive/archive_test_files.h"
+#include "archive/data_files.h"
+#include "archive/radio_removal.h"
 #include "support/paths.h"
 
 namespace {
@@ -193,6 +196,72 @@ int Check(const Reader& reader) {
   return good ? 0 : 1;
 }
 
+// What the program itself lists of a folder's index.
+std::vector<ArchiveIndexEntry> Listed(const std::string& folder) {
+  ArchiveIndex index;
+  index.OpenArchive(folder);
+  std::vector<ArchiveIndexEntry> all;
+  for (int start = 0; start <= index.last_record(); start += 40) {
+    for (const ArchiveIndexEntry& e : index.ReadIndexPage(start)) all.push_back(e);
+  }
+  return all;
+}
+
+// The reader sees what the program lists and what the steps should have left.
+bool AgreesWithProgram(const Reader& reader, const std::string& folder,
+                       const std::vector<ArchiveIndexEntry>& expected, const std::string& step) {
+  const std::string file = folder + "/ZN410M.DBF";
+  if (Listed(folder) != expected) {
+    std::cerr << "the program's own list differs after " << step << "\n";
+    return false;
+  }
+  return Agrees(reader, file, expected, step);
+}
+
+// UPDATE of every radio into an empty backup, DELETE of one from the working archive and RESTORE
+// of it from the backup, with the reader checking both indexes after every step.
+int CheckMaintenance(const Reader& reader) {
+  zn::testing::TempDir working_dir;
+  zn::testing::TempDir backup_dir;
+  const std::string working = working_dir.path().string();
+  const std::string backup = backup_dir.path().string();
+  ArchiveIndex index;
+  std::vector<ArchiveIndexEntry> in_working;
+  bool good = index.CreateIndexFile(working_dir / "ZN410M.DBF").result == 0 &&
+              ArchiveIndex().CreateIndexFile(backup_dir / "ZN410M.DBF").result == 0;
+  for (int n = 0; good && n < 3; ++n) {
+    ArchiveIndexEntry e = Radio(n);
+    good = index.AppendIndexRecord(e, 'A') == 0 &&
+           zn::archive::WriteDataFile(working, e.file_name, zn::testing::SampleImage(e.serial),
+                                      false) == 0;
+    in_working.push_back(e);
+  }
+  std::vector<ArchiveIndexEntry> in_backup;
+  ArchiveIndex target;
+  good = good && target.OpenArchive(backup).result == zn::archive::kArchiveEmpty;
+  for (const ArchiveIndexEntry& e : in_working) {
+    good = good && zn::archive::CopyAndRecord(target, e, e.file_name, working, backup).outcome ==
+                       zn::archive::RecordOutcome::kAppended;
+    in_backup.push_back(e);
+    good = good && AgreesWithProgram(reader, backup, in_backup, "update " + e.serial);
+  }
+  const ArchiveIndexEntry deleted = in_working[1];
+  good = good && zn::archive::RemoveRadioFromArchive(index, working, 1, deleted.file_name).record ==
+                     zn::archive::kRecordRemoved;
+  in_working.erase(in_working.begin() + 1);
+  good = good && AgreesWithProgram(reader, working, in_working, "delete");
+  ArchiveIndex restore_target;
+  good = good && restore_target.OpenArchive(working).result == zn::archive::kArchiveOpened &&
+         zn::archive::CopyAndRecord(restore_target, deleted, deleted.file_name, backup, working)
+                 .outcome == zn::archive::RecordOutcome::kAppended;
+  in_working.push_back(deleted);
+  good = good && AgreesWithProgram(reader, working, in_working, "restore");
+  good = good && AgreesWithProgram(reader, backup, in_backup, "restore (the source)");
+  std::cout << reader.name
+            << (good ? " reads both indexes through update, delete and restore\n" : " disagrees\n");
+  return good ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,7 +273,9 @@ int main(int argc, char** argv) {
                 << ")\n";
       return kSkip;
     }
-    return Check(reader);
+    const int written = Check(reader);
+    const int maintained = CheckMaintenance(reader);
+    return written != 0 ? written : maintained;
   }
   std::cerr << "usage: zn_archive_reader_check dbview|pgdbf|dbfread\n";
   return 2;

@@ -1,0 +1,12 @@
+// FILE MAINTENANCE MENU (main menu F6): a new archive folder, and deleting, restoring and
+// updating radios between the working archive and the backup.
+#pragma once
+
+#include "archive/archive_hooks.h"
+#include "shell/run_state.h"
+
+namespace zn::archive {
+
+void FileMaintenanceMenu(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks = {});
+
+}  // namespace zn::archive
