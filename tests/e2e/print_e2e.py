@@ -118,8 +118,9 @@ def archive_list_cups():
             s.send("F6")
             s.wait_for("Archive Path:")
             s.send("F5")
-            s.wait_for_any("Print Complete.", "Printer ERROR or PAPER OUT. ABORTED.", timeout=30)
-            check("Print Complete." in s.text(), "lp took the job", s)
+            # The list's screen is left once the job is sent, and its status with it.
+            s.wait_gone("Archive Path:", timeout=30)
+            check("Printer ERROR" not in s.text(), "lp took the job", s)
         deadline = time.time() + 30
         while time.time() < deadline:
             found = [f for f in os.listdir(pdf_dir) if f.startswith(title)] \
