@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +19,9 @@ namespace {
 using namespace zn;
 
 // A failed check names its line, so a finding says which rule it broke.
-void Require(bool condition, std::source_location where = std::source_location::current()) {
+void Require(bool condition, int line = __builtin_LINE()) {
   if (condition) return;
-  std::fprintf(stderr, "check failed at line %u\n", static_cast<unsigned>(where.line()));
+  std::fprintf(stderr, "check failed at line %d\n", line);
   std::abort();
 }
 

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,9 @@ constexpr int kEscDelayMs = 1;
 constexpr const char* kTerminals[] = {"xterm-256color", "linux", "screen", "vt100"};
 
 // A failed check names its line, so a finding says which rule it broke.
-void Require(bool condition, std::source_location where = std::source_location::current()) {
+void Require(bool condition, int line = __builtin_LINE()) {
   if (condition) return;
-  std::fprintf(stderr, "check failed at line %u\n", static_cast<unsigned>(where.line()));
+  std::fprintf(stderr, "check failed at line %d\n", line);
   std::abort();
 }
 

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 #include <string>
 
 #include "platform/clock.h"
@@ -59,9 +58,9 @@ const BiosKey kSpecialKeys[] = {
 };
 
 // A failed check names its line, so a finding says which rule it broke.
-void Require(bool condition, std::source_location where = std::source_location::current()) {
+void Require(bool condition, int line = __builtin_LINE()) {
   if (condition) return;
-  std::fprintf(stderr, "check failed at line %u\n", static_cast<unsigned>(where.line()));
+  std::fprintf(stderr, "check failed at line %d\n", line);
   std::abort();
 }
 

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <source_location>
 #include <span>
 #include <vector>
 
@@ -41,9 +40,9 @@ constexpr int kFaultKinds = 15;
 constexpr auto kLongestDrain = std::chrono::seconds(10);
 
 // A failed check names its line, so a finding says which rule it broke.
-void Require(bool condition, std::source_location where = std::source_location::current()) {
+void Require(bool condition, int line = __builtin_LINE()) {
   if (condition) return;
-  std::fprintf(stderr, "check failed at line %u\n", static_cast<unsigned>(where.line()));
+  std::fprintf(stderr, "check failed at line %d\n", line);
   std::abort();
 }
 
