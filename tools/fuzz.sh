@@ -9,8 +9,8 @@
 # goes on from there. A run does not stop at a finding: every crash, time-out, leak or memory
 # blow-up is written to WORK/findings/TARGET/, to be reproduced with `BUILD/tests/fuzz/TARGET
 # FILE` and turned into a seed and a test. At most ZN_FUZZ_JOBS targets (default 8) run at once,
-# niced. At the end one line per target gives its executions, the size of its work corpus and its findings;
-# the status is 1 when anything was found.
+# niced. At the end one line per target gives its executions, the size of its work corpus and
+# its findings; the status is 1 when anything was found.
 set -euo pipefail
 
 usage() {
