@@ -45,7 +45,7 @@ struct Held {
 };
 
 Held Hold(const std::filesystem::path& path, LockKind kind, const FileFaults* faults) {
-  Held held{LockedIndex(path, kind), {}, 0};
+  Held held{LockedIndex(path, kind, faults), {}, 0};
   held.error = held.lock.error();
   if (held.error == 0) held.error = InjectedFault(faults, FileStep::kRead, path);
   if (held.error != 0) return held;
@@ -142,6 +142,7 @@ ArchiveOpen ArchiveIndex::OpenArchive(std::string_view path_text, std::string_vi
   const IndexFileOpen file = OpenIndexFile(open.full_path);
   open.result = file.result;
   open.last_record = static_cast<int>(file.record_count) - 1;
+  open.unlocked = file.unlocked;
   if (file.result == kIndexMissing) open.message = {std::string(kNotFoundLine), file.error_text};
   if (file.result == kIndexInvalid) {
     open.message = {std::string(kInvalidLine), std::string(kConsultLine)};
@@ -171,6 +172,7 @@ IndexFileOpen ArchiveIndex::OpenIndexFile(const std::filesystem::path& full_path
   path_ = full_path;
   layout_ = held.layout();
   result.result = 0;
+  result.unlocked = held.lock.unlocked();
   result.record_count = layout_.record_count;
   return result;
 }

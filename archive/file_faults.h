@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/file_io.h"
 
@@ -14,6 +15,8 @@ using platform::FileStep;
 struct FileFaults {
   // Returns 0 to let the step run, or the errno value it fails with.
   platform::FileFaultHook before;
+  // True when the index's folder is to act as one on a file system that keeps no locks.
+  std::function<bool(const std::filesystem::path& index)> no_locks;
 };
 
 // The fault of `step` on `path`, or 0 without a hook.

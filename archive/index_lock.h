@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "archive/file_faults.h"
 #include "platform/unique_fd.h"
 
 namespace zn::archive {
@@ -19,20 +20,25 @@ class LockedIndex {
  public:
   // Opens `path` (read-only for a shared lock, read-write for an exclusive one) and waits for
   // the lock. error() is the errno of a failed open or lock, 0 when held.
-  LockedIndex(const std::filesystem::path& path, LockKind kind);
+  LockedIndex(const std::filesystem::path& path, LockKind kind, const FileFaults* faults = nullptr);
 
   int error() const { return error_; }
+  // The file is open but its file system keeps no locks (some network mounts): nothing keeps
+  // another program from writing at the same time.
+  bool unlocked() const { return unlocked_; }
   int fd() const { return fd_.get(); }
   std::uint64_t size() const { return size_; }
   mode_t mode() const { return mode_; }
 
  private:
-  int TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced);
+  int TryOnce(const std::filesystem::path& path, LockKind kind, const FileFaults* faults,
+              bool& replaced);
 
   platform::UniqueFd fd_;
   int error_ = 0;
   std::uint64_t size_ = 0;
   mode_t mode_ = 0644;
+  bool unlocked_ = false;
 };
 
 }  // namespace zn::archive
