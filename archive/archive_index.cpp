@@ -156,6 +156,7 @@ ArchiveOpen ArchiveIndex::OpenArchive(std::string_view path_text, std::string_vi
   const IndexFileOpen file = OpenIndexFile(open.full_path);
   open.result = file.result;
   open.last_record = static_cast<int>(file.record_count) - 1;
+  open.unlocked = file.unlocked;
   if (file.result == kIndexMissing) open.message = {std::string(kNotFoundLine), file.error_text};
   if (file.result == kIndexInvalid) {
     open.message = {std::string(kInvalidLine), std::string(kConsultLine)};
@@ -185,6 +186,7 @@ IndexFileOpen ArchiveIndex::OpenIndexFile(const std::filesystem::path& full_path
   path_ = full_path;
   layout_ = held.layout();
   result.result = 0;
+  result.unlocked = held.lock.unlocked();
   result.record_count = layout_.record_count;
   return result;
 }

@@ -36,12 +36,15 @@ struct ArchiveOpen {
   int last_record = -1;             // record count - 1
   // What the screens show on the two status lines for this result (empty for none).
   std::array<std::string, 2> message;
+  // The folder's file system keeps no locks: two programs saving at once can lose a record.
+  bool unlocked = false;
 };
 
 struct IndexFileOpen {
   int result = 1;  // 0 opened, 1 cannot open or header unreadable, 3 field layout wrong
   std::uint32_t record_count = 0;
   std::string error_text;  // the system's text after a failed open
+  bool unlocked = false;   // opened, on a file system that keeps no locks
 };
 
 struct IndexCreate {

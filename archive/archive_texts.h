@@ -38,6 +38,10 @@ inline constexpr std::string_view kCurrentFile = "Current File: ";
 inline constexpr std::string_view kFileAlreadyExists = "File already exists";
 inline constexpr std::string_view kCreationFailed = "Error occurred in creation";
 inline constexpr std::string_view kEmptyArchive = "Empty Archive File";
+// A folder on a file system without locks (some network shares) is used as it is, but the shop
+// must know that two PCs saving there at once can lose a record.
+inline constexpr std::string_view kNoLocksLine1 = "Folder Keeps No File Locks:";
+inline constexpr std::string_view kNoLocksLine2 = " Save From One PC At A Time.";
 inline constexpr std::string_view kInsufficientSpace = "Insufficient Disk Space:";
 inline constexpr std::string_view kNewPathOrDisk = "  Enter New Path OR Insert New Disk";
 inline constexpr std::string_view kDataFileNotSaved = "Archive Data File -NOT- Saved.";

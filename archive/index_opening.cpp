@@ -96,7 +96,10 @@ Attempt TryOpen(shell::RunState& rs, ArchiveIndex& index, std::string& path, Ope
     shell::Beep(rs);
     return Attempt::kEditAgain;
   }
-  return !saving || EnoughSpace(rs, path, hooks) ? Attempt::kOpened : Attempt::kEditAgain;
+  if (saving && !EnoughSpace(rs, path, hooks)) return Attempt::kEditAgain;
+  // Shown for its two seconds: the screen's own status message follows at once.
+  if (open.unlocked) ShowStatusText(rs, kNoLocksLine1, kNoLocksLine2, false, true);
+  return Attempt::kOpened;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 
 constexpr long long kShownUnitHz = 100;  // the fourth decimal of a MHz
 constexpr long long kNarrowStepHz = 6250;
+// Far above every band; an entry beyond it is no channel, and the sums below stay in range.
+constexpr double kLargestMhz = 100'000.0;
 
 bool HasFourDecimals(std::string_view text) {
   const std::size_t point = text.find('.');
@@ -26,7 +28,7 @@ std::optional<std::string> NarrowChannelText(std::string_view text) {
   const std::string_view trimmed = codeplug::TrimBlanks(text);
   if (!HasFourDecimals(trimmed)) return std::nullopt;
   const std::optional<double> mhz = codeplug::ReadNumber(trimmed);
-  if (!mhz || *mhz <= 0.0) return std::nullopt;
+  if (!mhz || !(*mhz > 0.0 && *mhz < kLargestMhz)) return std::nullopt;
   const long long hz = std::llround(*mhz * 10'000.0) * kShownUnitHz;
   for (const long long channel : {hz - kShownUnitHz / 2, hz + kShownUnitHz / 2}) {
     if (channel % kNarrowStepHz == 0) {

@@ -230,9 +230,7 @@ CellStyle CursesTerminal::Style() const {
 }
 
 void CursesTerminal::DefineExtraKeys() {
-  for (const auto& extra : ExtraKeySequences()) {
-    if (key_defined(extra.sequence) == 0) define_key(extra.sequence, extra.key_code);
-  }
+  DefineExtraKeySequences(family_);
 }
 
 // Many terminals ignore the blink attribute, so blinking is done here: in the off half of the
@@ -330,7 +328,10 @@ std::optional<BiosKey> CursesTerminal::ReadPending() {
   }
   for (;;) {
     wint_t code = 0;
-    const int kind = wget_wch(stdscr, &code);
+    // An invalid multibyte sequence gives ERR too, with the keys typed after it still queued in
+    // curses, where no poll of the terminal would see them: only a second ERR means none waits.
+    int kind = wget_wch(stdscr, &code);
+    if (kind == ERR) kind = wget_wch(stdscr, &code);
     if (kind == ERR) return std::nullopt;
     const bool is_key_code = kind == KEY_CODE_YES;
     if (is_key_code && code == KEY_RESIZE) {

@@ -27,6 +27,8 @@ using FileFaultHook = std::function<int(FileStep step, const std::filesystem::pa
 struct FileFaults {
   // Returns 0 to let the step run, or the errno value it fails with.
   FileFaultHook before;
+  // True when a shared file is to act as one on a file system that keeps no locks.
+  std::function<bool(const std::filesystem::path& file)> no_locks;
 };
 
 // The fault of `step` on `path`, or 0 without a hook.

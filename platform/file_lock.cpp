@@ -12,8 +12,9 @@ namespace {
 
 // Locks the whole file, waiting for it. Open-file-description locks belong to this descriptor
 // alone; where the system lacks them, the classic process locks do the same job here. A file
-// system that keeps no locks at all (some network mounts) is used unlocked rather than not at all.
-int LockWhole(int fd, LockKind kind) {
+// system that keeps no locks at all (some network mounts) is used unlocked rather than not at all,
+// and `unlocked` says so.
+int LockWhole(int fd, LockKind kind, bool& unlocked) {
   struct flock lock {};
   lock.l_type = kind == LockKind::kShared ? F_RDLCK : F_WRLCK;
   lock.l_whence = SEEK_SET;
@@ -22,7 +23,11 @@ int LockWhole(int fd, LockKind kind) {
     do {
       result = ::fcntl(fd, command, &lock);
     } while (result != 0 && errno == EINTR);
-    if (result == 0 || errno == ENOLCK || errno == EOPNOTSUPP) return 0;
+    if (result == 0) return 0;
+    if (errno == ENOLCK || errno == EOPNOTSUPP) {
+      unlocked = true;
+      return 0;
+    }
     if (errno != EINVAL) return errno;
   }
   return EINVAL;
@@ -35,15 +40,17 @@ LockedFile::LockedFile(const std::filesystem::path& path, LockKind kind, const F
   bool replaced = true;
   while (replaced) {
     replaced = false;
-    error_ = TryOnce(path, kind, replaced);
+    error_ = TryOnce(path, kind, faults, replaced);
   }
 }
 
-int LockedFile::TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced) {
+int LockedFile::TryOnce(const std::filesystem::path& path, LockKind kind, const FileFaults* faults,
+                        bool& replaced) {
   OpenedFile opened = OpenRegularFile(path, kind == LockKind::kExclusive);
   if (opened.error != 0) return opened.error;
   fd_ = std::move(opened.fd);
-  if (const int error = LockWhole(fd_.get(), kind)) {
+  unlocked_ = faults != nullptr && faults->no_locks && faults->no_locks(path);
+  if (const int error = unlocked_ ? 0 : LockWhole(fd_.get(), kind, unlocked_)) {
     fd_.Reset();
     return error;
   }

@@ -25,6 +25,9 @@ class LockedFile {
   LockedFile(const std::filesystem::path& path, LockKind kind, const FileFaults* faults = nullptr);
 
   int error() const { return error_; }
+  // The file is open but its file system keeps no locks (some network mounts): nothing keeps
+  // another program from writing at the same time.
+  bool unlocked() const { return unlocked_; }
   int fd() const { return fd_.get(); }
   std::uint64_t size() const { return size_; }
   mode_t mode() const { return mode_; }
@@ -32,12 +35,14 @@ class LockedFile {
   int ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
 
  private:
-  int TryOnce(const std::filesystem::path& path, LockKind kind, bool& replaced);
+  int TryOnce(const std::filesystem::path& path, LockKind kind, const FileFaults* faults,
+              bool& replaced);
 
   UniqueFd fd_;
   int error_ = 0;
   std::uint64_t size_ = 0;
   mode_t mode_ = 0644;
+  bool unlocked_ = false;
 };
 
 }  // namespace zn::platform

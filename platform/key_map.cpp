@@ -140,4 +140,13 @@ std::span<const ExtraSequence> ExtraKeySequences() {
   return kExtraSequences;
 }
 
+void DefineExtraKeySequences(TerminalFamily family) {
+  for (const auto& extra : kExtraSequences) {
+    const int bound = key_defined(extra.sequence);
+    if (bound > 0 && MapCursesKey(bound, true, family)) continue;
+    // A prefix of a longer binding (-1) stays as it is: redefining it would shadow that one.
+    if (bound >= 0) define_key(extra.sequence, extra.key_code);
+  }
+}
+
 }  // namespace zn::platform

@@ -29,5 +29,10 @@ struct ExtraSequence {
 int ShiftedFunctionCode(int n);
 // Sequences to define_key when terminfo leaves them out.
 std::span<const ExtraSequence> ExtraKeySequences();
+// Defines them in the current curses screen. A sequence terminfo already binds keeps its meaning
+// when the map turns it into a key; one bound to a code the map does not know (an extended
+// capability such as the Linux console's kcbt2 for Esc [ Z) would be dropped, so it is bound to
+// the key the table gives instead.
+void DefineExtraKeySequences(TerminalFamily family);
 
 }  // namespace zn::platform

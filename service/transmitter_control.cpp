@@ -4,6 +4,7 @@
 #include "service/test_point.h"
 #include "shell/line_edit.h"
 #include "shell/message_box.h"
+#include "transfer/bus_error_display.h"
 #include "transfer/transmitter.h"
 
 namespace zn::service {
@@ -29,10 +30,10 @@ TransmitterControl::~TransmitterControl() {
   shell::DisarmEditTimeout(rs_);
 }
 
-bool TransmitterControl::SetRadio(bool wanted) {
+bool TransmitterControl::SetRadio(bool wanted, bool* pressed) {
   return transfer::SetTransmitter(rs_, radio_.bus, wanted, row_,
-                                  TestFrequencyText(radio_.range_code, point_)) ==
-         link::BusStatus::kOk;
+                                  TestFrequencyText(radio_.range_code, point_),
+                                  pressed) == link::BusStatus::kOk;
 }
 
 bool TransmitterControl::ShowOff() {
@@ -45,7 +46,11 @@ void TransmitterControl::Redraw() {
 }
 
 bool TransmitterControl::Key() {
-  if (!SetRadio(true)) return false;
+  bool pressed = false;
+  if (!SetRadio(true, &pressed)) {
+    if (pressed) UndoFailedKeying();
+    return false;
+  }
   keyed_ = true;
   shell::ArmEditTimeout(rs_, kKeyUpLimit);
   return true;
@@ -60,6 +65,21 @@ bool TransmitterControl::Dekey() {
   }
   if (after_ == AfterDekey::kEnterServiceMode) radio_.bus.EnterServiceMode();
   return true;
+}
+
+// The radio may have keyed before the exchange failed: until a de-key says it is not, it is shown
+// as keyed, the key-up limit runs and every way out de-keys it. The user still sees why the
+// keying failed.
+void TransmitterControl::UndoFailedKeying() {
+  const link::BusStatus failure = radio_.bus.status();
+  keyed_ = true;
+  Redraw();
+  if (Dekey()) {
+    transfer::ShowBusError(rs_, failure);
+  } else {
+    shell::ArmEditTimeout(rs_, kKeyUpLimit);
+  }
+  radio_.bus.set_status(failure);
 }
 
 void TransmitterControl::Toggle() {

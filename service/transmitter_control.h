@@ -37,7 +37,9 @@ class TransmitterControl {
   // The test point the indicator names from now on (a calibration moves from point to point).
   void set_point(int point) { point_ = point; }
   int point() const { return point_; }
-  // Keys the radio; a bus failure leaves it de-keyed. True when keyed.
+  // Keys the radio. True when keyed. A bus failure after a PTT press went out may have left the
+  // radio transmitting: it is shown as keyed and de-keyed at once, and stays shown as keyed (with
+  // the key-up limit running) while that fails too.
   bool Key();
   // De-keys (and re-enters service mode unless told not to). True when the radio is de-keyed.
   bool Dekey();
@@ -51,7 +53,8 @@ class TransmitterControl {
   bool MayLeaveForHelpOrPrint();
 
  private:
-  bool SetRadio(bool wanted);
+  bool SetRadio(bool wanted, bool* pressed = nullptr);
+  void UndoFailedKeying();
 
   shell::RunState& rs_;
   ServiceRadio& radio_;

@@ -37,7 +37,9 @@ void Draw(RunState& rs, const EditState& e, int column, int row) {
   tty.SetCursorVisible(false, rs.display.Monochrome());
   SetKeyBarColours(rs);
   tty.GotoXY(column, row);
-  tty.WriteText(e.text);
+  // Clipped, not wrapped: a field that ends at the window's last column of its last row would
+  // otherwise scroll the whole window up.
+  tty.WriteClipped(e.text);
   tty.GotoXY(column + e.p - 1, row);
   SetNormalColours(rs);
   tty.SetCursorVisible(e.typing, rs.display.Monochrome());

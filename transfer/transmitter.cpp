@@ -26,8 +26,9 @@ std::optional<bool> ReadKeyed(link::BusLink& link) {
 }
 
 // Presses PTT until the radio's state is `wanted`, at most twice; kOk when it is.
-link::BusStatus Toggle(shell::RunState& rs, link::BusLink& link, bool wanted) {
+link::BusStatus Toggle(shell::RunState& rs, link::BusLink& link, bool wanted, bool& pressed) {
   for (int press = 0; press < 2; ++press) {
+    pressed = true;
     if (link.PressPtt() != link::BusStatus::kOk) {
       ShowBusError(rs, link.status());
       return link.status();
@@ -69,11 +70,16 @@ void DrawTransmitterIndicator(shell::RunState& rs, bool keyed, int row,
 }
 
 link::BusStatus SetTransmitter(shell::RunState& rs, link::BusLink& link, bool wanted, int row,
-                               std::string_view frequency_text) {
+                               std::string_view frequency_text, bool* pressed) {
+  bool any_press = false;
+  if (pressed != nullptr) *pressed = false;
   link.settings().idle = link::kServiceIdle;
   const auto keyed = ReadKeyed(link);
   if (!keyed) return link.status();
-  if (*keyed != wanted && Toggle(rs, link, wanted) != link::BusStatus::kOk) return link.status();
+  if (*keyed != wanted && Toggle(rs, link, wanted, any_press) != link::BusStatus::kOk) {
+    if (pressed != nullptr) *pressed = any_press;
+    return link.status();
+  }
   DrawTransmitterIndicator(rs, wanted, row, frequency_text);
   return link::BusStatus::kOk;
 }

@@ -14,9 +14,11 @@ namespace zn::transfer {
 // service screens write it ("148.1450 MHz"). The transmitter state is read first, PTT is pressed
 // only when it differs, and read again afterwards: a PTT press repeated by the bus retries
 // toggles twice, so a state that still differs gets one more press. A bus failure is shown and
-// nothing is drawn; a transmitter that will not follow gives kUndefinedReply.
+// nothing is drawn; a transmitter that will not follow gives kUndefinedReply. `pressed`, when
+// given, is set when a PTT press went out: after a failure that came later, the radio may be
+// transmitting.
 link::BusStatus SetTransmitter(shell::RunState& rs, link::BusLink& link, bool wanted, int row,
-                               std::string_view frequency_text);
+                               std::string_view frequency_text, bool* pressed = nullptr);
 
 // The indicator alone, as SetTransmitter draws it for `keyed`, for a screen drawn again.
 void DrawTransmitterIndicator(shell::RunState& rs, bool keyed, int row,

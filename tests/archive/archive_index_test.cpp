@@ -339,6 +339,22 @@ TEST_F(ArchiveIndexTest, AFailedWriteKeepsTheOldIndex) {
   }
 }
 
+// A folder whose file system keeps no locks is still used, and the opening says it is unlocked;
+// a local folder keeps its locks.
+TEST_F(ArchiveIndexTest, AnIndexOnAFileSystemWithoutLocksOpensUnlocked) {
+  CreateWithRadios(2);
+  EXPECT_FALSE(ArchiveIndex().OpenArchive(Folder()).unlocked);
+  FileFaults faults;
+  faults.no_locks = [](const std::filesystem::path&) { return true; };
+  ArchiveIndex unlocked(&faults);
+  const ArchiveOpen open = unlocked.OpenArchive(Folder());
+  EXPECT_EQ(open.result, kArchiveOpened);
+  EXPECT_TRUE(open.unlocked);
+  ArchiveIndexEntry e = SampleEntry("776NEW0001");
+  EXPECT_EQ(unlocked.AppendIndexRecord(e, 'A'), 0);
+  EXPECT_EQ(unlocked.last_record(), 2);
+}
+
 TEST_F(ArchiveIndexTest, ARewriteKeepsTheFilePermissions) {
   CreateWithRadios(1);
   std::filesystem::permissions(IndexPath(), std::filesystem::perms(0664));

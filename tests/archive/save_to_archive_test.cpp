@@ -131,6 +131,30 @@ TEST_F(SaveToArchiveTest, OnADiskettteNoBackupIsOffered) {
   EXPECT_EQ(keys.remaining(), 0u);
 }
 
+// Where the folder's file system keeps no locks the save still works, and the status lines say
+// once, for two seconds as the folder is opened, that two PCs must not save there at once.
+TEST_F(SaveToArchiveTest, AFolderWithoutLocksIsToldWhenItIsOpened) {
+  MakeArchive(archive, 0);
+  FileFaults faults;
+  faults.no_locks = [](const std::filesystem::path&) { return true; };
+  hooks.faults = &faults;
+  keys.Press(F(8));
+  Save();
+  EXPECT_EQ(Records(archive).size(), 1u);
+  int told = 0;
+  for (const std::string& shown : display.statuses) {
+    told += shown == "Folder Keeps No File Locks:| Save From One PC At A Time." ? 1 : 0;
+  }
+  EXPECT_EQ(told, 1);
+}
+
+TEST_F(SaveToArchiveTest, ALocalFolderSaysNothingOfLocks) {
+  MakeArchive(archive, 0);
+  keys.Press(F(8));
+  Save();
+  EXPECT_FALSE(SawStatus("Folder Keeps No File Locks:", " Save From One PC At A Time."));
+}
+
 TEST_F(SaveToArchiveTest, NoCodeplugInMemoryShowsBox12) {
   rs.codeplug_state = shell::NoCodeplug;
   keys.Then([&] { EXPECT_NE(Screen().find("Msg 12 line 1"), std::string::npos); }).Press(F(2));

@@ -46,6 +46,10 @@ TEST(FrequencyEntryTest, OnlyAFourDecimalEntryNextToANarrowChannelIsRounded) {
       {"470.0062", false, 0.0f},  // the channel lies beyond the range's upper end
       {"449.9937", false, 0.0f},  // and below its lower end
       {"451.65", true, 451650.0f},
+      // Numbers no radio tunes to, as a channel file can hold them, are refused whole.
+      {"16666666666666666666666670.0062", false, 0.0f},
+      {"99999999999999999999.9999", false, 0.0f},
+      {"-451.6562", false, 0.0f},
   };
   for (const auto& c : cases) {
     const codeplug::FrequencyEntry entry = EnterShownFrequency(c.text, Direction::kReceive, 8);

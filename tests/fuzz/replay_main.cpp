@@ -2,6 +2,7 @@
 // fixed-seed run of byte mutations of them, so the sanitizer build checks the parser each time.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,17 +50,28 @@ void Mutate(std::vector<std::uint8_t>& data, std::mt19937& rng) {
   }
 }
 
+// With ZN_REPLAY_LAST set, each input is written to that file before it runs, so the one that
+// failed is there to become a seed.
+void Run(const std::vector<std::uint8_t>& input) {
+  if (const char* last = std::getenv("ZN_REPLAY_LAST")) {
+    std::ofstream(last, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(input.data()),
+               static_cast<std::streamsize>(input.size()));
+  }
+  LLVMFuzzerTestOneInput(input.data(), input.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto corpus = LoadCorpus(argc > 1 ? argv[1] : ".");
-  for (const auto& input : corpus) LLVMFuzzerTestOneInput(input.data(), input.size());
+  for (const auto& input : corpus) Run(input);
   std::mt19937 rng(410);
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5000;
   for (int i = 0; i < runs; ++i) {
     auto input = corpus[static_cast<std::size_t>(i) % corpus.size()];
     Mutate(input, rng);
-    LLVMFuzzerTestOneInput(input.data(), input.size());
+    Run(input);
   }
   std::cout << corpus.size() << " seeds and " << runs << " mutations ran clean\n";
   return 0;

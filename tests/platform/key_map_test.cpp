@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -73,6 +74,31 @@ TEST(KeyMapTest, ExtraSequencesAreEscapeSequencesWithoutDuplicates) {
     EXPECT_TRUE(seen.insert(seq).second) << "duplicate " << seq.substr(1);
   }
   EXPECT_TRUE(seen.count("\033[1;2P"));  // Shift-F1 as screen-256color passes it through
+}
+
+// Under each terminal type, every extra sequence reads as a key once they are defined: one that
+// terminfo binds to a code of its own (the Linux console's kcbt2 for Esc [ Z) is taken over.
+TEST(KeyMapTest, EveryExtraSequenceReadsAsAKeyOnEveryTerminal) {
+  for (const char* term : {"xterm-256color", "linux", "screen", "vt100"}) {
+    std::FILE* in = std::fopen("/dev/null", "r");
+    std::FILE* out = std::fopen("/dev/null", "w");
+    SCREEN* screen = newterm(term, out, in);
+    ASSERT_NE(screen, nullptr) << term;
+    set_term(screen);
+    keypad(stdscr, TRUE);  // as the terminal does: terminfo's keys are bound from here on
+    const TerminalFamily family = FamilyOfTerm(term);
+    DefineExtraKeySequences(family);
+    for (const auto& extra : ExtraKeySequences()) {
+      const int bound = key_defined(extra.sequence);
+      EXPECT_TRUE(MapCursesKey(bound, true, family).has_value())
+          << term << " " << (extra.sequence + 1) << " gives code " << bound;
+    }
+    EXPECT_EQ(MapCursesKey(key_defined("\033[Z"), true, family), kKeyShiftTab) << term;
+    endwin();
+    delscreen(screen);
+    std::fclose(in);
+    std::fclose(out);
+  }
 }
 
 TEST(Cp437Test, BoxCharactersAndRoundTrip) {

@@ -67,6 +67,35 @@ TEST_F(TransmitterControlTest, AFailedKeyingStaysDekeyedWithNoDeadline) {
   EXPECT_FALSE(rs.edit_deadline.has_value());
 }
 
+// The press went out and keyed the radio, then the radio fell silent: the screen shows it keyed,
+// with the key-up limit running, until a de-key gets through.
+TEST_F(TransmitterControlTest, AKeyingThatFailsAfterItsPressShowsKeyedUntilDekeyed) {
+  TransmitterControl tx(rs, service_radio, 14, 7);
+  line->Inject({.kind = sim::FaultKind::kSilentAfter, .count = 2}, clock.Now());
+  EXPECT_FALSE(tx.Key());
+  EXPECT_TRUE(radio->keyed());
+  EXPECT_TRUE(tx.keyed());
+  EXPECT_NE(BodyRow(14).find("TRANSMITTER ON"), std::string::npos) << BodyRow(14);
+  EXPECT_TRUE(rs.edit_deadline.has_value());
+  line->ClearFaults();
+  EXPECT_TRUE(tx.Dekey());
+  EXPECT_FALSE(radio->keyed());
+  EXPECT_NE(BodyRow(14).find("TRANSMITTER OFF"), std::string::npos) << BodyRow(14);
+}
+
+// The press keyed the radio and its confirming read got no reply to any of its four attempts:
+// the radio is de-keyed at once, the screen stays at TRANSMITTER OFF and the failure is shown.
+TEST_F(TransmitterControlTest, AKeyingThatFailsAfterItsPressIsUndone) {
+  TransmitterControl tx(rs, service_radio, 14, 7);
+  line->Inject({.kind = sim::FaultKind::kNoReply, .index = 2, .count = 4}, clock.Now());
+  EXPECT_FALSE(tx.Key());
+  EXPECT_FALSE(radio->keyed());
+  EXPECT_FALSE(tx.keyed());
+  EXPECT_NE(BodyRow(14).find("TRANSMITTER OFF"), std::string::npos) << BodyRow(14);
+  EXPECT_NE(StatusLine(1), "") << "the failed keying is not shown";
+  EXPECT_FALSE(rs.edit_deadline.has_value());
+}
+
 TEST_F(TransmitterControlTest, TheKeyedGuardHoldsOnlyWhileKeyed) {
   TransmitterControl tx(rs, service_radio, 14, 7);
   EXPECT_TRUE(tx.MayLeaveForHelpOrPrint());

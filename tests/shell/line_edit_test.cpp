@@ -185,6 +185,17 @@ TEST_F(LineEditTest, DrawsBlackOnGreyWithTheCursorOnlyWhenTyping) {
   LineEdit(rs, "abcd", false, false, 4, 5, 3, key);
 }
 
+TEST_F(LineEditTest, AFieldEndingAtTheBodysLastCellDoesNotScrollTheBody) {
+  rs.tty.SelectWindow(BodyWindow);
+  rs.tty.GotoXY(1, 14);
+  rs.tty.WriteText("row fourteen");
+  keys.Press(CharKey('x')).Press(kEnter);
+  KeyCode key;
+  EXPECT_EQ(LineEdit(rs, "abc", false, true, 3, 76, 15, key), "xbc");
+  EXPECT_EQ(BodyRow(14), "row fourteen");
+  EXPECT_EQ(Row(21, 77, 79), "xbc");
+}
+
 TEST_F(LineEditTest, TypeAheadIsDropped) {
   keys.TypeAhead(CharKey('z')).Press(CharKey('a')).Press(kEnter);
   KeyCode key;
