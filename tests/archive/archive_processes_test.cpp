@@ -152,10 +152,16 @@ TEST(ArchiveProcessesTest, SavesAndDeletesKilledAtRandomPointsLeaveAConsistentAr
   }
 }
 
+// Every record of the index, page by page.
 IndexPage Records(const TempDir& dir) {
   ArchiveIndex index;
   index.OpenArchive(dir.path().string());
-  return index.ReadIndexPage(0);
+  IndexPage all;
+  for (int start = 0; start <= index.last_record(); start += 40) {
+    const IndexPage page = index.ReadIndexPage(start);
+    all.insert(all.end(), page.begin(), page.end());
+  }
+  return all;
 }
 
 // Every record of the index names a data file that is there.
@@ -261,6 +267,54 @@ TEST(ArchiveProcessesTest, ProgramsSavingAtOnceLoseNoRecord) {
     }
   }
   ExpectConsistent(dir, "after the programs ended");
+}
+
+// Two programs on one shared working archive and backup at once, each saving its own radios and
+// in between updating the backup from the working archive and restoring from it, as two PCs of a
+// shop would: no radio is lost from either folder, each is listed once, every record has its whole
+// data file.
+TEST(ArchiveProcessesTest, MaintenanceAndSavesAtOnceLoseNoRecordAndNoFile) {
+  TempDir working;
+  TempDir backup;
+  const std::string a = working.path().string();
+  const std::string b = backup.path().string();
+  ASSERT_EQ(ArchiveIndex().CreateIndexFile(working / "ZN410M.DBF").result, 0);
+  ASSERT_EQ(ArchiveIndex().CreateIndexFile(backup / "ZN410M.DBF").result, 0);
+  constexpr int kPrograms = 2;
+  constexpr int kEach = 30;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kPrograms; ++p) {
+    children.push_back(Spawn([&, p] {
+      std::mt19937 ops(77 + static_cast<unsigned>(p));
+      ArchiveIndex index;
+      const int open = index.OpenArchive(a).result;
+      if (open != kArchiveEmpty && open != kArchiveOpened) return false;
+      for (int i = 0; i < kEach; ++i) {
+        if (!Save(index, a, NumberedSerial(1000 * (p + 1) + i), i)) return false;
+        if (!CopyOne(a, b, ops())) return false;                // UPDATE
+        if (i % 3 == 0 && !CopyOne(b, a, ops())) return false;  // RESTORE
+      }
+      return true;
+    }));
+  }
+  for (pid_t child : children) {
+    const int status = WaitFor(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ExpectConsistent(working, "working, after the programs ended");
+  ExpectConsistent(backup, "backup, after the programs ended");
+  ExpectEveryRecordHasItsFile(working, "working");
+  ExpectEveryRecordHasItsFile(backup, "backup");
+  std::set<std::string> saved;
+  const IndexPage listed = Records(working);
+  for (const ArchiveIndexEntry& e : listed) saved.insert(e.serial);
+  EXPECT_EQ(listed.size(), static_cast<std::size_t>(kPrograms * kEach)) << "each radio once";
+  for (int p = 0; p < kPrograms; ++p) {
+    for (int i = 0; i < kEach; ++i) {
+      EXPECT_EQ(saved.count(NumberedSerial(1000 * (p + 1) + i)), 1u) << p << " " << i;
+    }
+  }
+  EXPECT_GT(Records(backup).size(), 0u);
 }
 
 }  // namespace
