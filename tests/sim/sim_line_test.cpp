@@ -115,8 +115,9 @@ TEST_F(SimLineTest, WithoutLatencyEachCharacterComesAsItEnds) {
 TEST_F(SimLineTest, TheLowLatencyAdapterDelaysAReplyByItsMillisecond) {
   line.SetTiming({kDefaultTurnaround, {kLowLatencyAdapter}});
   TimePoint t = t0;
-  for (std::uint8_t c :
-       link::EncodeFrame(link::kStartRequest, {link::kAccessRadio, 0, 0}, {}).chars()) {
+  // The frame is held here: a span of a temporary one would outlive it in the loop.
+  const link::Frame frame = link::EncodeFrame(link::kStartRequest, {link::kAccessRadio, 0, 0}, {});
+  for (std::uint8_t c : frame.chars()) {
     line.PcSends(t, c);
     t = *line.NextArrival();
     EXPECT_EQ(line.TakeArrival(t)->ch, c);
