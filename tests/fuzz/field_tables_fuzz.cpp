@@ -19,9 +19,13 @@
 #include "codeplug/raw_image.h"
 #include "editor/dtmf_fields.h"
 #include "editor/mode_fields.h"
+#include "editor/mode_utility_fields.h"
+#include "editor/mtq_fields.h"
 #include "editor/page_tone_fields.h"
 #include "editor/pulse_code_fields.h"
 #include "editor/radio_wide_fields.h"
+#include "editor/scan_list_fields.h"
+#include "editor/scan_options_fields.h"
 #include "editor/single_tone_fields.h"
 #include "shell/fields.h"
 
@@ -167,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input in(data, size);
   const std::uint8_t pick = in.Next();
   const int radio = (pick >> 4) % 3;
-  switch (pick % 6) {
+  switch (pick % 10) {
     case 0: {
       auto image = Codeplug(radio, SignallingType::kDtmf);
       editor::ModeContext c{*image};
@@ -201,6 +205,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       auto image = Codeplug(2, SignallingType::kSingleTone);
       editor::SingleToneContext c{.image = *image};
       EditRun(c, editor::SingleToneFieldTable(), in);
+      break;
+    }
+    case 6: {
+      auto image = Codeplug(radio, SignallingType::kNone);
+      editor::ScanOptionsContext c{*image};
+      EditRun(c, editor::ScanOptionsFieldTable(image->radio_wide.model_class), in);
+      break;
+    }
+    case 7: {
+      auto image = Codeplug(radio, SignallingType::kNone);
+      editor::ScanListContext c{.image = *image, .mode_count = image->personality.decoded_modes};
+      EditRun(c, editor::ScanListFieldTable(), in);
+      Require(c.mode >= 1 && c.mode <= c.mode_count);
+      break;
+    }
+    case 8: {
+      auto image = Codeplug(2, SignallingType::kNone);
+      editor::MtqContext c{*image};
+      editor::ShowMtqEntry(c);
+      EditRun(c, editor::MtqFieldTable(), in);
+      Require(c.entry >= 1 && c.entry <= c.entry_count);
+      break;
+    }
+    case 9: {
+      auto image = Codeplug(radio, SignallingType::kNone);
+      editor::ModeUtilityContext c{*image};
+      EditRun(c, editor::ModeUtilityFieldTable(), in);
       break;
     }
     default: {
