@@ -14,20 +14,19 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-BusTrace::BusTrace(std::FILE* file, const platform::Clock& clock)
-    : file_(file), clock_(clock), opened_(clock.Now()) {
+BusTrace::BusTrace(std::unique_ptr<platform::TextLog> log, const platform::Clock& clock)
+    : log_(std::move(log)), clock_(clock), opened_(clock.Now()) {
   const platform::WallTime w = clock.LocalTime();
-  std::fprintf(file, "# zn410 bus trace opened %04d-%02d-%02d %02d:%02d:%02d\n", w.year, w.month,
-               w.day, w.hour, w.minute, w.second);
-  std::fflush(file);
+  log_->Printf("# zn410 bus trace opened %04d-%02d-%02d %02d:%02d:%02d\n", w.year, w.month, w.day,
+               w.hour, w.minute, w.second);
+  log_->Flush();
 }
 
 std::unique_ptr<BusTrace> BusTrace::Open(const std::filesystem::path& path,
                                          const platform::Clock& clock) {
-  // "e": close-on-exec, so a printer command started later does not inherit the trace.
-  std::FILE* file = std::fopen(path.c_str(), "ae");
-  if (file == nullptr) return nullptr;
-  return std::unique_ptr<BusTrace>(new BusTrace(file, clock));
+  std::unique_ptr<platform::TextLog> log = platform::TextLog::OpenForAppend(path);
+  if (!log) return nullptr;
+  return std::unique_ptr<BusTrace>(new BusTrace(std::move(log), clock));
 }
 
 std::unique_ptr<BusTrace> BusTrace::FromEnvironment(
@@ -43,48 +42,48 @@ std::unique_ptr<BusTrace> BusTrace::FromEnvironment(
 void BusTrace::Stamp() {
   const auto us =
       std::chrono::duration_cast<std::chrono::microseconds>(clock_.Now() - opened_).count();
-  std::fprintf(file_.get(), "%6lld.%06lld ", static_cast<long long>(us / 1000000),
+  log_->Printf("%6lld.%06lld ", static_cast<long long>(us / 1000000),
                static_cast<long long>(us % 1000000));
 }
 
 void BusTrace::Sent(std::uint8_t ch) {
   Stamp();
-  std::fprintf(file_.get(), "TX %02X %c\n", ch, ch >= 0x20 && ch < 0x7F ? ch : '.');
+  log_->Printf("TX %02X %c\n", ch, ch >= 0x20 && ch < 0x7F ? ch : '.');
 }
 
 void BusTrace::Received(const platform::RxChar& rx) {
   Stamp();
-  std::fprintf(file_.get(), "RX %02X %c%s%s%s\n", rx.ch,
-               rx.ch >= 0x20 && rx.ch < 0x7F ? rx.ch : '.', rx.parity_error ? " parity-error" : "",
-               rx.framing_error ? " framing-error" : "", rx.overrun ? " overrun" : "");
+  log_->Printf("RX %02X %c%s%s%s\n", rx.ch, rx.ch >= 0x20 && rx.ch < 0x7F ? rx.ch : '.',
+               rx.parity_error ? " parity-error" : "", rx.framing_error ? " framing-error" : "",
+               rx.overrun ? " overrun" : "");
 }
 
 void BusTrace::LineSet(unsigned rate, bool ok) {
   Stamp();
-  std::fprintf(file_.get(), "LINE %u bit/s 7E1%s\n", rate, ok ? "" : " FAILED");
+  log_->Printf("LINE %u bit/s 7E1%s\n", rate, ok ? "" : " FAILED");
 }
 
 void BusTrace::Request(const PacketHeader& header, std::size_t data_bytes) {
   Stamp();
-  std::fprintf(file_.get(), "REQUEST command %04X length %u address %04X, %zu data bytes\n",
-               header.command_word, header.length, header.address, data_bytes);
+  log_->Printf("REQUEST command %04X length %u address %04X, %zu data bytes\n", header.command_word,
+               header.length, header.address, data_bytes);
 }
 
 void BusTrace::Attempt(int attempt, BusStatus status) {
   Stamp();
-  std::fprintf(file_.get(), "ATTEMPT %d status %d\n", attempt, StatusNumber(status));
+  log_->Printf("ATTEMPT %d status %d\n", attempt, StatusNumber(status));
 }
 
 void BusTrace::Result(std::string_view what, BusStatus status) {
   Stamp();
-  std::fprintf(file_.get(), "STATUS %d %.*s\n", StatusNumber(status), static_cast<int>(what.size()),
+  log_->Printf("STATUS %d %.*s\n", StatusNumber(status), static_cast<int>(what.size()),
                what.data());
-  std::fflush(file_.get());
+  log_->Flush();
 }
 
 void BusTrace::Note(std::string_view text) {
   Stamp();
-  std::fprintf(file_.get(), "NOTE %.*s\n", static_cast<int>(text.size()), text.data());
+  log_->Printf("NOTE %.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 bool TracedDevice::SetLine(unsigned rate) {

@@ -17,6 +17,7 @@
 #include "link/frame/bus_frame.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
+#include "platform/text_log.h"
 
 namespace zn::link {
 
@@ -40,14 +41,11 @@ class BusTrace {
   void Note(std::string_view text);
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-  BusTrace(std::FILE* file, const platform::Clock& clock);
+  BusTrace(std::unique_ptr<platform::TextLog> log, const platform::Clock& clock);
   // Seconds since the trace was opened, with microseconds.
   void Stamp();
 
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::unique_ptr<platform::TextLog> log_;
   const platform::Clock& clock_;
   platform::TimePoint opened_;
 };

@@ -1,6 +1,5 @@
 #include "shell/data_folders.h"
 
-#include <unistd.h>
 
 #include <system_error>
 
