@@ -89,7 +89,7 @@ TEST_F(RadiosimTest, ProgrammingReachesTheDumpOnSignalAndAtTheEnd) {
   auto sim = Start({"--blank", "--dump", dump.string(), "--link", link_path.string()});
   ASSERT_TRUE(sim);
   EXPECT_TRUE(std::filesystem::is_symlink(link_path));
-  EXPECT_EQ(std::filesystem::read_symlink(link_path), sim->device());
+  EXPECT_EQ(std::filesystem::read_symlink(link_path), sim->first_line());
   ASSERT_TRUE(OpenPort(link_path.string()));
 
   ASSERT_EQ(bus->OpenConnection(), link::BusStatus::kOk);
@@ -115,7 +115,7 @@ TEST_F(RadiosimTest, AnImageIsWhatTheRadioHolds) {
   ASSERT_EQ(platform::FileIo().WriteWhole(dir / "radio.img", image), 0);
   auto sim = Start({"--image", (dir / "radio.img").string()});
   ASSERT_TRUE(sim);
-  ASSERT_TRUE(OpenPort(sim->device()));
+  ASSERT_TRUE(OpenPort(sim->first_line()));
   const auto model = bus->ReadRadioModel();
   ASSERT_TRUE(model) << link::StatusNumber(bus->status());
   EXPECT_EQ(*model, "V58QRN5PB1_W");
@@ -137,7 +137,7 @@ TEST_F(RadiosimTest, TheBenchReadingFollowsTheTransmitter) {
   const auto bench = dir / "bench.txt";
   auto sim = Start({"--blank", "--bench", bench.string()});
   ASSERT_TRUE(sim);
-  ASSERT_TRUE(OpenPort(sim->device()));
+  ASSERT_TRUE(OpenPort(sim->first_line()));
   bus->NormalSpeed();
   ASSERT_EQ(bus->EnterServiceMode(), link::BusStatus::kOk);
   ASSERT_EQ(bus->PressPtt(), link::BusStatus::kOk);
@@ -156,7 +156,7 @@ class RecoveryCounter final : public link::LinkHost {
 TEST_F(RadiosimTest, ToldFaultsReachTheProgram) {
   auto sim = Start({"--blank", "--fault", "nak,count=4"});
   ASSERT_TRUE(sim);
-  ASSERT_TRUE(OpenPort(sim->device()));
+  ASSERT_TRUE(OpenPort(sim->first_line()));
   RecoveryCounter counter;
   link::BusLink counted(*port, clock, counter);
   counted.NormalSpeed();

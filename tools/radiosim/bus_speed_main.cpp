@@ -215,7 +215,7 @@ Result RunCase(const std::string& radiosim, const std::filesystem::path& dir, co
   }
   zn::platform::SystemClock clock;
   zn::link::SerialPortSettings settings;
-  const std::string device = sim->device();
+  const std::string device = sim->first_line();
   settings.lookup = [device](std::string_view name) -> std::optional<std::string> {
     if (name == "ZN410_COM1") return device;
     return std::nullopt;

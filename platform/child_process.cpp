@@ -1,4 +1,4 @@
-#include "tools/radiosim/radiosim_process.h"
+#include "platform/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace zn::radiosim {
+namespace zn::platform {
 namespace {
 
 // The first line `fd` gives, within `timeout`.
@@ -38,17 +38,17 @@ std::optional<std::string> ReadLine(int fd, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-std::optional<RadiosimProcess> RadiosimProcess::Start(const std::string& program,
-                                                      const std::vector<std::string>& args,
-                                                      std::chrono::milliseconds timeout,
-                                                      std::string& error) {
+std::optional<ChildProcess> ChildProcess::Start(const std::string& program,
+                                                const std::vector<std::string>& args,
+                                                std::chrono::milliseconds timeout,
+                                                std::string& error) {
   int pipe_fds[2];
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) {
     error = std::strerror(errno);
     return std::nullopt;
   }
-  platform::UniqueFd read_end(pipe_fds[0]);
-  platform::UniqueFd write_end(pipe_fds[1]);
+  UniqueFd read_end(pipe_fds[0]);
+  UniqueFd write_end(pipe_fds[1]);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO);
@@ -64,28 +64,28 @@ std::optional<RadiosimProcess> RadiosimProcess::Start(const std::string& program
     error = program + ": " + std::strerror(rc);
     return std::nullopt;
   }
-  RadiosimProcess process(pid, {});
+  ChildProcess process(pid, {});
   const auto path = ReadLine(read_end.get(), timeout);
   if (!path) {
-    error = program + " printed no device path";
+    error = program + " printed nothing";
     return std::nullopt;  // the destructor ends it
   }
-  process.device_ = *path;
+  process.first_line_ = *path;
   return process;
 }
 
-RadiosimProcess::RadiosimProcess(RadiosimProcess&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)), device_(std::move(other.device_)) {}
+ChildProcess::ChildProcess(ChildProcess&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)), first_line_(std::move(other.first_line_)) {}
 
-RadiosimProcess::~RadiosimProcess() {
+ChildProcess::~ChildProcess() {
   if (pid_ > 0) Stop();
 }
 
-bool RadiosimProcess::Signal(int sig) const {
+bool ChildProcess::Signal(int sig) const {
   return pid_ > 0 && ::kill(pid_, sig) == 0;
 }
 
-int RadiosimProcess::Stop() {
+int ChildProcess::Stop() {
   if (pid_ <= 0) return -1;
   ::kill(pid_, SIGTERM);
   int status = 0;
@@ -95,4 +95,4 @@ int RadiosimProcess::Stop() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace zn::radiosim
+}  // namespace zn::platform
