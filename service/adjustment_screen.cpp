@@ -1,4 +1,5 @@
 #include "service/adjustment_screen.h"
+#include "service/keyed_screen_keys.h"
 
 #include <array>
 #include <charconv>
@@ -86,41 +87,25 @@ shell::KeyDone KeyUpTimedOut(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone Help(Screen& s) {
-  AdjustmentSession& session = s.ctx().session;
-  if (session.transmitter().MayLeaveForHelpOrPrint()) {
-    shell::HelpScreen(s.rs(), session.rules().help_topic, kSet);
-  }
-  return shell::KeyDone::kStay;
-}
-
-shell::KeyDone Print(Screen& s) {
-  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
-    shell::ScreenPrint(s.rs(), true, true, true, kSet);
-  }
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
   s.ctx().session.Program();
   shell::LeaveMenu(s.rs());
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone Leave(Screen& s) {
-  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
-  return shell::KeyDone::kStay;
+int TopicOf(const AdjustmentContext& c) {
+  return c.session.rules().help_topic;
 }
 
 constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
     {shell::KeyF6, TogglePtt},
     {shell::KeyTimeout, KeyUpTimedOut},
-    {shell::KeyF1, Help},
-    {shell::KeyShiftF1, Help},
-    {shell::KeyF5, Print},
+    {shell::KeyF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
+    {shell::KeyShiftF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
+    {shell::KeyF5, KeyedPrint<AdjustmentContext, kSet>},
     {shell::KeyF8, ProgramValue},
-    {shell::KeyF10, Leave},
-    {shell::KeyEsc, Leave},
+    {shell::KeyF10, LeaveWhenAllowed<AdjustmentContext>},
+    {shell::KeyEsc, LeaveWhenAllowed<AdjustmentContext>},
 }};
 
 shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {

@@ -1,4 +1,5 @@
 #include "service/calibration_screen.h"
+#include "service/keyed_screen_keys.h"
 
 #include <array>
 #include <charconv>
@@ -186,12 +187,6 @@ shell::KeyDone PreviousPoint(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone BeepOnly(Screen& s) {
-  shell::Beep(s.rs());
-  shell::ClearStatus(s.rs());
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone TogglePtt(Screen& s) {
   s.ctx().session.ToggleTransmitter();
   return shell::KeyDone::kStay;
@@ -202,44 +197,28 @@ shell::KeyDone KeyUpTimedOut(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone Help(Screen& s) {
-  CalibrationSession& session = s.ctx().session;
-  if (session.transmitter().MayLeaveForHelpOrPrint()) {
-    shell::HelpScreen(s.rs(), IsPower(s.ctx()) ? kPowerTopic : kDeviationTopic, kSet);
-  }
-  return shell::KeyDone::kStay;
-}
-
-shell::KeyDone Print(Screen& s) {
-  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
-    shell::ScreenPrint(s.rs(), true, true, true, kSet);
-  }
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
   if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone Leave(Screen& s) {
-  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
-  return shell::KeyDone::kStay;
+int TopicOf(const CalibrationContext& c) {
+  return IsPower(c) ? kPowerTopic : kDeviationTopic;
 }
 
 constexpr std::array<shell::ScreenKeyRow<CalibrationContext>, 12> kKeys = {{
     {shell::KeyEnter, NextPoint},
     {shell::KeyTab, NextPoint},
     {shell::KeyShiftTab, PreviousPoint},
-    {shell::KeyHome, BeepOnly},
+    {shell::KeyHome, BeepOnly<CalibrationContext>},
     {shell::KeyF6, TogglePtt},
     {shell::KeyTimeout, KeyUpTimedOut},
-    {shell::KeyF1, Help},
-    {shell::KeyShiftF1, Help},
-    {shell::KeyF5, Print},
+    {shell::KeyF1, KeyedHelp<CalibrationContext, kSet, TopicOf>},
+    {shell::KeyShiftF1, KeyedHelp<CalibrationContext, kSet, TopicOf>},
+    {shell::KeyF5, KeyedPrint<CalibrationContext, kSet>},
     {shell::KeyF8, ProgramValue},
-    {shell::KeyF10, Leave},
-    {shell::KeyEsc, Leave},
+    {shell::KeyF10, LeaveWhenAllowed<CalibrationContext>},
+    {shell::KeyEsc, LeaveWhenAllowed<CalibrationContext>},
 }};
 
 bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, int caller_set,

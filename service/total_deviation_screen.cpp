@@ -1,4 +1,5 @@
 #include "service/total_deviation_screen.h"
+#include "service/keyed_screen_keys.h"
 
 #include <array>
 #include <cstdio>
@@ -198,12 +199,6 @@ shell::Checked CheckValue(ToneContext& c, std::string_view text) {
   return shell::Accepted(ValueText(v));
 }
 
-shell::KeyDone BeepOnly(Screen& s) {
-  shell::Beep(s.rs());
-  shell::ClearStatus(s.rs());
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone TogglePtt(Screen& s) {
   s.ctx().session.Toggle();
   return shell::KeyDone::kStay;
@@ -214,45 +209,29 @@ shell::KeyDone KeyUpTimedOut(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone Help(Screen& s) {
-  ToneSession& session = s.ctx().session;
-  if (session.transmitter().MayLeaveForHelpOrPrint()) {
-    shell::HelpScreen(s.rs(), RulesOf(session.kind()).help_topic, kSet);
-  }
-  return shell::KeyDone::kStay;
-}
-
-shell::KeyDone Print(Screen& s) {
-  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
-    shell::ScreenPrint(s.rs(), true, true, true, kSet);
-  }
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
   s.ctx().session.Program();
   shell::LeaveMenu(s.rs());
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone Leave(Screen& s) {
-  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
-  return shell::KeyDone::kStay;
+int TopicOf(const ToneContext& c) {
+  return RulesOf(c.session.kind()).help_topic;
 }
 
 constexpr std::array<shell::ScreenKeyRow<ToneContext>, 12> kKeys = {{
-    {shell::KeyEnter, BeepOnly},
-    {shell::KeyTab, BeepOnly},
-    {shell::KeyShiftTab, BeepOnly},
-    {shell::KeyHome, BeepOnly},
+    {shell::KeyEnter, BeepOnly<ToneContext>},
+    {shell::KeyTab, BeepOnly<ToneContext>},
+    {shell::KeyShiftTab, BeepOnly<ToneContext>},
+    {shell::KeyHome, BeepOnly<ToneContext>},
     {shell::KeyF6, TogglePtt},
     {shell::KeyTimeout, KeyUpTimedOut},
-    {shell::KeyF1, Help},
-    {shell::KeyShiftF1, Help},
-    {shell::KeyF5, Print},
+    {shell::KeyF1, KeyedHelp<ToneContext, kSet, TopicOf>},
+    {shell::KeyShiftF1, KeyedHelp<ToneContext, kSet, TopicOf>},
+    {shell::KeyF5, KeyedPrint<ToneContext, kSet>},
     {shell::KeyF8, ProgramValue},
-    {shell::KeyF10, Leave},
-    {shell::KeyEsc, Leave},
+    {shell::KeyF10, LeaveWhenAllowed<ToneContext>},
+    {shell::KeyEsc, LeaveWhenAllowed<ToneContext>},
 }};
 
 std::array<shell::FieldRow<ToneContext>, 2> Fields(const SquelchRules& rules) {

@@ -1,0 +1,45 @@
+// The keys every keyed service screen shares (adjustment, calibration, TQ/DTQ deviation): help and
+// screen print only while the transmitter may be left, F10 and Esc only once the screen may be
+// left. `Ctx` holds the screen's `session`, which has transmitter() and MayLeave().
+#pragma once
+
+#include "shell/field_screen.h"
+#include "shell/help_screen.h"
+#include "shell/input.h"
+#include "shell/menu.h"
+#include "shell/messages.h"
+#include "shell/screen_print.h"
+
+namespace zn::service {
+
+template <class Ctx, int Set, int (*Topic)(const Ctx&)>
+shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {
+  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::HelpScreen(s.rs(), Topic(s.ctx()), Set);
+  }
+  return shell::KeyDone::kStay;
+}
+
+template <class Ctx, int Set>
+shell::KeyDone KeyedPrint(shell::FieldScreen<Ctx>& s) {
+  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
+    shell::ScreenPrint(s.rs(), true, true, true, Set);
+  }
+  return shell::KeyDone::kStay;
+}
+
+template <class Ctx>
+shell::KeyDone LeaveWhenAllowed(shell::FieldScreen<Ctx>& s) {
+  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+// A key the screen takes but gives no meaning.
+template <class Ctx>
+shell::KeyDone BeepOnly(shell::FieldScreen<Ctx>& s) {
+  shell::Beep(s.rs());
+  shell::ClearStatus(s.rs());
+  return shell::KeyDone::kStay;
+}
+
+}  // namespace zn::service
