@@ -4,7 +4,6 @@
 #include "archive/archive_texts.h"
 #include "archive/data_file_transfer.h"
 #include "archive/screen_text.h"
-#include "transfer/decode_into_memory.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/input.h"
@@ -12,16 +11,11 @@
 #include "shell/message_box.h"
 #include "shell/messages.h"
 #include "shell/screen_scope.h"
+#include "shell/unsaved_changes.h"
+#include "transfer/decode_into_memory.h"
 
 namespace zn::archive {
 namespace {
-
-// Unsaved changes: error-message box 5; F10 keeps them and gets nothing.
-bool MayReplaceCodeplug(shell::RunState& rs) {
-  if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  return shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort) !=
-         shell::KeyF10;
-}
 
 // What the status lines say when the file was found but gives no whole image.
 void ShowUnloaded(shell::RunState& rs, const DataFileLoad& load) {
@@ -62,7 +56,7 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
 void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
                     int caller_set, const ArchiveHooks& hooks) {
   const shell::ScreenScope screen(rs, shell::keybar::get_save::kGetFile, kGetTag, caller_set);
-  if (MayReplaceCodeplug(rs)) {
+  if (shell::MayDropCodeplug(rs)) {
     file_name = kPlaceholderName;
     ArchiveListScreen(rs, file_name, hooks);
     if (file_name != kPlaceholderName) LoadChosenFile(rs, image, file_name, hooks);

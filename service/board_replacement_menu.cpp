@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "service/board_procedure.h"
-#include "service/service_mode_question.h"
 #include "service/service_radio.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/help_topics.h"
@@ -12,6 +11,7 @@
 #include "shell/help_screen.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
+#include "shell/unsaved_changes.h"
 #include "transfer/blank_board_init.h"
 #include "transfer/identify_radio.h"
 
@@ -36,7 +36,7 @@ bool Identified(shell::RunState& rs, link::BusLink& bus, bool report) {
 // A new logic board reads blank, so its identification is silent; the board is initialized,
 // identified again, and then its procedure runs.
 void LogicBoard(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image) {
-  if (!MayEnterServiceMode(rs) || !Identified(rs, bus, false)) return;
+  if (!shell::MayDropCodeplug(rs) || !Identified(rs, bus, false)) return;
   transfer::BlankBoardInit(rs, bus, image, kSet);
   if (rs.key == shell::KeyQuit || !Identified(rs, bus, false)) return;
   ServiceRadio radio = IdentifiedRadio(rs, bus);
@@ -44,7 +44,7 @@ void LogicBoard(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage
 }
 
 void AmplifierBoard(shell::RunState& rs, link::BusLink& bus) {
-  if (!MayEnterServiceMode(rs) || !Identified(rs, bus, true)) return;
+  if (!shell::MayDropCodeplug(rs) || !Identified(rs, bus, true)) return;
   ServiceRadio radio = IdentifiedRadio(rs, bus);
   PaBoardProcedure(rs, radio, kSet);
 }

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "service/adjustment_screen.h"
-#include "service/service_mode_question.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
+#include "shell/unsaved_changes.h"
 #include "transfer/identify_radio.h"
 
 namespace zn::service {
@@ -97,7 +97,7 @@ bool DispatchService(shell::RunState& rs, link::BusLink& bus, const ServiceHooks
 
 // The unsaved-changes question, the identification, then the screen.
 void OpenAdjustment(shell::RunState& rs, link::BusLink& bus, Adjustment kind) {
-  if (!MayEnterServiceMode(rs) || !Identified(rs, bus)) return;
+  if (!shell::MayDropCodeplug(rs) || !Identified(rs, bus)) return;
   ServiceRadio radio = IdentifiedRadio(rs, bus);
   RunAdjustment(rs, radio, kind, kind == Adjustment::kTxPower, kAlignmentSet);
 }

@@ -5,10 +5,6 @@
 #include <string>
 
 #include "codeplug/result_codes.h"
-#include "transfer/decode_into_memory.h"
-#include "transfer/transfer_progress.h"
-#include "transfer/transfer_screen.h"
-#include "transfer/radio_error.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
@@ -16,6 +12,11 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "shell/unsaved_changes.h"
+#include "transfer/decode_into_memory.h"
+#include "transfer/radio_error.h"
+#include "transfer/transfer_progress.h"
+#include "transfer/transfer_screen.h"
 
 namespace zn::transfer {
 namespace {
@@ -29,13 +30,6 @@ constexpr int kBlockLineColumn = 23;
 constexpr int kBlockLineRow = 8;
 constexpr int kBlockNumberColumn = 47;
 constexpr int kBlockCountColumn = 54;
-
-// The unsaved-changes question: true when the user lets the read replace the codeplug.
-bool MayReplaceCodeplug(shell::RunState& rs) {
-  if (rs.codeplug_state != shell::CodeplugChanged) return true;
-  return shell::ErrorMessageBox(rs, shell::box::kUnsavedChanges, shell::kBoxContinueAbort) ==
-         shell::KeyF2;
-}
 
 int StatusNumberOf(const link::BusLink& bus) {
   return link::StatusNumber(bus.status());
@@ -76,7 +70,7 @@ void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugIma
                   int caller_set) {
   const TransferScreen screen(rs, shell::keybar::get_save::kRead, kReadTag, caller_set, kReadTitle,
                               kTitleColumn);
-  if (MayReplaceCodeplug(rs)) {
+  if (shell::MayDropCodeplug(rs)) {
     shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
     const int status = ReadImageFromRadio(rs, bus, image.raw);
     if (status != 0) {
