@@ -25,6 +25,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   const std::string& first_line() const { return first_line_; }
+  pid_t pid() const { return pid_; }
   bool Signal(int sig) const;
   // Ends it with SIGTERM and gives its exit status (-1 when it did not end normally).
   int Stop();

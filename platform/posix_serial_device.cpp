@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/arrival_wait.h"
 #include "platform/posix_serial_probe.h"
 #include "platform/posix_serial_termios2.h"
 #include "platform/signals.h"
@@ -62,6 +64,11 @@ bool IsPseudoTerminal(int fd) {
   if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
   const unsigned maj = ::major(st.st_rdev);
   return (maj >= 136 && maj <= 143) || maj == 3;
+}
+
+// Start, seven data bits, parity and stop.
+Duration CharacterTime(unsigned rate) {
+  return std::chrono::duration_cast<Duration>(std::chrono::nanoseconds(10'000'000'000LL / rate));
 }
 
 timespec ToTimespec(SteadyClock::duration d) {
@@ -201,7 +208,10 @@ bool PosixSerialDevice::Write(std::uint8_t ch) {
   for (;;) {
     ThrowIfTerminating();
     const ssize_t n = ::write(fd_.get(), &ch, 1);
-    if (n == 1) return true;
+    if (n == 1) {
+      if (rate_ != 0) transmit_.Wrote(SteadyClock::now(), CharacterTime(rate_));
+      return true;
+    }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN)
       return Fail("Writing to " + path_ + " failed: " + SystemText(errno));
@@ -219,8 +229,15 @@ std::optional<RxChar> PosixSerialDevice::Read(TimePoint deadline) {
       return c;
     }
     if (ReadAvailable()) continue;
-    if (SteadyClock::now() >= deadline) return std::nullopt;
-    Wait(POLLIN, deadline);
+    const TimePoint now = SteadyClock::now();
+    if (now >= deadline) return std::nullopt;
+    const WaitStep step = PlanWait(now, deadline, transmit_.EchoDue(now));
+    if (step.poll) {
+      // The kernel's hand-over of the character may be waiting for this CPU.
+      ::sched_yield();
+    } else {
+      Wait(POLLIN, step.sleep_until);
+    }
   }
 }
 

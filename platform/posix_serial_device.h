@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/arrival_wait.h"
 #include "platform/posix_serial_driver.h"
 #include "platform/serial_device.h"
 #include "platform/serial_lock.h"
@@ -84,6 +85,7 @@ class PosixSerialDevice final : public SerialDevice {
   std::optional<ErrorCounts> counts_;  // the driver's counters when last read
   std::vector<MarkedChar> decoded_;
   std::deque<RxChar> received_;
+  TransmitLine transmit_;  // when the echo of what was written is due
 };
 
 }  // namespace zn::platform

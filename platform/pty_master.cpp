@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <time.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "platform/posix_serial_termios2.h"
 
@@ -76,17 +78,32 @@ unsigned PtyMaster::SlaveRate() const {
   return line ? line->output_rate : 0;
 }
 
-PtyMaster::Wake PtyMaster::Wait(TimePoint deadline, int other_fd) const {
-  pollfd fds[2] = {{master_.get(), POLLIN, 0}, {other_fd, POLLIN, 0}};
+namespace {
+
+// Polls the master and `other_fd` for at most `timeout`; nothing when neither is readable.
+std::optional<PtyMaster::Wake> PollBoth(int master, int other_fd, const timespec& timeout) {
+  pollfd fds[2] = {{master, POLLIN, 0}, {other_fd, POLLIN, 0}};
   const nfds_t count = other_fd >= 0 ? 2 : 1;
-  const timespec timeout = Until(deadline);
-  if (::ppoll(fds, count, &timeout, nullptr) <= 0) {
-    // The deadline is when a character ends on the line: never hand it over early.
-    SleepUntilAbsolute(deadline);
-    return Wake::kDeadline;
-  }
-  if (count == 2 && (fds[1].revents & POLLIN) != 0) return Wake::kOther;
-  return (fds[0].revents & POLLIN) != 0 ? Wake::kReadable : Wake::kDeadline;
+  if (::ppoll(fds, count, &timeout, nullptr) <= 0) return std::nullopt;
+  if (count == 2 && (fds[1].revents & POLLIN) != 0) return PtyMaster::Wake::kOther;
+  if ((fds[0].revents & POLLIN) != 0) return PtyMaster::Wake::kReadable;
+  return std::nullopt;
+}
+
+}  // namespace
+
+PtyMaster::Wake PtyMaster::Wait(TimePoint deadline, int other_fd) const {
+  if (const auto wake = PollBoth(master_.get(), other_fd, Until(deadline))) return *wake;
+  // The deadline is when a character ends on the line: never hand it over early.
+  SleepUntilAbsolute(deadline);
+  return Wake::kDeadline;
+}
+
+PtyMaster::Wake PtyMaster::Look(int other_fd) const {
+  // A busy poller gives up the CPU between looks: the kernel's hand-over of the character it
+  // is waiting for may be queued on this CPU.
+  ::sched_yield();
+  return PollBoth(master_.get(), other_fd, timespec{0, 0}).value_or(Wake::kDeadline);
 }
 
 std::vector<std::uint8_t> PtyMaster::ReadAvailable() const {

@@ -26,6 +26,9 @@ class PtyMaster {
   enum class Wake { kDeadline, kReadable, kOther };
   // Waits until the slave has written something, `other_fd` is readable, or `deadline`.
   Wake Wait(TimePoint deadline, int other_fd) const;
+  // The same question without waiting (for a busy poller, which it lets other work on this CPU
+  // run first): kDeadline when neither has anything.
+  Wake Look(int other_fd) const;
   // What the slave has written so far, without waiting.
   std::vector<std::uint8_t> ReadAvailable() const;
   bool Write(std::uint8_t byte) const;

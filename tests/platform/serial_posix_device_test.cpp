@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -196,6 +197,23 @@ TEST_F(PosixSerialTest, ReadWaitsUntilTheDeadlineAndNoLonger) {
   const auto look = Steady::now();
   EXPECT_FALSE(device->Read(look - milliseconds(1)));
   EXPECT_LT(Steady::now() - look, milliseconds(20));
+}
+
+// The wait for an echo polls only around its due time: one that never comes is waited for to the
+// deadline, asleep for most of it.
+TEST_F(PosixSerialTest, AnEchoThatNeverComesIsWaitedForToTheDeadlineMostlyAsleep) {
+  auto device = OpenPty();
+  ASSERT_TRUE(device);
+  ASSERT_TRUE(device->SetLine(7680));
+  ASSERT_TRUE(device->Write(0x04));
+  const auto start = Steady::now();
+  const std::clock_t cpu0 = std::clock();
+  EXPECT_FALSE(device->Read(start + milliseconds(100)));
+  const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+  const auto waited = Steady::now() - start;
+  EXPECT_GE(waited, milliseconds(100));
+  EXPECT_LT(waited, milliseconds(400));
+  EXPECT_LT(cpu, 0.05) << "the read polled for much of its wait";
 }
 
 TEST_F(PosixSerialTest, ReadReturnsAsSoonAsACharacterArrives) {

@@ -1,10 +1,15 @@
 // zn410-radiosim end to end: the real serial device on its pseudo-terminal, the link it makes,
 // the image it dumps, the faults it is told to make, and its command line.
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -121,6 +126,35 @@ TEST_F(RadiosimTest, AnImageIsWhatTheRadioHolds) {
   EXPECT_EQ(*model, "V58QRN5PB1_W");
 }
 
+// The CPU time a process has used so far, from /proc.
+std::chrono::milliseconds CpuTimeOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses: utime and stime are the 12th
+  // and 13th of them.
+  std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long ticks = 0;
+  for (int i = 1; i <= 13 && rest >> field; ++i) {
+    if (i >= 12) ticks += std::stol(field);
+  }
+  return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
+}
+
+// Busy polling hands characters over as they end, and only while the line is in use: an idle
+// radio sleeps.
+TEST_F(RadiosimTest, ABusyPollingRadioAnswersAndSleepsWhenTheLineIsQuiet) {
+  auto sim = Start({"--blank", "--busy-poll"});
+  ASSERT_TRUE(sim);
+  ASSERT_TRUE(OpenPort(sim->first_line()));
+  ASSERT_EQ(bus->OpenConnection(), link::BusStatus::kOk);
+  std::vector<std::uint8_t> block(8);
+  ASSERT_EQ(bus->ReadCodeplugBlock(0x20, block), link::BusStatus::kOk);
+  const auto before = CpuTimeOf(sim->pid());
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(CpuTimeOf(sim->pid()) - before, 100ms) << "the radio kept polling a quiet line";
+}
+
 // The first line of `path` once it starts with `prefix`, waiting up to two seconds.
 std::string EventuallyReads(const std::filesystem::path& path, std::string_view prefix) {
   std::string text;
@@ -169,7 +203,7 @@ TEST(RadiosimOptions, ParseTheCommandLine) {
   std::string error;
   const auto o = ParseOptions({"--image", "r.img", "--dump", "d.img", "--bench", "b.txt",
                                "--turnaround", "5", "--fault", "stall,index=7,ms=200", "--fault",
-                               "silent-after,count=3", "--adapter-latency", "16"},
+                               "silent-after,count=3", "--adapter-latency", "16", "--busy-poll"},
                               error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->image, "r.img");
@@ -177,6 +211,7 @@ TEST(RadiosimOptions, ParseTheCommandLine) {
   EXPECT_EQ(o->bench, "b.txt");
   EXPECT_EQ(o->turnaround, 5ms);
   EXPECT_EQ(o->adapter_latency, 16ms);
+  EXPECT_TRUE(o->busy_poll);
   ASSERT_EQ(o->faults.size(), 2u);
   EXPECT_EQ(o->faults[0].kind, sim::FaultKind::kReplyStall);
   EXPECT_EQ(o->faults[0].index, 7);

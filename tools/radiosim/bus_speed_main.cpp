@@ -3,7 +3,7 @@
 // floor (frame characters x 10 bits / rate, the quiet time and the radio's turnaround): for one
 // character in flight and for a window of characters ahead of their echoes, with the PC's side a
 // plain UART, a USB adapter in low-latency mode (1 ms) and one at its default 16 ms. The first
-// case also gives the program's CPU time and, from a bus trace, where the time of a read goes.
+// case also gives the program's CPU time; a traced run of reads then shows where their time goes.
 // Exits 1 when a transfer fails, its bytes differ or a limit is missed.
 //
 // usage: zn410-bus-speed PATH-OF-zn410-radiosim [CASE]
@@ -13,7 +13,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,12 +56,14 @@ struct Case {
 };
 
 // A window hides a USB adapter's latency but for the end of each reply, which still comes one
-// latency late. One character in flight pays the pseudo-terminal's round trip on every echo
-// (two kernel hand-overs of about 25 us each and the wake-ups of both programs, about 0.2 ms in
-// all), which no serial port has: its limit is looser than the windowed ones.
+// latency late. One character in flight pays the pseudo-terminal's round trip on every echo: two
+// kernel hand-overs of about 25 us each, which no serial port has. The program polls around each
+// echo's due time and the radiosim polls the line while it is in use, so nothing else is left;
+// a write request's 31 echoes still cost about 1.7% of the floor, and its limit leaves room for a
+// busier machine.
 constexpr Case kCases[] = {
     // A write request has 31 echoes to a read's 13.
-    {.latency_ms = 0, .window = 1, .blocks = kAllBlocks, .read_limit = 1.10, .program_limit = 1.20},
+    {.latency_ms = 0, .window = 1, .blocks = kAllBlocks, .read_limit = 1.03, .program_limit = 1.04},
     {.latency_ms = 0,
      .window = kChosenWindow,
      .blocks = kFewerBlocks,
@@ -195,83 +200,120 @@ void PrintStages(const std::filesystem::path& trace_path) {
               1000 * ms(st.own / (n * (kRequestChars - 1))));
 }
 
+// zn410-radiosim with the case's adapter on a pseudo-terminal, and the real serial code on its
+// other side: a connection is open once `link` is set.
+class BusUnderTest {
+ public:
+  BusUnderTest(const std::string& radiosim, const std::filesystem::path& dir, int latency_ms,
+               const std::filesystem::path& image, bool traced) {
+    std::string error;
+    auto started = zn::radiosim::RadiosimProcess::Start(
+        radiosim,
+        {"--image", image.string(), "--turnaround", "3", "--adapter-latency",
+         std::to_string(latency_ms), "--busy-poll", "--dump", (dir / "dump.img").string()},
+        5s, error);
+    if (started) sim_.emplace(std::move(*started));
+    if (!sim_) {
+      std::fprintf(stderr, "zn410-bus-speed: %s\n", error.c_str());
+      return;
+    }
+    zn::link::SerialPortSettings settings;
+    const std::string device = sim_->first_line();
+    settings.lookup = [device](std::string_view name) -> std::optional<std::string> {
+      if (name == "ZN410_COM1") return device;
+      return std::nullopt;
+    };
+    settings.lock_dirs = {dir.string()};
+    port_ = std::make_unique<zn::link::SerialPort>(clock_, settings);
+    port_->Enumerate();
+    if (port_->DetectAndOpen(1) != 1) {
+      std::fprintf(stderr, "zn410-bus-speed: %s\n", port_->last_error().c_str());
+      return;
+    }
+    if (traced) trace_ = zn::link::BusTrace::Open(dir / "bus.trace", clock_);
+    link_ = std::make_unique<zn::link::BusLink>(*port_, clock_, host_, trace_.get());
+  }
+
+  // The link, with a connection open at `window`; nothing when the radio does not answer.
+  zn::link::BusLink* Open(int window) {
+    if (!link_) return nullptr;
+    link_->settings().window = window;
+    if (link_->OpenConnection() != zn::link::BusStatus::kOk) {
+      std::fprintf(stderr, "zn410-bus-speed: the radio did not answer (%d)\n",
+                   zn::link::StatusNumber(link_->status()));
+      return nullptr;
+    }
+    return link_.get();
+  }
+  zn::link::BusTrace* trace() { return trace_.get(); }
+  // Ends the trace and the radio; the radio's image is then in dir/dump.img.
+  void Stop() {
+    link_.reset();
+    trace_.reset();
+    if (sim_) sim_->Stop();
+  }
+
+ private:
+  zn::platform::SystemClock clock_;
+  zn::link::LinkHost host_;
+  std::optional<zn::radiosim::RadiosimProcess> sim_;
+  std::unique_ptr<zn::link::SerialPort> port_;
+  std::unique_ptr<zn::link::BusTrace> trace_;
+  std::unique_ptr<zn::link::BusLink> link_;
+};
+
+bool ReadBlocks(zn::link::BusLink& link, std::span<std::uint8_t> into, int blocks) {
+  for (int block = 0; block < blocks; ++block) {
+    if (link.ReadCodeplugBlock(block * 8, into.subspan(block * 8, 8)) != zn::link::BusStatus::kOk) {
+      std::fprintf(stderr, "zn410-bus-speed: block %d failed with %d\n", block + 1,
+                   zn::link::StatusNumber(link.status()));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteBlocks(zn::link::BusLink& link, std::span<const std::uint8_t> from, int blocks) {
+  for (int block = 0; block < blocks; ++block) {
+    if (link.WriteCodeplugBlock(block * 8, from.subspan(block * 8, 8)) !=
+        zn::link::BusStatus::kOk) {
+      std::fprintf(stderr, "zn410-bus-speed: writing block %d failed with %d\n", block + 1,
+                   zn::link::StatusNumber(link.status()));
+      return false;
+    }
+  }
+  return true;
+}
+
 // Reads `c.blocks` blocks of the radio's image, then programs as many blocks of another image,
-// over a radiosim with the case's adapter; the first case is traced and its CPU time checked.
+// over a radiosim with the case's adapter; the first case's CPU time is checked.
 Result RunCase(const std::string& radiosim, const std::filesystem::path& dir, const Case& c,
                bool first) {
   Result r;
   const auto image = PatternedImage(320);
   const auto programmed = PatternedImage(410);
   zn::platform::FileIo().WriteWhole(dir / "radio.img", image);
-  std::string error;
-  auto sim = zn::radiosim::RadiosimProcess::Start(
-      radiosim,
-      {"--image", (dir / "radio.img").string(), "--turnaround", "3", "--adapter-latency",
-       std::to_string(c.latency_ms), "--dump", (dir / "dump.img").string()},
-      5s, error);
-  if (!sim) {
-    std::fprintf(stderr, "zn410-bus-speed: %s\n", error.c_str());
-    return r;
-  }
-  zn::platform::SystemClock clock;
-  zn::link::SerialPortSettings settings;
-  const std::string device = sim->first_line();
-  settings.lookup = [device](std::string_view name) -> std::optional<std::string> {
-    if (name == "ZN410_COM1") return device;
-    return std::nullopt;
-  };
-  settings.lock_dirs = {dir.string()};
-  zn::link::SerialPort port(clock, settings);
-  port.Enumerate();
-  if (port.DetectAndOpen(1) != 1) {
-    std::fprintf(stderr, "zn410-bus-speed: %s\n", port.last_error().c_str());
-    return r;
-  }
-  std::unique_ptr<zn::link::BusTrace> trace;
-  if (first) trace = zn::link::BusTrace::Open(dir / "bus.trace", clock);
-  zn::link::LinkHost host;
-  zn::link::BusLink link(port, clock, host, trace.get());
-  link.settings().window = c.window;
-  if (link.OpenConnection() != zn::link::BusStatus::kOk) {
-    std::fprintf(stderr, "zn410-bus-speed: the radio did not answer (%d)\n",
-                 zn::link::StatusNumber(link.status()));
-    return r;
-  }
-  if (trace) trace->Note("reads");
+  BusUnderTest bus(radiosim, dir, c.latency_ms, dir / "radio.img", false);
+  zn::link::BusLink* link = bus.Open(c.window);
+  if (link == nullptr) return r;
 
   std::vector<std::uint8_t> read(image.size());
   auto t0 = std::chrono::steady_clock::now();
   const std::clock_t c0 = std::clock();
-  for (int block = 0; block < c.blocks; ++block) {
-    if (link.ReadCodeplugBlock(block * 8, std::span(read).subspan(block * 8, 8)) !=
-        zn::link::BusStatus::kOk) {
-      std::fprintf(stderr, "zn410-bus-speed: block %d failed with %d\n", block + 1,
-                   zn::link::StatusNumber(link.status()));
-      return r;
-    }
-  }
+  if (!ReadBlocks(*link, read, c.blocks)) return r;
   const std::clock_t c1 = std::clock();
   r.read_seconds = Seconds(std::chrono::steady_clock::now() - t0).count();
-  if (trace) trace->Note("programming");
   const bool same_read = std::equal(read.begin(), read.begin() + c.blocks * 8, image.begin());
 
   // Programming runs on a connection of its own, at its quiet time, as the program does it.
-  link.CloseConnection(zn::link::CloseForm::kRead);
-  link.OpenConnection();
-  const std::chrono::milliseconds write_idle = link.settings().idle;
+  link->CloseConnection(zn::link::CloseForm::kRead);
+  link->OpenConnection();
+  const std::chrono::milliseconds write_idle = link->settings().idle;
   t0 = std::chrono::steady_clock::now();
-  for (int block = 0; block < c.blocks; ++block) {
-    if (link.WriteCodeplugBlock(block * 8, std::span(programmed).subspan(block * 8, 8)) !=
-        zn::link::BusStatus::kOk) {
-      std::fprintf(stderr, "zn410-bus-speed: writing block %d failed with %d\n", block + 1,
-                   zn::link::StatusNumber(link.status()));
-      return r;
-    }
-  }
+  if (!WriteBlocks(*link, programmed, c.blocks)) return r;
   r.program_seconds = Seconds(std::chrono::steady_clock::now() - t0).count();
-  link.CloseConnection(zn::link::CloseForm::kProgram);
-  trace.reset();
-  sim->Stop();
+  link->CloseConnection(zn::link::CloseForm::kProgram);
+  bus.Stop();
   const auto dumped = zn::platform::FileIo().ReadPrefix(dir / "dump.img", image.size() + 1);
   const bool same_written =
       dumped.error == 0 && dumped.bytes.size() == image.size() &&
@@ -289,9 +331,25 @@ Result RunCase(const std::string& radiosim, const std::filesystem::path& dir, co
     std::printf("program CPU while reading %.3f s: %.2f%% of the elapsed time (limit %.0f%%)\n",
                 cpu, 100 * cpu / r.read_seconds, 100 * kCpuLimit);
     if (cpu >= kCpuLimit * r.read_seconds) r.ok = false;
-    PrintStages(dir / "bus.trace");
   }
   return r;
+}
+
+// Where the time of a read goes, from a bus trace of reads with one character in flight. Apart
+// from the measured cases: writing the trace costs the program a few microseconds a character.
+bool TraceStages(const std::string& radiosim, const std::filesystem::path& dir) {
+  const auto image = PatternedImage(320);
+  zn::platform::FileIo().WriteWhole(dir / "radio.img", image);
+  BusUnderTest bus(radiosim, dir, 0, dir / "radio.img", true);
+  zn::link::BusLink* link = bus.Open(1);
+  if (link == nullptr) return false;
+  bus.trace()->Note("reads");
+  std::vector<std::uint8_t> read(image.size());
+  const bool ok = ReadBlocks(*link, read, kFewerBlocks);
+  bus.trace()->Note("end");
+  bus.Stop();
+  if (ok) PrintStages(dir / "bus.trace");
+  return ok;
 }
 
 // `only`: the one case to run (its number from 0), for looking at one case alone.
@@ -323,6 +381,7 @@ int Run(const std::string& radiosim, std::optional<std::size_t> only) {
     std::printf("%s\n", row);
     std::fflush(stdout);
   }
+  if (!only) ok = TraceStages(radiosim, dir) && ok;
   std::printf("summary:\n");
   for (const auto& row : table) std::printf("%s\n", row.c_str());
   std::filesystem::remove_all(dir);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/pty_master.h"
 #include "platform/signal_watch.h"
@@ -11,8 +12,15 @@
 
 namespace zn::radiosim {
 
+struct PtyBusPace {
+  // Poll instead of sleeping while the line is in use: a wake-up from sleep is tens of
+  // microseconds late, which a measurement would count against the program under test.
+  bool busy_poll = false;
+};
+
 // Runs until a signal other than SIGUSR1 arrives; SIGUSR1 calls `dump`.
 void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
-               const platform::SignalWatch& signals, const std::function<void()>& dump);
+               const platform::SignalWatch& signals, const std::function<void()>& dump,
+               const PtyBusPace& pace);
 
 }  // namespace zn::radiosim

@@ -95,7 +95,7 @@ int Run(const Options& o) {
   const auto dump = [&] {
     if (!o.dump.empty()) Dump(*radio, o.dump);
   };
-  zn::radiosim::RunPtyBus(*pty, line, signals, dump);
+  zn::radiosim::RunPtyBus(*pty, line, signals, dump, {.busy_poll = o.busy_poll});
   dump();
   if (!o.link.empty()) std::filesystem::remove(o.link);
   return 0;

@@ -75,6 +75,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     const bool has_value = i + 1 < args.size();
     if (arg == "--blank") {
       o.blank = true;
+    } else if (arg == "--busy-poll") {
+      o.busy_poll = true;
     } else if ((arg == "--image" || arg == "--link" || arg == "--dump" || arg == "--bench" ||
                 arg == "--turnaround" || arg == "--adapter-latency" || arg == "--fault") &&
                !has_value) {

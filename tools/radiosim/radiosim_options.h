@@ -19,13 +19,14 @@ struct Options {
   std::string bench;  // --bench FILE: the latest bench reading; empty: each one on stderr
   std::chrono::microseconds turnaround = std::chrono::milliseconds(3);
   std::chrono::milliseconds adapter_latency{0};  // --adapter-latency MS
+  bool busy_poll = false;                        // --busy-poll
   std::vector<sim::Fault> faults;
 };
 
 inline constexpr std::string_view kUsage =
     "usage: zn410-radiosim (--image FILE | --blank) [--link PATH] [--dump FILE]\n"
     "                      [--bench FILE] [--turnaround MS] [--adapter-latency MS]\n"
-    "                      [--fault SPEC]...\n"
+    "                      [--busy-poll] [--fault SPEC]...\n"
     "The simulated radio on a pseudo-terminal with real line timing. Prints the device path;\n"
     "runs until SIGTERM or SIGINT; writes the radio's 2,560-byte image to the --dump FILE when\n"
     "it ends and on SIGUSR1.\n"
@@ -34,6 +35,9 @@ inline constexpr std::string_view kUsage =
     "--adapter-latency makes the PC's side a USB serial adapter: what it receives is held\n"
     "until its latency timer (0 to 255 ms) runs out or its buffer fills. 0 is a plain UART\n"
     "(the default), 1 an adapter in low-latency mode, 16 the usual default timer.\n"
+    "--busy-poll polls the line instead of sleeping while it is in use, so each character\n"
+    "is handed over within microseconds of its end and not a wake-up later; it keeps a CPU\n"
+    "busy during transfers, for measuring the speed of the program under test.\n"
     "SPEC is KIND[,index=N][,count=N][,ms=N][,mask=N]; KIND is one of lost-echo,\n"
     "changed-echo, noise, stall, corrupt-pair, busy-line, bad-checksum, nak, undefined-reply,\n"
     "no-reply, silent-after, oversize-reply. (Parity and framing errors cannot travel over a\n"
