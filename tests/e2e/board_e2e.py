@@ -88,11 +88,15 @@ def raise_tx_power(s):
     s.send("F6")
     s.wait_for("TRANSMITTER ON", timeout=10)
     stored = shown_value(s)
-    for _ in range(5):  # a key typed during the keyed writes is dropped: press again
+    # A key typed while the keyed writes are going out is dropped, as typed-ahead keys are: press
+    # again once the screen has had time to show the first one (a loaded machine is slower).
+    for _ in range(10):
         s.send("Up")
+        deadline = time.time() + 1.5
+        while shown_value(s) == stored and time.time() < deadline:
+            time.sleep(0.05)
         if shown_value(s) != stored:
             break
-        time.sleep(1.0)
     s.wait_for("Relative Value =  %03d" % (stored + 1))
     s.send("F8")
     s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE", timeout=30)
