@@ -133,11 +133,7 @@ bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bo
     AdjustmentContext ctx{rs, session};
     const std::array fields = {ValueRow(rules)};
     const shell::FieldScreenDef<AdjustmentContext> def = {
-        .rules = {.set = kSet,
-                  .marks_codeplug = false,
-                  .digit_arrows = false,
-                  .dot_fill = false,
-                  .clear_status_after_edit = false},
+        .rules = KeyedScreenRules(kSet),
         .fields = fields,
         .keys = kKeys,
         .draw = DrawBody,

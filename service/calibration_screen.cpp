@@ -228,12 +228,7 @@ bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, 
   if (session.Open()) {
     CalibrationContext ctx{rs, session};
     const shell::FieldScreenDef<CalibrationContext> def = {
-        .rules = {.set = kSet,
-                  .home = kFirstPointField + session.current(),
-                  .marks_codeplug = false,
-                  .digit_arrows = false,
-                  .dot_fill = false,
-                  .clear_status_after_edit = false},
+        .rules = KeyedScreenRules(kSet, kFirstPointField + session.current()),
         .fields = kFields,
         .keys = kKeys,
         .draw = DrawBody,

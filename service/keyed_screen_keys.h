@@ -1,6 +1,7 @@
-// The keys every keyed service screen shares (adjustment, calibration, TQ/DTQ deviation): help and
-// screen print only while the transmitter may be left, F10 and Esc only once the screen may be
-// left. `Ctx` holds the screen's `session`, which has transmitter() and MayLeave().
+// The rules and keys every keyed service screen shares (adjustment, calibration, TQ/DTQ
+// deviation): help and screen print only while the transmitter may be left, F10 and Esc only once
+// the screen may be left. `Ctx` holds the screen's `session`, which has transmitter() and
+// MayLeave().
 #pragma once
 
 #include "shell/field_screen.h"
@@ -11,6 +12,18 @@
 #include "shell/screen_print.h"
 
 namespace zn::service {
+
+// What every keyed service screen's loop does alike: an entry changes the radio, not the codeplug;
+// 8 and 2 do not step a value as Up and Down do; values stand without dot fill, and the status
+// stays after an edit.
+constexpr shell::ScreenRules KeyedScreenRules(int set, int home = 1) {
+  return {.set = set,
+          .home = home,
+          .marks_codeplug = false,
+          .digit_arrows = false,
+          .dot_fill = false,
+          .clear_status_after_edit = false};
+}
 
 template <class Ctx, int Set, int (*Topic)(const Ctx&)>
 shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {

@@ -273,12 +273,7 @@ bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set,
     ToneContext ctx{rs, session};
     const auto fields = Fields(rules);
     const shell::FieldScreenDef<ToneContext> def = {
-        .rules = {.set = kSet,
-                  .home = 2,
-                  .marks_codeplug = false,
-                  .digit_arrows = false,
-                  .dot_fill = false,
-                  .clear_status_after_edit = false},
+        .rules = KeyedScreenRules(kSet, 2),
         .fields = fields,
         .keys = kKeys,
         .draw = DrawBody,
