@@ -9,12 +9,10 @@
 """
 import os
 import re
-import shutil
 import sys
-import tempfile
 import time
 
-from zn_radios import SKIP, Radiosim, build_image, tools_missing
+from zn_radios import Radiosim, build_image, run_in_workdir
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
 MODEL = "V58QRN5PB4_W"
@@ -137,16 +135,7 @@ def run(workdir):
 
 
 def main():
-    missing = tools_missing()
-    if missing:
-        print("%s is not built" % missing)
-        return SKIP
-    workdir = tempfile.mkdtemp(prefix="zn410-e2e-board-")
-    try:
-        run(workdir)
-    finally:
-        shutil.rmtree(workdir, ignore_errors=True)
-    return 0
+    return run_in_workdir("zn410-e2e-board-", run)
 
 
 if __name__ == "__main__":

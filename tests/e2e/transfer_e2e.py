@@ -8,12 +8,10 @@ zn410-radiosim on pseudo-terminals with real line timing.
            takes everything else from A.
 """
 import os
-import shutil
 import sys
-import tempfile
 import time
 
-from zn_radios import MODEL, SKIP, Radiosim, build_image, checksum, tools_missing
+from zn_radios import MODEL, Radiosim, build_image, checksum, run_in_workdir
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 SERIAL_A = "776ABCD123"
 SERIAL_B = "776WXYZ987"
@@ -191,16 +189,7 @@ def clone(workdir):
 
 
 def main(mode):
-    missing = tools_missing()
-    if missing:
-        print("%s is not built" % missing)
-        return SKIP
-    workdir = tempfile.mkdtemp(prefix="zn410-e2e-transfer-")
-    try:
-        {"program": program_back, "clone": clone}[mode](workdir)
-    finally:
-        shutil.rmtree(workdir, ignore_errors=True)
-    return 0
+    return run_in_workdir("zn410-e2e-transfer-", {"program": program_back, "clone": clone}[mode])
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 """Simulated radios for end-to-end runs: codeplug images made with zn410-codeplug, and
 zn410-radiosim serving one on a pseudo-terminal with real line timing."""
 import os
+import shutil
 import subprocess
+import tempfile
 
 from zn_tmux import BUILD_DIR, check
 
@@ -19,6 +21,20 @@ def tools_missing():
         if not os.path.exists(tool):
             return tool
     return None
+
+
+def run_in_workdir(prefix, run):
+    """Runs `run(workdir)` in a fresh folder removed afterwards; SKIP when a tool is not built."""
+    missing = tools_missing()
+    if missing:
+        print("%s is not built" % missing)
+        return SKIP
+    workdir = tempfile.mkdtemp(prefix=prefix)
+    try:
+        run(workdir)
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+    return 0
 
 
 def checksum(data):
