@@ -12,6 +12,12 @@
 
 namespace zn::platform {
 
+// One bus character is ten bit times: start, seven data bits, parity, stop.
+inline Duration CharacterTime(unsigned rate) {
+  return std::chrono::duration_cast<Duration>(
+      std::chrono::nanoseconds(10'000'000'000LL / (rate == 0 ? 1 : rate)));
+}
+
 // Polling starts this long before what it waits for: a sleep that ends there wakes up late by
 // less than this.
 inline constexpr std::chrono::microseconds kPollLead{150};

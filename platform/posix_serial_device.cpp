@@ -66,11 +66,6 @@ bool IsPseudoTerminal(int fd) {
   return (maj >= 136 && maj <= 143) || maj == 3;
 }
 
-// Start, seven data bits, parity and stop.
-Duration CharacterTime(unsigned rate) {
-  return std::chrono::duration_cast<Duration>(std::chrono::nanoseconds(10'000'000'000LL / rate));
-}
-
 timespec ToTimespec(SteadyClock::duration d) {
   if (d < SteadyClock::duration::zero()) d = SteadyClock::duration::zero();
   const auto secs = std::chrono::duration_cast<std::chrono::seconds>(d);

@@ -4,9 +4,9 @@
 // it reads as 7Fh. Both are far from any bus character, so the frame they fall into is lost.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 
+#include "platform/arrival_wait.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 
@@ -25,10 +25,6 @@ constexpr platform::RxChar CharacterAsHeard(std::uint8_t ch, unsigned sent_rate,
   return platform::RxChar{0x7F};
 }
 
-// One character is ten bit times: start, seven data bits, parity, stop.
-inline platform::Duration CharacterTime(unsigned rate) {
-  return std::chrono::duration_cast<platform::Duration>(
-      std::chrono::nanoseconds(10'000'000'000LL / (rate == 0 ? 1 : rate)));
-}
+using platform::CharacterTime;
 
 }  // namespace zn::sim
