@@ -12,6 +12,7 @@ import re
 import sys
 import time
 
+from zn_journeys import press_until_it_moves
 from zn_radios import Radiosim, build_image, run_in_workdir
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
@@ -86,15 +87,7 @@ def raise_tx_power(s):
     s.send("F6")
     s.wait_for("TRANSMITTER ON", timeout=10)
     stored = shown_value(s)
-    # A key typed while the keyed writes are going out is dropped, as typed-ahead keys are: press
-    # again once the screen has had time to show the first one (a loaded machine is slower).
-    for _ in range(10):
-        s.send("Up")
-        deadline = time.time() + 1.5
-        while shown_value(s) == stored and time.time() < deadline:
-            time.sleep(0.05)
-        if shown_value(s) != stored:
-            break
+    press_until_it_moves(s, "Up", shown_value)
     s.wait_for("Relative Value =  %03d" % (stored + 1))
     s.send("F8")
     s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE", timeout=30)

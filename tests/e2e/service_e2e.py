@@ -11,6 +11,7 @@ import re
 import sys
 import time
 
+from zn_journeys import press_until_it_moves
 from zn_radios import Radiosim, build_image, read_file, run_in_workdir
 from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
@@ -65,13 +66,7 @@ def adjust_power(s, bench):
     wait_bench(bench, lambda l: l.startswith("TX ON"), "the transmitter on")
     start = bench_power(bench)
     stored = shown_value(s)
-    # A key typed while the keyed writes are still on the bus is dropped, as all typing ahead
-    # is: press again, as a technician would, until the value moves.
-    for _ in range(5):
-        s.send("Up")
-        if shown_value(s) != stored:
-            break
-        time.sleep(1.0)
+    press_until_it_moves(s, "Up", shown_value)
     s.wait_for("Relative Value =  %03d" % (stored + 1))
     # The keyed writes go out at the bus's real speed.
     wait_bench(bench, lambda l: (bench_power(bench) or 0) > start, "the power rising")
