@@ -35,6 +35,7 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndVersion) {
       {ZN_MAIN_PROGRAM, "zn410", "usage: zn410 [--help | --version]"},
       {ZN_CODEPLUG_TOOL, "zn410-codeplug", "usage: zn410-codeplug show FILE"},
       {ZN_RADIOSIM_PROGRAM, "zn410-radiosim", "usage: zn410-radiosim"},
+      {ZN_BUS_SPEED_PROGRAM, "zn410-bus-speed", "usage: zn410-bus-speed [OPTIONS] [RADIOSIM]"},
       {ZN_HELPC_PROGRAM, "helpc", "usage: helpc"},
   };
   for (const Case& c : cases) {
@@ -50,7 +51,8 @@ TEST(ProgramOptionsTest, EveryProgramAnswersHelpAndVersion) {
 }
 
 TEST(ProgramOptionsTest, CompanionProgramsRefuseABadOptionWithTheUsage) {
-  for (const char* program : {ZN_CODEPLUG_TOOL, ZN_RADIOSIM_PROGRAM, ZN_HELPC_PROGRAM}) {
+  for (const char* program :
+       {ZN_CODEPLUG_TOOL, ZN_RADIOSIM_PROGRAM, ZN_BUS_SPEED_PROGRAM, ZN_HELPC_PROGRAM}) {
     const Answer answer = Ask(program, "--no-such-option");
     EXPECT_EQ(answer.status, 2) << program;
     EXPECT_NE(answer.output.find("usage:"), std::string::npos) << answer.output;
