@@ -227,6 +227,7 @@ std::optional<RxChar> PosixSerialDevice::Read(TimePoint deadline) {
     const TimePoint now = SteadyClock::now();
     if (now >= deadline) return std::nullopt;
     const WaitStep step = PlanWait(now, deadline, transmit_.EchoDue(now));
+    if (observe_wait_) observe_wait_(now, step);
     if (step.poll) {
       // The kernel's hand-over of the character may be waiting for this CPU.
       ::sched_yield();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ class PosixSerialDevice final : public SerialDevice {
   const std::string& path() const { return path_; }
   unsigned rate() const { return rate_; }  // as the driver reports it
   bool low_latency() const { return low_latency_; }
+  // Told of every step a read takes while nothing has arrived: tests see that it sleeps through
+  // its wait and polls only where the plan says, whatever the machine is doing.
+  using WaitObserver = std::function<void(TimePoint now, const WaitStep& step)>;
+  void ObserveWaits(WaitObserver observer) { observe_wait_ = std::move(observer); }
   bool error_counts_available() const { return counts_.has_value(); }
   bool pseudo_terminal() const { return pseudo_terminal_; }
   const UucpLock& lock() const { return lock_; }
@@ -86,6 +91,7 @@ class PosixSerialDevice final : public SerialDevice {
   std::vector<MarkedChar> decoded_;
   std::deque<RxChar> received_;
   TransmitLine transmit_;  // when the echo of what was written is due
+  WaitObserver observe_wait_;
 };
 
 }  // namespace zn::platform

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/posix_serial_device.h"
@@ -367,17 +368,32 @@ TEST_F(SerialPortTimeTest, DelayWaitsTheMillisecondsOnTheClock) {
   }
 }
 
-TEST(SerialPortRealClockTest, DelaySleepsRatherThanSpins) {
-  platform::SystemClock clock;
+// A clock that counts how it is used: a delay is one sleep to its end, never a loop of looks at
+// the time or of short naps, so it costs the machine nothing while it runs.
+class CountingClock final : public platform::Clock {
+ public:
+  platform::TimePoint Now() const override {
+    ++looks;
+    return inner.Now();
+  }
+  void SleepUntil(platform::TimePoint t) override {
+    sleeps.push_back(t);
+    inner.SleepUntil(t);
+  }
+  platform::WallTime LocalTime() const override { return inner.LocalTime(); }
+
+  platform::VirtualClock inner;
+  mutable int looks = 0;
+  std::vector<platform::TimePoint> sleeps;
+};
+
+TEST(SerialPortDelayTest, IsOneSleepRatherThanASpin) {
+  CountingClock clock;
   SerialPort port(clock, SerialPortSettings{});
-  const auto wall = std::chrono::steady_clock::now();
-  const std::clock_t cpu = std::clock();
+  const platform::TimePoint start = clock.inner.Now();
   port.DelayMs(20);
-  const auto elapsed = std::chrono::steady_clock::now() - wall;
-  const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
-  EXPECT_GE(elapsed, milliseconds(20));
-  EXPECT_LT(elapsed, milliseconds(200));
-  EXPECT_LT(cpu_ms, 10.0);
+  EXPECT_EQ(clock.sleeps, std::vector<platform::TimePoint>{start + milliseconds(20)});
+  EXPECT_LE(clock.looks, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "support/paths.h"
+#include "support/processes.h"
 
 namespace zn::platform {
 namespace {
@@ -125,19 +126,33 @@ TEST(PrinterCommand, GetsTheJobOnItsInputAndItsExitStatusDecides) {
   }
 }
 
+// A command that overstays its limit is not ready, whether it never ends or never reads the job:
+// it is stopped, not waited for, and its process is gone when the send returns.
 TEST(PrinterCommand, ThatOverstaysIsStoppedAndNotReady) {
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(
-      SendPrintJob({PrinterKind::kCommand, "sleep 30"}, Job("X"), std::chrono::milliseconds(100)),
-      kPrinterTimeOut);
-  EXPECT_EQ(SendPrintJob({PrinterKind::kCommand, "exec sleep 30"}, Job(std::string(1 << 20, 'x')),
-                         std::chrono::milliseconds(100)),
-            kPrinterTimeOut);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  testing::TempDir dir;
+  const struct {
+    const char* command;
+    std::size_t job_size;
+  } cases[] = {
+      {"sleep 3600", 1},             // the job is taken, the command never ends
+      {"exec sleep 3600", 1 << 20},  // the write waits for a reader that never reads
+  };
+  for (const auto& c : cases) {
+    const auto pid_file = dir / "command.pid";
+    const std::string command = "echo $$ > '" + pid_file.string() + "'; " + c.command;
+    EXPECT_EQ(SendPrintJob({PrinterKind::kCommand, command}, Job(std::string(c.job_size, 'x')),
+                           std::chrono::milliseconds(100)),
+              kPrinterTimeOut)
+        << c.command;
+    const std::string pid = testing::PidIn(pid_file);
+    ASSERT_FALSE(pid.empty()) << c.command;
+    EXPECT_TRUE(testing::ProcessEnded(pid)) << c.command << ": " << pid << " still runs";
+    std::filesystem::remove(pid_file);
+  }
 }
 
 // The stop question ends a send at once, whether the command does not read the job or does not
-// end: the send is aborted, not timed out, long before the limit.
+// end: the send is aborted at the third question, not timed out at the limit.
 TEST(PrinterCommand, TheStopQuestionEndsTheSend) {
   const struct {
     const char* command;
@@ -148,13 +163,11 @@ TEST(PrinterCommand, TheStopQuestionEndsTheSend) {
   };
   for (const auto& c : cases) {
     int questions = 0;
-    const auto start = std::chrono::steady_clock::now();
     const int status =
         SendPrintJob({PrinterKind::kCommand, c.command}, Job(std::string(c.job_size, 'x')),
                      kPrinterTimeLimit, [&] { return ++questions >= 3; });
     EXPECT_EQ(status, kPrinterAborted) << c.command;
     EXPECT_EQ(questions, 3) << c.command;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.command;
   }
 }
 

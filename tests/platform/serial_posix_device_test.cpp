@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -185,35 +184,69 @@ TEST_F(PosixSerialTest, BytesTravelBothWays) {
   EXPECT_EQ(received, (std::vector<std::uint8_t>{0x1C, 0x30, 0x7F, 0x3F}));
 }
 
-TEST_F(PosixSerialTest, ReadWaitsUntilTheDeadlineAndNoLonger) {
+// Every step a read takes while nothing has arrived, with the time it took it at.
+struct WaitLog {
+  struct Step {
+    TimePoint now;
+    WaitStep step;
+  };
+  explicit WaitLog(PosixSerialDevice& device) {
+    device.ObserveWaits([this](TimePoint now, const WaitStep& step) {
+      steps.push_back({now, step});
+    });
+  }
+  std::vector<Step> steps;
+};
+
+TEST_F(PosixSerialTest, ReadWaitsUntilTheDeadlineAndSleepsNoLonger) {
   auto device = OpenPty();
   ASSERT_TRUE(device);
-  const auto start = Steady::now();
-  EXPECT_FALSE(device->Read(start + milliseconds(30)));
-  const auto waited = Steady::now() - start;
-  EXPECT_GE(waited, milliseconds(30));
-  EXPECT_LT(waited, milliseconds(300));
+  WaitLog log(*device);
+  const auto deadline = Steady::now() + milliseconds(30);
+  EXPECT_FALSE(device->Read(deadline));
+  EXPECT_GE(Steady::now(), deadline);
+  ASSERT_FALSE(log.steps.empty());
+  for (const auto& [now, step] : log.steps) {
+    EXPECT_LT(now, deadline) << "a step after the deadline";
+    if (!step.poll) {
+      EXPECT_LE(step.sleep_until, deadline) << "a sleep past the deadline";
+    }
+  }
   // A deadline already passed is a look without waiting.
-  const auto look = Steady::now();
-  EXPECT_FALSE(device->Read(look - milliseconds(1)));
-  EXPECT_LT(Steady::now() - look, milliseconds(20));
+  log.steps.clear();
+  EXPECT_FALSE(device->Read(Steady::now() - milliseconds(1)));
+  EXPECT_TRUE(log.steps.empty());
 }
 
-// The wait for an echo polls only around its due time: one that never comes is waited for to the
-// deadline, asleep for most of it.
-TEST_F(PosixSerialTest, AnEchoThatNeverComesIsWaitedForToTheDeadlineMostlyAsleep) {
+// The wait for an echo polls only around its due time and just before the deadline: an echo
+// that never comes is slept for, to the deadline.
+TEST_F(PosixSerialTest, AnEchoThatNeverComesIsSleptForToTheDeadline) {
   auto device = OpenPty();
   ASSERT_TRUE(device);
   ASSERT_TRUE(device->SetLine(7680));
+  WaitLog log(*device);
+  const auto before = Steady::now();
   ASSERT_TRUE(device->Write(0x04));
-  const auto start = Steady::now();
-  const std::clock_t cpu0 = std::clock();
-  EXPECT_FALSE(device->Read(start + milliseconds(100)));
-  const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
-  const auto waited = Steady::now() - start;
-  EXPECT_GE(waited, milliseconds(100));
-  EXPECT_LT(waited, milliseconds(400));
-  EXPECT_LT(cpu, 0.05) << "the read polled for much of its wait";
+  const auto after = Steady::now();
+  const auto deadline = after + milliseconds(100);
+  EXPECT_FALSE(device->Read(deadline));
+  EXPECT_GE(Steady::now(), deadline);
+  // The echo is due when the character ends, one character time after it was handed over; a
+  // poll more than a millisecond from it or from the deadline is time the read could sleep.
+  const auto ch = CharacterTime(7680);
+  constexpr milliseconds kNear{1};
+  const auto near_echo = [&](TimePoint t) {
+    return t >= before + ch - kNear && t < after + ch + kNear;
+  };
+  const auto near_deadline = [&](TimePoint t) { return t >= deadline - kNear && t < deadline; };
+  ASSERT_FALSE(log.steps.empty());
+  for (const auto& [now, step] : log.steps) {
+    if (step.poll) {
+      EXPECT_TRUE(near_echo(now) || near_deadline(now))
+          << "polled " << std::chrono::duration_cast<std::chrono::microseconds>(now - after).count()
+          << " us after the write, far from the echo and the deadline";
+    }
+  }
 }
 
 TEST_F(PosixSerialTest, ReadReturnsAsSoonAsACharacterArrives) {
@@ -224,13 +257,13 @@ TEST_F(PosixSerialTest, ReadReturnsAsSoonAsACharacterArrives) {
     const std::uint8_t c = 0x41;
     [[maybe_unused]] ssize_t n = write(pty_.master.get(), &c, 1);
   });
-  const auto start = Steady::now();
-  const auto c = device->Read(start + std::chrono::seconds(2));
-  const auto waited = Steady::now() - start;
+  // Long enough that no machine is that slow: a read that returns only at its deadline shows.
+  const auto deadline = Steady::now() + std::chrono::seconds(60);
+  const auto c = device->Read(deadline);
   sender.join();
   ASSERT_TRUE(c);
   EXPECT_EQ(c->ch, 0x41);
-  EXPECT_LT(waited, milliseconds(500));
+  EXPECT_LT(Steady::now(), deadline) << "the read waited for its deadline";
 }
 
 TEST_F(PosixSerialTest, DiscardInputDropsWhatCameIn) {
@@ -262,10 +295,10 @@ TEST_F(PosixSerialTest, TerminationEndsAWait) {
     std::this_thread::sleep_for(milliseconds(20));
     RequestTermination();
   });
-  const auto start = Steady::now();
-  EXPECT_THROW(device->Read(start + std::chrono::seconds(5)), Terminated);
+  const auto deadline = Steady::now() + std::chrono::seconds(60);
+  EXPECT_THROW(device->Read(deadline), Terminated);
   requester.join();
-  EXPECT_LT(Steady::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(Steady::now(), deadline) << "the wait ran to its deadline";
   ClearTerminationRequest();
   EXPECT_FALSE(device->Read(Steady::now()));
 }

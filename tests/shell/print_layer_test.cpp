@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "help_fixture.h"
 #include "platform/printer.h"
 #include "shell/key_bar_tables.h"
 #include "shell/menu.h"
 #include "shell/messages.h"
+#include "support/eventually.h"
+#include "support/processes.h"
 
 namespace zn::shell {
 namespace {
@@ -114,43 +115,25 @@ TEST_F(PrintLayerTest, F10StopsTheOutputAndSendsAFormFeed) {
   EXPECT_EQ(keys.remaining(), 0u);
 }
 
-// Whether a process has ended (gone, or only waiting to be reaped), given two seconds to.
-bool ProcessEnds(const std::string& pid) {
-  for (int i = 0; i < 200; ++i) {
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return true;
-    const auto state = line.find(") ");
-    if (state != std::string::npos && line[state + 2] == 'Z') return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 // F10 while the job is being sent ends the send: the command and what it started are stopped,
-// and the aborted status shows at once, not after the printer's time limit.
+// and the aborted status shows, not the time-out of the printer's limit.
 TEST_F(PrintLayerTest, F10WhileTheJobIsSentStopsTheCommandAndWhatItStarted) {
   const auto pid_file = dir / "child.pid";
-  rs.print.destination = "|sleep 30 & echo $! > '" + pid_file.string() + "'; wait";
+  rs.print.destination = "|sleep 3600 & echo $! > '" + pid_file.string() + "'; wait";
   ASSERT_TRUE(PrintStart(rs));
   PrintText(rs, "REPORT");
   EndPrintedPage(rs);
   std::string child;
-  keys.Then([&] {
-        for (int i = 0; i < 200 && child.empty(); ++i) {
-          std::ifstream(pid_file) >> child;
-          if (child.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-      })
+  keys.Then(
+          [&] { testing::Eventually([&] { return !(child = testing::PidIn(pid_file)).empty(); }); })
       .Press(FunctionKey(10));
-  const auto start = std::chrono::steady_clock::now();
   PrintEnd(rs, 4);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(rs.print.status, kPrintAborted);
   EXPECT_EQ(StatusLine(1), kPrinterError);
   EXPECT_EQ(keys.remaining(), 0u);
   ASSERT_FALSE(child.empty()) << "the command did not start its child";
-  EXPECT_TRUE(ProcessEnds(child)) << "the command's child " << child << " was not stopped";
+  EXPECT_TRUE(testing::Eventually([&] { return testing::ProcessEnded(child); }))
+      << "the command's child " << child << " was not stopped";
 }
 
 struct FailingCase {

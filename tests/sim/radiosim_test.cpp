@@ -6,11 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,7 +16,10 @@
 #include "link/serial_port.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "support/eventually.h"
 #include "support/paths.h"
+#include "support/processes.h"
+#include "tools/radiosim/pty_bus.h"
 #include "tools/radiosim/radiosim_options.h"
 #include "tools/radiosim/radiosim_process.h"
 
@@ -43,15 +43,13 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
   return platform::FileIo().ReadPrefix(path, 4096).bytes;
 }
 
-// Waits for `path` to hold `size` bytes satisfying `ok`, for up to two seconds.
+// Whether `path` comes to hold an image satisfying `ok`.
 bool EventuallyHolds(const std::filesystem::path& path,
                      const std::function<bool(const std::vector<std::uint8_t>&)>& ok) {
-  for (int i = 0; i < 200; ++i) {
+  return testing::Eventually([&] {
     const auto bytes = ReadFile(path);
-    if (bytes.size() == 2560 && ok(bytes)) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
+    return bytes.size() == 2560 && ok(bytes);
+  });
 }
 
 class RadiosimTest : public ::testing::Test {
@@ -126,21 +124,6 @@ TEST_F(RadiosimTest, AnImageIsWhatTheRadioHolds) {
   EXPECT_EQ(*model, "V58QRN5PB1_W");
 }
 
-// The CPU time a process has used so far, from /proc.
-std::chrono::milliseconds CpuTimeOf(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The fields after the command name, which is in parentheses: utime and stime are the 12th
-  // and 13th of them.
-  std::istringstream rest(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  long ticks = 0;
-  for (int i = 1; i <= 13 && rest >> field; ++i) {
-    if (i >= 12) ticks += std::stol(field);
-  }
-  return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
-}
-
 // Busy polling hands characters over as they end, and only while the line is in use: an idle
 // radio sleeps.
 TEST_F(RadiosimTest, ABusyPollingRadioAnswersAndSleepsWhenTheLineIsQuiet) {
@@ -150,20 +133,50 @@ TEST_F(RadiosimTest, ABusyPollingRadioAnswersAndSleepsWhenTheLineIsQuiet) {
   ASSERT_EQ(bus->OpenConnection(), link::BusStatus::kOk);
   std::vector<std::uint8_t> block(8);
   ASSERT_EQ(bus->ReadCodeplugBlock(0x20, block), link::BusStatus::kOk);
-  const auto before = CpuTimeOf(sim->pid());
-  std::this_thread::sleep_for(500ms);
-  EXPECT_LT(CpuTimeOf(sim->pid()) - before, 100ms) << "the radio kept polling a quiet line";
+  // A poller that never stops is never seen asleep.
+  const std::string pid = std::to_string(sim->pid());
+  EXPECT_TRUE(testing::Eventually([&] { return testing::ProcessState(pid) == 'S'; }))
+      << "the radio kept polling a quiet line";
 }
 
-// The first line of `path` once it starts with `prefix`, waiting up to two seconds.
+// When the bus looks again at once and when it sleeps, and until when.
+TEST(PtyBusWait, ABusyPollerLooksOnlyWhileTheLineIsInUse) {
+  const radiosim::TimePoint t0{std::chrono::hours(1)};
+  const struct {
+    const char* what;
+    bool busy_poll;
+    std::chrono::milliseconds since_heard;
+    std::optional<std::chrono::milliseconds> next_in;
+    bool look;
+    std::chrono::milliseconds sleep_for;  // when not looking
+  } cases[] = {
+      {"sleeping: to the next character", false, 0ms, 5ms, false, 5ms},
+      {"sleeping, nothing to deliver", false, 0ms, std::nullopt, false, radiosim::kQuietWake},
+      {"busy, the program is talking", true, 1ms, std::nullopt, true, {}},
+      {"busy, a character is about to be delivered", true, 50ms, 2ms, true, {}},
+      {"busy, quiet and nothing to deliver", true, 3ms, std::nullopt, false, radiosim::kQuietWake},
+      {"busy, quiet until just before the next character", true, 50ms, 8ms, false, 5ms},
+  };
+  for (const auto& c : cases) {
+    const std::optional<radiosim::TimePoint> next =
+        c.next_in ? std::optional(t0 + *c.next_in) : std::nullopt;
+    const radiosim::PtyBusWait wait =
+        radiosim::PlanPtyBusWait({.busy_poll = c.busy_poll}, t0, t0 - c.since_heard, next);
+    EXPECT_EQ(wait.look, c.look) << c.what;
+    if (!c.look) {
+      EXPECT_EQ(wait.deadline, t0 + c.sleep_for) << c.what;
+    }
+  }
+}
+
+// What `path` holds once it starts with `prefix`, or what it holds when patience runs out.
 std::string EventuallyReads(const std::filesystem::path& path, std::string_view prefix) {
   std::string text;
-  for (int i = 0; i < 200; ++i) {
+  testing::Eventually([&] {
     const auto bytes = ReadFile(path);
     text.assign(bytes.begin(), bytes.end());
-    if (text.starts_with(prefix)) break;
-    std::this_thread::sleep_for(10ms);
-  }
+    return text.starts_with(prefix);
+  });
   return text;
 }
 

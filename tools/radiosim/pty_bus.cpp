@@ -9,11 +9,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A busy poller keeps polling this long after the last character from the program under test,
-// and from this long before the next character it delivers: at one character in flight the
-// next one follows each echo within microseconds, and characters are 1 to 8 ms apart.
-constexpr std::chrono::milliseconds kBusySpan{3};
-
 // Writes every character that has ended by now; their line errors cannot travel.
 void Deliver(const platform::PtyMaster& pty, sim::SimLine& line) {
   while (auto rx = line.TakeArrival(Clock::now())) pty.Write(rx->ch);
@@ -26,21 +21,14 @@ void Take(const platform::PtyMaster& pty, sim::SimLine& line) {
   for (std::uint8_t b : bytes) line.PcSends(now, b);
 }
 
-// How the bus waits for its next event: sleeping to `deadline`, or, busy polling, looking once.
-struct NextWait {
-  bool look = false;
-  Clock::time_point deadline;
-};
-
-NextWait PlanNext(const PtyBusPace& pace, Clock::time_point last_heard,
-                  std::optional<Clock::time_point> next) {
-  const auto now = Clock::now();
-  if (!pace.busy_poll) return {false, next ? *next : now + std::chrono::seconds(1)};
-  if (now < last_heard + kBusySpan || (next && *next < now + kBusySpan)) return {true, now};
-  return {false, next ? *next - kBusySpan : now + std::chrono::seconds(1)};
-}
-
 }  // namespace
+
+PtyBusWait PlanPtyBusWait(const PtyBusPace& pace, TimePoint now, TimePoint last_heard,
+                          std::optional<TimePoint> next) {
+  if (!pace.busy_poll) return {false, next ? *next : now + kQuietWake};
+  if (now < last_heard + kBusySpan || (next && *next < now + kBusySpan)) return {true, now};
+  return {false, next ? *next - kBusySpan : now + kQuietWake};
+}
 
 void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
                const platform::SignalWatch& signals, const std::function<void()>& dump,
@@ -49,7 +37,7 @@ void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
   for (;;) {
     line.radio().Poll();  // the radio's own key-up limit acts without a request
     Deliver(pty, line);
-    const NextWait wait = PlanNext(pace, last_heard, line.NextArrival());
+    const PtyBusWait wait = PlanPtyBusWait(pace, Clock::now(), last_heard, line.NextArrival());
     switch (wait.look ? pty.Look(signals.fd()) : pty.Wait(wait.deadline, signals.fd())) {
       case platform::PtyMaster::Wake::kReadable:
         Take(pty, line);
