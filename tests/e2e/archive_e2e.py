@@ -13,13 +13,12 @@ import tempfile
 import shutil
 
 from zn_radios import CODEPLUG_TOOL, MODEL, RADIOSIM, SKIP, Radiosim, build_image
-from zn_tmux import Session, check, placeholder_errors_if_unbuilt
+from zn_tmux import TRANSFER_PATIENCE, Session, check, placeholder_errors_if_unbuilt
 
 SERIAL = "776ABCD123"
 DATA_FILE = "A776ABCD.123"
 PREVIOUS = "B776ABCD.123"
 CUSTOMER = "ACME TAXI"
-TIMEOUT = 60.0
 
 
 def reach_get_save(s):
@@ -48,9 +47,9 @@ def save_run(workdir, radio_path):
         with Session(env={"ZN410_COM1": radio.link}, workdir=workdir,
                      files=placeholder_errors_if_unbuilt()) as s:
             reach_get_save(s)
-            s._tmux("send-keys", "-t", "main", "F2")
-            s.wait_for("Reading Codeplug Block", timeout=10)
-            s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+            s.press("F2")
+            s.wait_for("Reading Codeplug Block")
+            s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
             check("Error Number" not in s.text(), "the radio was read", s)
             s.send("F7")
             s.wait_for("SAVE CODEPLUG DATA TO ARCHIVE FILE")
@@ -61,7 +60,7 @@ def save_run(workdir, radio_path):
             s.wait_for("FILE BACKUP PROCEDURE")
             s.send("F8")
             s.send("F2")  # nor has the backup folder
-            s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+            s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
             s.send("F10")
             s.wait_for("MAIN MENU")
     finally:
@@ -79,7 +78,7 @@ def get_run(workdir, radio_path):
             screen = s.wait_for("RADIO SERIAL NUMBERS")
             check(SERIAL in screen and CUSTOMER in screen, "the list shows the saved radio", s)
             s.send("F8")
-            s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+            s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
             check("Error Number" not in s.text(), "the archive file was decoded", s)
             check("Model: " + MODEL in s.text(), "the header shows the radio got back", s)
             s.send("F7")
@@ -88,7 +87,7 @@ def get_run(workdir, radio_path):
             s.send("F8")
             s.wait_for("FILE BACKUP PROCEDURE")
             s.send("F10")
-            s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+            s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
     finally:
         radio.kill()
 

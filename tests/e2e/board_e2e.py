@@ -10,11 +10,10 @@
 import os
 import re
 import sys
-import time
 
 from zn_journeys import press_until_it_moves
 from zn_radios import Radiosim, build_image, run_in_workdir
-from zn_tmux import Session, check, placeholder_errors_if_unbuilt
+from zn_tmux import TRANSFER_PATIENCE, Session, check, placeholder_errors_if_unbuilt
 
 MODEL = "V58QRN5PB4_W"
 RANGE = "8"
@@ -38,7 +37,7 @@ def initialize_blank_board(s):
     s.send("F6")
     s.wait_for("BOARD REPLACEMENT MENU")
     s.send("F2")
-    s.wait_for("BLANK BOARD INITIALIZATION Writes A", timeout=30)
+    s.wait_for("BLANK BOARD INITIALIZATION Writes A")
     s.send("F2")
     s.wait_for("Model Name > Corvanta")
     s.send("Tab")
@@ -54,9 +53,9 @@ def initialize_blank_board(s):
     s.send_literal(SERIAL)
     s.send("Enter")
     s.wait_for("Serial Number > " + SERIAL)
-    s.send("F8")
-    s.wait_for("Programming Codeplug Block", timeout=20)
-    s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE", timeout=120)
+    s.press("F8")
+    s.wait_for("Programming Codeplug Block")
+    s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE", timeout=TRANSFER_PATIENCE)
     print("blank board initialized as %s range %s, %s" % (MODEL, RANGE, SERIAL))
 
 
@@ -64,14 +63,13 @@ def enter_crystal_data(s):
     s.send("F3")
     s.wait_for("Replacement Procedures Must Be")  # step 2 is due, not 3
     s.send("F2")
-    s.wait_for("MEASURED 9.6V.", timeout=30)
-    s.wait_for("Reference Oscillator Crystal (Y151).", timeout=30)
+    s.wait_for("MEASURED 9.6V.")
+    s.wait_for("Reference Oscillator Crystal (Y151).")
     for text in CRYSTAL:
         s.send_literal(text)
         s.send("Enter")
-        time.sleep(0.2)
     s.send("F8")
-    s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE", timeout=30)
+    s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE")
     check("Was Left Without Programming" not in s.text(), "the crystal data was programmed", s)
 
 
@@ -82,15 +80,15 @@ def shown_value(s):
 
 def raise_tx_power(s):
     s.send("F3")
-    s.wait_for("TRANSMITTER POWER ADJUSTMENT", timeout=30)
-    s.wait_for("TRANSMITTER OFF", timeout=30)
+    s.wait_for("TRANSMITTER POWER ADJUSTMENT")
+    s.wait_for("TRANSMITTER OFF")
     s.send("F6")
-    s.wait_for("TRANSMITTER ON", timeout=10)
+    s.wait_for("TRANSMITTER ON")
     stored = shown_value(s)
     press_until_it_moves(s, "Up", shown_value)
     s.wait_for("Relative Value =  %03d" % (stored + 1))
     s.send("F8")
-    s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE", timeout=30)
+    s.wait_for("LOGIC or RF BOARD REPLACEMENT PROCEDURE")
     return stored + 1
 
 
@@ -98,7 +96,7 @@ def leave_early(s):
     s.send("F10")
     s.wait_for("Board Replacement Procedure Is Not")
     s.send("F10")
-    s.wait_for("BOARD REPLACEMENT MENU", timeout=10)
+    s.wait_for("BOARD REPLACEMENT MENU")
 
 
 def run(workdir):

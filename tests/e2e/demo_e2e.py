@@ -7,13 +7,12 @@ import shutil
 import sys
 import tempfile
 
-from zn_tmux import BUILD_DIR, SOURCE_DIR, Session, check, shquote
+from zn_tmux import BUILD_DIR, SOURCE_DIR, TRANSFER_PATIENCE, Session, check, shquote
 
 DEMO = os.path.join(SOURCE_DIR, "tools", "demo.sh")
 CODEPLUG_TOOL = os.path.join("tools", "codeplug", "zn410-codeplug")
 CUSTOMER = "FIRST JOB"
 DATA_FILE = "A776ABCD.123"
-TIMEOUT = 90.0
 
 
 def fresh_build_folder():
@@ -42,9 +41,9 @@ def first_job(build):
         s.wait_for("MAIN MENU")
         s.send("F3")
         s.wait_for("GET / SAVE MENU")
-        s._tmux("send-keys", "-t", "main", "F2")
-        s.wait_for("Reading Codeplug Block", timeout=10)
-        s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+        s.press("F2")
+        s.wait_for("Reading Codeplug Block")
+        s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
         check("Error Number" not in s.text(), "the sample radio was read", s)
         s.send("F7")
         s.wait_for("Enter OPTIONAL Customer Name or ID;")
@@ -53,7 +52,7 @@ def first_job(build):
         s.send("F8")
         s.wait_for("FILE BACKUP PROCEDURE")
         s.send("F8")
-        s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+        s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
         check("NOT- Saved" not in s.text(), "the image was saved", s)
 
 

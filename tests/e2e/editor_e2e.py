@@ -13,7 +13,7 @@ import tempfile
 
 from zn_radios import SKIP, Radiosim, build_image, read_file, tools_missing
 from zn_journeys import program_radio, read_radio, to_get_save_menu
-from zn_tmux import Session, check, placeholder_errors_if_unbuilt
+from zn_tmux import TRANSFER_PATIENCE, Session, check, placeholder_errors_if_unbuilt
 SERIAL = "776EDIT042"
 DATA_FILE = "A776EDIT.042"  # the archive's name for the serial number
 
@@ -22,7 +22,6 @@ TX_WORD = slice(MODE1_BLOCK + 2, MODE1_BLOCK + 4)
 BLOCK = slice(MODE1_BLOCK, MODE1_BLOCK + 16)
 TYPED = "451.6562"   # 451.65625 MHz as the screen shows it
 WORD = b"\x9e\xc4"   # 6.25 kHz steps (bit 15) and 7876 of them above 402.43125 MHz
-TIMEOUT = 60.0
 
 
 
@@ -57,11 +56,11 @@ def save_to_archive(s):
     s.send("F2")
     s.wait_for("Enter OPTIONAL Customer Name")
     s.send("F8")
-    s.wait_for("FILE BACKUP PROCEDURE", timeout=TIMEOUT)
+    s.wait_for("FILE BACKUP PROCEDURE", timeout=TRANSFER_PATIENCE)
     s.send("F8")
     s.wait_for("CONTINUE Creates")
     s.send("F2")
-    s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+    s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
     check("-NOT- Updated" not in s.text(), "the archive was updated", s)
 
 

@@ -11,10 +11,9 @@ import tempfile
 import time
 
 from zn_radios import CODEPLUG_TOOL, RADIOSIM, SKIP, Radiosim, build_image
-from zn_tmux import Session, check, placeholder_errors_if_unbuilt
+from zn_tmux import TRANSFER_PATIENCE, Session, check, placeholder_errors_if_unbuilt
 
 RADIOS = [("776ABCD123", "A776ABCD.123", "FIRST SHOP"), ("776WXYZ789", "A776WXYZ.789", "SECOND")]
-TIMEOUT = 60.0
 
 
 def dbf_serials(path):
@@ -39,9 +38,9 @@ def save_run(workdir, radio_path, customer, first):
             s.to_main_menu()
             s.send("F3")
             s.wait_for("GET / SAVE MENU")
-            s._tmux("send-keys", "-t", "main", "F2")
-            s.wait_for("Reading Codeplug Block", timeout=10)
-            s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+            s.press("F2")
+            s.wait_for("Reading Codeplug Block")
+            s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
             check("Error Number" not in s.text(), "the radio was read", s)
             s.send("F7")
             s.wait_for("SAVE CODEPLUG DATA TO ARCHIVE FILE")
@@ -52,18 +51,17 @@ def save_run(workdir, radio_path, customer, first):
             s.send("F8")
             s.wait_for("FILE BACKUP PROCEDURE")
             s.send("F10")  # the backup is made by file maintenance here
-            s.wait_for("GET / SAVE MENU", timeout=TIMEOUT)
+            s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
     finally:
         radio.kill()
 
 
 def pick_and_press_f7(s, done_text):
-    s.send("F7")
+    s.press("F7")  # the message stands for half a second: seen while it stands
     s.wait_for(done_text)
-    time.sleep(1.0)  # the message stands for half a second; keys typed meanwhile are dropped
 
 
-def wait_until(condition, what, s, timeout=10.0):
+def wait_until(condition, what, s, timeout=60.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
         if condition():
@@ -100,7 +98,6 @@ def maintenance_run(workdir):
         s.send("F7")
         wait_until(lambda: dbf_serials(backup_index) == [r[0] for r in RADIOS],
                    "the backup lists both radios", s)
-        time.sleep(1.0)
         s.send("F10")
         s.wait_for("FILE MAINTENANCE MENU")
 

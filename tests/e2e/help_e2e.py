@@ -139,7 +139,7 @@ def screen_print_through_cups():
         s.send("F9")
         s.wait_for("GENERAL PROGRAM INFORMATION")
         s.send("F5")
-        s.wait_for_any("Print Complete.", "Printer ERROR or PAPER OUT. ABORTED.", timeout=30)
+        s.wait_for_any("Print Complete.", "Printer ERROR or PAPER OUT. ABORTED.")
         check("Print Complete." in s.text(), "lp took the job", s)
         path, head = wait_for_pdf(os.path.join(pdf_dir, title + "*.pdf"))
         check(head == b"%PDF-", "%s is a PDF" % path)

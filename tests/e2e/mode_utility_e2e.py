@@ -83,7 +83,7 @@ def delete_mode_2(s):
     s.send_literal("2")
     s.send("Enter")
     s.wait_for("MODE   2")
-    s.send("F8")
+    s.press("F8")
     s.wait_for("Please Wait.")
     s.wait_gone("Please Wait.")
     check("Not A Valid Entry" not in s.text(), "the delete was taken", s)

@@ -119,7 +119,7 @@ def archive_list_cups():
             s.wait_for("Archive Path:")
             s.send("F5")
             # The list's screen is left once the job is sent, and its status with it.
-            s.wait_gone("Archive Path:", timeout=30)
+            s.wait_gone("Archive Path:")
             check("Printer ERROR" not in s.text(), "lp took the job", s)
         deadline = time.time() + 30
         while time.time() < deadline:

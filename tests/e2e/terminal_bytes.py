@@ -4,8 +4,13 @@ and a whole read of a radio's codeplug (the progress screen).
 
 Runs zn410 on a pseudo-terminal of 80x25 and feeds everything it writes to a small model of the
 terminal, so each step is measured twice: the bytes written, and the bytes of the cells that
-changed (each changed cell counted as its character's UTF-8 bytes). Prints the figures; exits
-non-zero when a step costs more than its bound.
+changed (each changed cell counted as its character's UTF-8 bytes). A step ends when the program
+has taken its key and waits for the next one, so each step's bytes are its own however busy the
+machine is. Prints the figures; exits non-zero when a step costs more than its bound.
+
+Also prints, and does not judge, three figures of time and memory for tools/benchmark.sh: the
+start-up to the first screen, how long a lone Esc takes to be answered, and the program's peak
+memory (VmHWM) after the whole read.
 """
 import copy
 import fcntl
@@ -20,9 +25,9 @@ import termios
 import time
 
 from zn_radios import build_image, tools_missing
-from zn_tmux import ZN410, placeholder_errors_if_unbuilt
+from zn_tmux import (KEY_PATIENCE, ZN410, characters_read, placeholder_errors_if_unbuilt,
+                     read_proc, waits_for_key)
 
-QUIET = 0.4
 COLUMNS, ROWS = 80, 25
 # A program other than the build's, to measure an older build the same way.
 PROGRAM = os.environ.get("ZN_PROGRAM", ZN410)
@@ -162,6 +167,7 @@ class ScreenModel:
 
 class Terminal:
     def __init__(self, workdir, env):
+        started = time.monotonic()
         pid, fd = pty.fork()
         if pid == 0:
             os.chdir(workdir)
@@ -172,46 +178,56 @@ class Terminal:
         self.model = ScreenModel()
         self.changed = 0
         self.chunks = []  # as read during the last step
+        self.first_screen = self.until_ready()
+        self.startup_ms = (time.monotonic() - started) * 1000
 
-    def drain(self, timeout=10.0, quiet=QUIET):
-        """Bytes written until the output has been quiet for a while."""
+    def read_available(self, wait):
+        """What the program has written, waiting up to `wait` seconds for the first of it."""
         got = b""
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            ready, _, _ = select.select([self.fd], [], [], quiet)
+        while True:
+            ready, _, _ = select.select([self.fd], [], [], wait if not got else 0)
             if not ready:
-                break
+                return got
             try:
                 chunk = os.read(self.fd, 65536)
             except OSError:
-                break
+                return got
             if not chunk:
-                break
+                return got
             got += chunk
             self.chunks.append(chunk)
             self.changed += self.model.feed(chunk)
-        return got
 
-    def key(self, sequence, quiet=QUIET):
+    def until_ready(self, read_before=None, timeout=KEY_PATIENCE):
+        """The bytes written until the program waits for a key again, having read more than
+        `read_before` bytes (its key) first when that is given."""
+        got = b""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            got += self.read_available(0.002)
+            taken = read_before is None or (characters_read(self.pid) or 0) > read_before
+            if taken and waits_for_key(self.pid):
+                # It wrote all of its screen before it began to wait.
+                return got + self.read_available(0)
+        raise AssertionError("the program never waited for a key again")
+
+    def key(self, sequence):
+        self.chunks = []
+        before = characters_read(self.pid)
         os.write(self.fd, sequence)
-        return self.drain(quiet=quiet)
+        return self.until_ready(before)
 
-    def step(self, sequence, quiet=QUIET, timeout=10.0):
+    def step(self, sequence):
         """A key, and what it cost: (bytes written, bytes of the cells changed, the bytes)."""
         self.changed = 0
-        self.chunks = []
-        os.write(self.fd, sequence)
-        got = self.drain(timeout=timeout, quiet=quiet)
+        got = self.key(sequence)
         return len(got), self.changed, got
 
-    def wait_for(self, text, timeout=10.0):
-        deadline = time.time() + timeout
-        seen = b""
-        while time.time() < deadline:
-            seen += self.drain(timeout=1.0)
-            if text.encode() in seen:
-                return seen
-        raise AssertionError("never saw %r" % text)
+    def peak_memory_kb(self):
+        for line in read_proc(self.pid, "status").splitlines():
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+        return None
 
     def stop(self):
         os.kill(self.pid, 15)
@@ -256,21 +272,15 @@ def main():
         radio = "sim:" + build_image(workdir, "radio.img", "776ABCD123")[0]
     env = {"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "ZN410_COM1": radio}
     t = Terminal(workdir, env)
-    t.wait_for("CONFIGURATION MENU")
+    report.check("configuration menu first", b"CONFIGURATION MENU" in t.first_screen)
+    print("start-up to the first screen: %.0f ms" % t.startup_ms)
     t.key(F10)  # to the sign-on screen
     written, changed, main_menu = t.step(b" ")
     report.figure("main menu from scratch", written, changed, bound=changed + 700)
     report.check("main menu shown", b"MAIN MENU" in main_menu)
     written, changed, _ = t.step(b"\x1b[18~")  # F7: a status message
     report.figure("undefined key (status message)", written, changed, bound=changed + 32)
-    # A lone Esc is told from the start of a sequence by a short delay only.
-    started = time.time()
-    os.write(t.fd, b"\x1b")
-    select.select([t.fd], [], [], 2.0)
-    latency_ms = (time.time() - started) * 1000
-    t.drain()
-    print("lone Esc answered after %.0f ms" % latency_ms)
-    report.check("lone Esc within 150 ms", latency_ms < 150)
+    lone_escape(t, report)
     t.key(F10)  # CONTINUE, back to the menu
     written, changed, _ = t.step(F3)
     report.figure("main menu to GET / SAVE MENU", written, changed, bound=changed + 300)
@@ -285,12 +295,26 @@ def main():
     return 0 if report.ok else 1
 
 
+def lone_escape(t, report):
+    """A lone Esc is told from the start of a key sequence by a short delay, and is answered
+    without another key: on the main menu it asks whether to leave."""
+    before = characters_read(t.pid)
+    started = time.monotonic()
+    os.write(t.fd, b"\x1b")
+    first = t.read_available(KEY_PATIENCE)
+    latency_ms = (time.monotonic() - started) * 1000
+    answer = first + t.until_ready(before)
+    print("lone Esc answered after %.0f ms" % latency_ms)
+    report.check("lone Esc answered without another key", b"CONTINUE" in answer)
+
+
 def read_progress(t, report):
     """F2 reads the radio: the progress screen counts 320 blocks and fills its bar."""
     blocks = 320
     model = copy.deepcopy(t.model)
-    written, changed, stream = t.step(F2, quiet=2.0, timeout=90.0)
+    written, changed, stream = t.step(F2)
     report.check("read ran to the end", b" 320" in stream)
+    print("peak memory after a whole read (VmHWM): %d kB" % t.peak_memory_kb())
     report.figure("whole read (screen, progress, menu)", written, changed,
                   bound=2 * changed + 500)
     # "Accessing Serial Bus." is shown and cleared within each exchange: it need not be sent.
@@ -336,7 +360,7 @@ def line_characters_without_utf8(workdir):
     """Without a UTF-8 locale the frame is drawn with the terminal's line-drawing set."""
     env = {"TERM": "xterm-256color", "LANG": "C", "LC_ALL": "C", "ZN410_COM1": "sim"}
     t = Terminal(workdir, env)
-    screen = t.wait_for("CONFIGURATION MENU")
+    screen = t.first_screen
     t.stop()
     return b"\x1b(0" in screen and "\u2550".encode() not in screen
 

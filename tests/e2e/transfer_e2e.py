@@ -12,7 +12,7 @@ import sys
 import time
 
 from zn_radios import MODEL, Radiosim, build_image, checksum, run_in_workdir
-from zn_tmux import Session, check, placeholder_errors_if_unbuilt
+from zn_tmux import TRANSFER_PATIENCE, Session, check, placeholder_errors_if_unbuilt
 SERIAL_A = "776ABCD123"
 SERIAL_B = "776WXYZ987"
 
@@ -22,7 +22,6 @@ HEADER_CHECKSUM = 0x02E
 ALIGNMENT = slice(0x03B, 0x08D)
 UNWRITTEN = 0x190  # inside the zero run 0x18B-0x1FC that every encode writes as 0x00
 
-READ_TIMEOUT = 60.0
 
 
 def write(path, image):
@@ -70,10 +69,10 @@ def read_radio(s):
     pid = s.program_pid()
     cpu_before = cpu_seconds(pid)
     started = time.monotonic()
-    s._tmux("send-keys", "-t", "main", "F2")
+    s.press("F2")
     s.wait_for("READ RADIO CODEPLUG")
-    s.wait_for("Reading Codeplug Block", timeout=5)
-    s.wait_for("GET / SAVE MENU", timeout=READ_TIMEOUT)
+    s.wait_for("Reading Codeplug Block")
+    s.wait_for("GET / SAVE MENU", timeout=TRANSFER_PATIENCE)
     elapsed = time.monotonic() - started
     cpu = cpu_seconds(pid) - cpu_before
     check("Error Number" not in s.text(), "the read went through", s)
@@ -99,7 +98,7 @@ def protocol_floor():
 
 
 def wait_for_menu_after(s, text, timeout):
-    s.wait_for(text, timeout=10)
+    s.wait_for(text)
     s.wait_for("GET / SAVE MENU", timeout=timeout)
     check("Error Number" not in s.text(), "no error after " + text, s)
 
@@ -114,8 +113,8 @@ def program_back(workdir):
             elapsed, cpu = read_radio(s)
             s.send("F8")
             s.wait_for("Press F8 AGAIN To Program Radio")
-            s._tmux("send-keys", "-t", "main", "F8")
-            wait_for_menu_after(s, "Programming Codeplug Block", READ_TIMEOUT)
+            s.press("F8")
+            wait_for_menu_after(s, "Programming Codeplug Block", TRANSFER_PATIENCE)
         dumped = a.stop()
     finally:
         a.kill()
@@ -164,8 +163,8 @@ def clone(workdir):
             s.wait_for("GET / SAVE MENU")
             s.send("F5")
             s.wait_for("Press F5 AGAIN To Clone a Radio")
-            s._tmux("send-keys", "-t", "main", "F5")
-            wait_for_menu_after(s, "CLONE RADIO", READ_TIMEOUT)
+            s.press("F5")
+            wait_for_menu_after(s, "CLONE RADIO", TRANSFER_PATIENCE)
         a_dumped = a.stop()
         b_dumped = b.stop()
     finally:

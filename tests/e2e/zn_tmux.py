@@ -1,11 +1,19 @@
 """Drives the built zn410 in a tmux window like a person: keys in, screen text out.
 
 Each Session runs its own tmux server (its own socket), in a fresh working folder, so tests can
-run side by side. Screens are read with capture-pane and waited for by polling with a time-out,
-never with fixed sleeps.
+run side by side. Screens are read with capture-pane and waited for by polling with a generous
+time-out, never with fixed sleeps.
+
+The program drops keys typed ahead of its next wait for a key, as a person learns not to type
+ahead. So a key goes to it only while it waits for one, and `send` returns once the program has
+taken the key and waits again, its screen drawn: what the key did is on the screen however busy
+the machine is. The program's state is read from /proc: its wait for a key is poll(2) on the
+terminal and its termination pipe; its other waits are ppoll(2) on a serial port, a sleep, or
+curses' own look at the terminal inside a key sequence.
 """
 import itertools
 import os
+import platform
 import secrets
 import shutil
 import subprocess
@@ -19,6 +27,42 @@ ZN410 = os.path.join(BUILD_DIR, "zn410")
 
 class Timeout(AssertionError):
     pass
+
+
+# How long the program may take to be ready for a key, to take one and to handle it: far more than
+# any screen needs on a busy machine; only a test that fails ever waits it out.
+KEY_PATIENCE = 120.0
+# How long a screen is waited for when the test names no time of its own, and one that ends a
+# whole codeplug transfer (half a minute at the bus's real speed).
+PATIENCE = 60.0
+TRANSFER_PATIENCE = 300.0
+# poll(2), as /proc/PID/syscall numbers it; elsewhere the wait's kernel function tells less
+# exactly (a serial wait looks the same).
+POLL_SYSCALL = {"x86_64": "7", "i686": "168"}.get(platform.machine())
+
+
+def waits_for_key(pid):
+    """Whether process `pid` sits in the program's wait for a key."""
+    if POLL_SYSCALL is None:
+        return read_proc(pid, "wchan") == "do_sys_poll"
+    fields = read_proc(pid, "syscall").split()
+    return len(fields) > 2 and fields[0] == POLL_SYSCALL and int(fields[2], 16) == 2
+
+
+def characters_read(pid):
+    """How many bytes process `pid` has read so far, from any file."""
+    for line in read_proc(pid, "io").splitlines():
+        if line.startswith("rchar:"):
+            return int(line.split()[1])
+    return None
+
+
+def read_proc(pid, name):
+    try:
+        with open("/proc/%d/%s" % (pid, name)) as f:
+            return f.read().strip()
+    except OSError:
+        return ""
 
 
 # Sessions of this process are numbered, and every name has a random part too, so a name never
@@ -54,6 +98,8 @@ class Session:
             with open(os.path.join(self.workdir, name), mode) as f:
                 f.write(content)
         program = program or ZN410
+        self.program_name = "zn410"
+        self._pid = None
         environment = {"TERM": term, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
         environment.update(env or {})
         exports = " ".join("%s=%s" % (k, shquote(v)) for k, v in environment.items())
@@ -80,28 +126,69 @@ class Session:
         return rows[n - 1] if n <= len(rows) else ""
 
     def send(self, *keys):
-        """Each key on its own, as a person types (the program drops keys typed ahead)."""
+        """Each key on its own, as a person types: sent once the program waits for a key, and
+        handled (the program waits again, its screen drawn) before the next."""
         for key in keys:
-            before = self.text()
-            self._tmux("send-keys", "-t", "main", key)
-            self._settle(before)
+            self.press(key)
+            self.wait_ready()
 
     def send_literal(self, text):
         for ch in text:
-            before = self.text()
-            self._tmux("send-keys", "-t", "main", "-l", ch)
-            self._settle(before)
+            self.press(ch, literal=True)
+            self.wait_ready()
 
-    def _settle(self, before, timeout=0.6):
-        # Wait for the screen to react (or for a short while if the key changes nothing).
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if self.text() != before:
-                time.sleep(0.03)
+    def press(self, key, literal=False):
+        """A key sent once the program waits for one, back as soon as the program has taken it:
+        for a key that starts something the test watches while it runs (a transfer, a message
+        that stands for a while)."""
+        self.wait_ready()
+        pid = self.program_pid_if_running()
+        before = characters_read(pid) if pid else None
+        self._tmux("send-keys", "-t", "main", *(["-l", key] if literal else [key]))
+        if before is None:
+            return
+        deadline = time.monotonic() + KEY_PATIENCE
+        while time.monotonic() < deadline:
+            now = characters_read(pid)
+            if now is None or now > before:
                 return
-            time.sleep(0.01)
+            time.sleep(0.002)
+        raise Timeout("the program never took %r; screen was:\n%s" % (key, self.text()))
 
-    def wait_for(self, text, timeout=10.0):
+    def press_now(self, key):
+        """A key sent at once, for the program to find while it works (F10 during a transfer)."""
+        self._tmux("send-keys", "-t", "main", key)
+
+    def wait_ready(self, timeout=KEY_PATIENCE):
+        """Until the program waits for a key with what it drew on the window's screen; at once
+        when it has ended."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            pid = self.program_pid_if_running()
+            if pid is None and self._pid is not None:
+                return  # it has ended
+            if pid is not None and waits_for_key(pid):
+                # The program wrote its screen before it began to wait; tmux has read it once
+                # a command of ours has been through the server's loop after that.
+                self._tmux("display-message", "-p", "")
+                return
+            time.sleep(0.002)
+        raise Timeout("the program never waited for a key; screen was:\n%s" % self.text())
+
+    def program_pid_if_running(self):
+        """The program's pid while it runs in the window, None before it starts and after."""
+        if self._pid is not None:
+            return self._pid if os.path.exists("/proc/%d" % self._pid) else None
+        session = self._tmux("list-panes", "-t", "main", "-F", "#{pane_pid}").split()
+        if not session:
+            return None
+        found = subprocess.run(["pgrep", "-s", session[0], "-x", self.program_name[:15]],
+                               stdout=subprocess.PIPE, text=True).stdout.split()
+        if found:
+            self._pid = int(found[0])
+        return self._pid
+
+    def wait_for(self, text, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline:
             screen = self.text()
@@ -110,7 +197,7 @@ class Session:
             time.sleep(0.02)
         raise Timeout("timed out waiting for %r; screen was:\n%s" % (text, self.text()))
 
-    def wait_for_any(self, *texts, timeout=10.0):
+    def wait_for_any(self, *texts, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline:
             screen = self.text()
@@ -119,7 +206,7 @@ class Session:
             time.sleep(0.02)
         raise Timeout("timed out waiting for any of %r; screen was:\n%s" % (texts, self.text()))
 
-    def wait_gone(self, text, timeout=10.0):
+    def wait_gone(self, text, timeout=PATIENCE):
         deadline = time.time() + timeout
         while time.time() < deadline:
             if text not in self.text():
