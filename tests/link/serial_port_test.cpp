@@ -18,6 +18,7 @@
 #include "platform/posix_serial_device.h"
 #include "platform/posix_serial_termios2.h"
 #include "platform/unique_fd.h"
+#include "support/eventually.h"
 #include "support/paths.h"
 
 namespace zn::link {
@@ -187,7 +188,7 @@ TEST_F(SerialPortTest, OpeningTheOpenPortLeavesItUntouched) {
   EXPECT_EQ(port.DetectAndOpen(1), 1);
   EXPECT_EQ(port.device(), device);
   EXPECT_EQ(platform::ReadLineSettings(com1_.slave.get())->output_rate, kFastRate);
-  const auto c = port.device()->Read(std::chrono::steady_clock::now() + milliseconds(500));
+  const auto c = port.device()->Read(std::chrono::steady_clock::now() + testing::kPatience);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->ch, 0x31);
 }

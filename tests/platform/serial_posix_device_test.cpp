@@ -25,6 +25,7 @@
 #include "platform/signals.h"
 #include "platform/terminated.h"
 #include "platform/unique_fd.h"
+#include "support/eventually.h"
 #include "support/paths.h"
 
 namespace zn::platform {
@@ -45,7 +46,7 @@ struct PtyPair {
     path = name;
   }
   // What the device sent, waiting up to `wait` for the first byte.
-  std::vector<std::uint8_t> ReadMaster(milliseconds wait = milliseconds(500)) {
+  std::vector<std::uint8_t> ReadMaster(milliseconds wait = testing::kPatience) {
     pollfd p{master.get(), POLLIN, 0};
     std::vector<std::uint8_t> out;
     if (poll(&p, 1, static_cast<int>(wait.count())) <= 0) return out;
@@ -174,7 +175,7 @@ TEST_F(PosixSerialTest, BytesTravelBothWays) {
   // and comes out once.
   pty_.WriteMaster({0x1C, 0xB0, 0xFF, 0x3F});
   std::vector<std::uint8_t> received;
-  const auto deadline = Steady::now() + milliseconds(500);
+  const auto deadline = Steady::now() + testing::kPatience;
   while (received.size() < 4) {
     const auto c = device->Read(deadline);
     ASSERT_TRUE(c) << "got " << received.size();
@@ -271,11 +272,11 @@ TEST_F(PosixSerialTest, DiscardInputDropsWhatCameIn) {
   ASSERT_TRUE(device);
   pty_.WriteMaster({0x31, 0x32, 0x33});
   // Let the first one into the device's own queue, the rest stay with the driver.
-  ASSERT_TRUE(device->Read(Steady::now() + milliseconds(500)));
+  ASSERT_TRUE(device->Read(Steady::now() + testing::kPatience));
   device->DiscardInput();
   EXPECT_FALSE(device->Read(Steady::now()));
   pty_.WriteMaster({0x34});
-  const auto c = device->Read(Steady::now() + milliseconds(500));
+  const auto c = device->Read(Steady::now() + testing::kPatience);
   ASSERT_TRUE(c);
   EXPECT_EQ(c->ch, 0x34);
 }
