@@ -65,7 +65,7 @@ class ScriptedKeyboard final : public Keyboard {
 
   bool KeyAvailable() override;
   std::optional<BiosKey> WaitKey(std::optional<TimePoint> deadline) override;
-  void Flush() override;
+  std::vector<BiosKey> Flush() override;
 
  private:
   enum class Kind { kKey, kTypeAhead, kWait, kAction };

@@ -1,6 +1,6 @@
 // The rules every keying screen shares: keying arms the key-up deadline, de-keying re-enters
 // service mode, and no way out leaves the radio transmitting.
-#include "service/transmitter_control.h"
+#include "service/keyed_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,34 +13,34 @@ namespace zn::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using service::TransmitterControl;
+using service::KeyedVisit;
 using sim::TransmitterChange;
 
-class TransmitterControlTest : public ServiceTest {
+class KeyedVisitTest : public ServiceTest {
  protected:
-  TransmitterControlTest() {
+  KeyedVisitTest() {
     link.EnterServiceMode();
     radio->ClearRecords();
   }
-  ~TransmitterControlTest() override { platform::ClearTerminationRequest(); }
+  ~KeyedVisitTest() override { platform::ClearTerminationRequest(); }
 };
 
-TEST_F(TransmitterControlTest, KeyingArmsTheDeadlineAndEachKeyingRestartsIt) {
-  TransmitterControl tx(rs, service_radio, 14, 7);
+TEST_F(KeyedVisitTest, KeyingArmsTheDeadlineAndEachKeyingRestartsIt) {
+  KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
   ASSERT_TRUE(tx.Key());
   EXPECT_TRUE(radio->keyed());
-  ASSERT_TRUE(rs.edit_deadline.has_value());
-  EXPECT_EQ(*rs.edit_deadline - clock.Now(), 180s);
+  ASSERT_EQ(rs.keyed_watch, &tx);
+  EXPECT_EQ(tx.NextWake() - clock.Now(), 180s);
   clock.Advance(100s);
   ASSERT_TRUE(tx.Dekey());
-  EXPECT_FALSE(rs.edit_deadline.has_value());
+  EXPECT_EQ(rs.keyed_watch, nullptr);
   ASSERT_TRUE(tx.Key());
-  EXPECT_GE(*rs.edit_deadline - clock.Now(), 179s);
+  EXPECT_GE(tx.NextWake() - clock.Now(), 179s);
   tx.Dekey();
 }
 
-TEST_F(TransmitterControlTest, DekeyingPutsTheRadioBackIntoServiceMode) {
-  TransmitterControl tx(rs, service_radio, 14, 7);
+TEST_F(KeyedVisitTest, DekeyingPutsTheRadioBackIntoServiceMode) {
+  KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
   tx.Key();
   const std::size_t from = radio->frames().size();
   ASSERT_TRUE(tx.Dekey());
@@ -51,32 +51,32 @@ TEST_F(TransmitterControlTest, DekeyingPutsTheRadioBackIntoServiceMode) {
             (std::vector{TransmitterChange::kKeyedByPtt, TransmitterChange::kDekeyedByPtt}));
 }
 
-TEST_F(TransmitterControlTest, TheCalibrationFormStaysOutOfServiceModeCommands) {
-  TransmitterControl tx(rs, service_radio, 14, 7, service::AfterDekey::kStay);
+TEST_F(KeyedVisitTest, TheCalibrationFormStaysOutOfServiceModeCommands) {
+  KeyedVisit tx(rs, service_radio, {.row = 14, .after_dekey = service::AfterDekey::kStay}, 7);
   tx.Key();
   const std::size_t from = radio->frames().size();
   tx.Dekey();
   for (const Sent& s : Sends(from)) EXPECT_NE(s.command, link::kEnterServiceMode);
 }
 
-TEST_F(TransmitterControlTest, AFailedKeyingStaysDekeyedWithNoDeadline) {
+TEST_F(KeyedVisitTest, AFailedKeyingStaysDekeyedWithNoDeadline) {
   line->Inject({sim::FaultKind::kNoReply, 0, 0, 100}, clock.Now());
-  TransmitterControl tx(rs, service_radio, 14, 7);
+  KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
   EXPECT_FALSE(tx.Key());
   EXPECT_FALSE(tx.keyed());
-  EXPECT_FALSE(rs.edit_deadline.has_value());
+  EXPECT_EQ(rs.keyed_watch, nullptr);
 }
 
 // The press went out and keyed the radio, then the radio fell silent: the screen shows it keyed,
 // with the key-up limit running, until a de-key gets through.
-TEST_F(TransmitterControlTest, AKeyingThatFailsAfterItsPressShowsKeyedUntilDekeyed) {
-  TransmitterControl tx(rs, service_radio, 14, 7);
+TEST_F(KeyedVisitTest, AKeyingThatFailsAfterItsPressShowsKeyedUntilDekeyed) {
+  KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
   line->Inject({.kind = sim::FaultKind::kSilentAfter, .count = 2}, clock.Now());
   EXPECT_FALSE(tx.Key());
   EXPECT_TRUE(radio->keyed());
   EXPECT_TRUE(tx.keyed());
   EXPECT_NE(BodyRow(14).find("TRANSMITTER ON"), std::string::npos) << BodyRow(14);
-  EXPECT_TRUE(rs.edit_deadline.has_value());
+  EXPECT_EQ(rs.keyed_watch, &tx);
   line->ClearFaults();
   EXPECT_TRUE(tx.Dekey());
   EXPECT_FALSE(radio->keyed());
@@ -85,19 +85,19 @@ TEST_F(TransmitterControlTest, AKeyingThatFailsAfterItsPressShowsKeyedUntilDekey
 
 // The press keyed the radio and its confirming read got no reply to any of its four attempts:
 // the radio is de-keyed at once, the screen stays at TRANSMITTER OFF and the failure is shown.
-TEST_F(TransmitterControlTest, AKeyingThatFailsAfterItsPressIsUndone) {
-  TransmitterControl tx(rs, service_radio, 14, 7);
+TEST_F(KeyedVisitTest, AKeyingThatFailsAfterItsPressIsUndone) {
+  KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
   line->Inject({.kind = sim::FaultKind::kNoReply, .index = 2, .count = 4}, clock.Now());
   EXPECT_FALSE(tx.Key());
   EXPECT_FALSE(radio->keyed());
   EXPECT_FALSE(tx.keyed());
   EXPECT_NE(BodyRow(14).find("TRANSMITTER OFF"), std::string::npos) << BodyRow(14);
   EXPECT_NE(StatusLine(1), "") << "the failed keying is not shown";
-  EXPECT_FALSE(rs.edit_deadline.has_value());
+  EXPECT_EQ(rs.keyed_watch, nullptr);
 }
 
-TEST_F(TransmitterControlTest, TheKeyedGuardHoldsOnlyWhileKeyed) {
-  TransmitterControl tx(rs, service_radio, 14, 7);
+TEST_F(KeyedVisitTest, TheKeyedGuardHoldsOnlyWhileKeyed) {
+  KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
   EXPECT_TRUE(tx.MayLeaveForHelpOrPrint());
   tx.Key();
   EXPECT_FALSE(tx.MayLeaveForHelpOrPrint());
@@ -106,19 +106,19 @@ TEST_F(TransmitterControlTest, TheKeyedGuardHoldsOnlyWhileKeyed) {
   EXPECT_TRUE(tx.MayLeaveForHelpOrPrint());
 }
 
-TEST_F(TransmitterControlTest, GoingOutOfScopeKeyedDekeysTheRadio) {
+TEST_F(KeyedVisitTest, GoingOutOfScopeKeyedDekeysTheRadio) {
   {
-    TransmitterControl tx(rs, service_radio, 14, 7);
+    KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
     tx.Key();
   }
   EXPECT_FALSE(radio->keyed());
   EXPECT_EQ(TransmitterChanges().back(), TransmitterChange::kDekeyedByPtt);
 }
 
-TEST_F(TransmitterControlTest, TerminationUnwindingStillDekeysTheRadio) {
+TEST_F(KeyedVisitTest, TerminationUnwindingStillDekeysTheRadio) {
   EXPECT_THROW(
       {
-        TransmitterControl tx(rs, service_radio, 14, 7);
+        KeyedVisit tx(rs, service_radio, {.row = 14}, 7);
         tx.Key();
         platform::RequestTermination();
         link.ReadByte(link::kTransmitterAddress);  // the next wait on the line ends the program
