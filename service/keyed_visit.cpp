@@ -110,9 +110,17 @@ void KeyedVisit::UndoFailedKeying() {
   radio_.bus.set_status(failure);
 }
 
+// A retry starts from a new connection: a recovery that failed part way can leave the PC at the
+// fast rate while the radio listens at the normal one, and then nothing it sends is heard.
+bool KeyedVisit::Reconnect() {
+  return radio_.bus.OpenConnection() == BusStatus::kOk &&
+         radio_.bus.EnterServiceMode() == BusStatus::kOk;
+}
+
 bool KeyedVisit::TryDekey() {
   if (!keyed()) return true;
-  if (!SetRadio(false)) {
+  const bool retry = state_ == State::kDekeyFailing;
+  if ((retry && !Reconnect()) || !SetRadio(false)) {
     // Still keyed as far as anyone knows: the indicator stays on, the deadline stands.
     state_ = State::kDekeyFailing;
     next_retry_ = rs_.clock.Now() + kDekeyRetryInterval;
@@ -214,13 +222,14 @@ void KeyedVisit::DekeyForClose(bool shown) {
 void KeyedVisit::RestoreForClose(bool shown) {
   for (int tries = 1; !PutBack(radio_.bus, restore_); ++tries) {
     const BusStatus failure = radio_.bus.status();
-    if (shown ? RetryRestore(rs_, failure) : tries < kExitTries) {
-      if (!shown) rs_.clock.SleepFor(kDekeyRetryInterval);
-      continue;
+    const bool again = shown ? RetryRestore(rs_, failure) : tries < kExitTries;
+    if (!again) {
+      Tell(ValuesLeftLine(restore_), !shown);
+      if (shown) ShowValuesLeft(rs_, restore_);
+      return;
     }
-    Tell(ValuesLeftLine(restore_), !shown);
-    if (shown) ShowValuesLeft(rs_, restore_);
-    return;
+    if (!shown) rs_.clock.SleepFor(kDekeyRetryInterval);
+    Reconnect();
   }
 }
 

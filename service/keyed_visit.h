@@ -95,6 +95,7 @@ class KeyedVisit final : public shell::KeyedWatch {
   bool SetRadio(bool wanted, bool* pressed = nullptr);
   bool SendAll(std::span<const RadioWrite> writes);
   void Keyed();
+  bool Reconnect();
   bool TryDekey();
   void EnterServiceModeIfOwed();
   void UndoFailedKeying();
