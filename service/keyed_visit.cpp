@@ -89,9 +89,16 @@ void KeyedVisit::Keyed() {
 
 bool KeyedVisit::Key(std::span<const RadioWrite> on_keying) {
   if (keyed()) return true;
+  // Shown on before the press goes out: the screen must never say off while the radio is on.
+  transfer::DrawTransmitterIndicator(rs_, true, screen_.row,
+                                     TestFrequencyText(radio_.range_code, point_));
   bool pressed = false;
   if (!SetRadio(true, &pressed)) {
-    if (pressed) UndoFailedKeying();
+    if (pressed) {
+      UndoFailedKeying();
+    } else {
+      Redraw();  // no press went out: still off
+    }
     return false;
   }
   Keyed();

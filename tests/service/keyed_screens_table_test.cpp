@@ -11,14 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "keyed_screens.h"
 #include "platform/exit_notice.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
-#include "service/adjustment_screen.h"
-#include "service/calibration_screen.h"
-#include "service/drive_limit.h"
 #include "service/keyed_visit.h"
-#include "service/total_deviation_screen.h"
 #include "service_fixture.h"
 
 namespace zn::testing {
@@ -28,7 +25,6 @@ using namespace std::chrono_literals;
 using platform::TimePoint;
 using sim::TransmitterChange;
 
-constexpr int kCallerSet = 3;
 constexpr auto kLineDown = 10s;
 // What a de-key takes on a line that is up: its few exchanges, or one quiet-line wait.
 // A retry reconnects first, and a radio left at the other rate loses its first request.
@@ -38,66 +34,6 @@ constexpr auto kUnansweredRequest = 4s;
 
 enum class Way { kF6, kF10, kEsc, kDeadlineInEdit, kDeadlineInBox, kBusFailure, kSigterm, kSighup };
 enum class Line { kFine, kDownAtDekey, kDownAcrossDeadline };
-
-struct ScreenCase {
-  const char* name;
-  void (*run)(shell::RunState&, service::ServiceRadio&);
-  std::vector<platform::BiosKey> before;  // keys before F6 (box 50, the guide's F9)
-  // The box this screen shows while keyed, and the keys that open it; none: the help refusal.
-  std::vector<platform::BiosKey> open_box;
-  const char* box_text;
-  bool has_passes;  // keyed writes on each pass, which a bus failure strikes
-};
-
-void TxPower(shell::RunState& rs, service::ServiceRadio& r) {
-  service::RunAdjustment(rs, r, service::Adjustment::kTxPower, true, kCallerSet);
-}
-void Deviation(shell::RunState& rs, service::ServiceRadio& r) {
-  service::RunAdjustment(rs, r, service::Adjustment::kDeviation, false, kCallerSet);
-}
-void Warp(shell::RunState& rs, service::ServiceRadio& r) {
-  service::RunAdjustment(rs, r, service::Adjustment::kWarp, false, kCallerSet);
-}
-void PowerCalibration(shell::RunState& rs, service::ServiceRadio& r) {
-  service::CalibrateTxPower(rs, r, kCallerSet);
-}
-void SixStepGuide(shell::RunState& rs, service::ServiceRadio& r) {
-  service::CalibrateDriveLimit(rs, r, kCallerSet, service::DriveGuide::kSixStep);
-}
-void EightStepGuide(shell::RunState& rs, service::ServiceRadio& r) {
-  service::CalibrateDriveLimit(rs, r, kCallerSet, service::DriveGuide::kEightStep);
-}
-void DeviationCalibration(shell::RunState& rs, service::ServiceRadio& r) {
-  service::CalibrateDeviation(rs, r, kCallerSet);
-}
-void Tq(shell::RunState& rs, service::ServiceRadio& r) {
-  service::SetTotalDeviation(rs, r, kCallerSet, service::ToneSquelch::kTq);
-}
-void Dtq(shell::RunState& rs, service::ServiceRadio& r) {
-  service::SetTotalDeviation(rs, r, kCallerSet, service::ToneSquelch::kDtq);
-}
-
-const platform::BiosKey kUp = platform::Extended(platform::scan::kUp);
-const platform::BiosKey kF1 = platform::FunctionKey(1);
-const platform::BiosKey kF2 = platform::FunctionKey(2);
-const platform::BiosKey kF6 = platform::FunctionKey(6);
-const platform::BiosKey kF8 = platform::FunctionKey(8);
-const platform::BiosKey kF9 = platform::FunctionKey(9);
-const platform::BiosKey kF10 = platform::FunctionKey(10);
-
-const ScreenCase kScreens[] = {
-    {"TxPower", TxPower, {}, {kUp, kUp, kUp, kUp, kUp}, "Msg 25 line 1", true},
-    {"Deviation", Deviation, {}, {}, nullptr, true},
-    {"Warp", Warp, {kF2}, {}, nullptr, true},
-    {"TxPowerCalibration", PowerCalibration, {}, {}, nullptr, true},
-    // The 90-watt preset opened from the eight-step guide, whose block it works on.
-    {"TxPowerCalibration90W", EightStepGuide, {kF9}, {kF8}, "Msg 51 line 1", true},
-    {"TxDeviationCalibration", DeviationCalibration, {}, {}, nullptr, true},
-    {"TqDeviation", Tq, {}, {}, nullptr, true},
-    {"DtqDeviation", Dtq, {}, {}, nullptr, true},
-    {"SixStepDriveLimit", SixStepGuide, {}, {}, nullptr, false},
-    {"EightStepDriveLimit", EightStepGuide, {}, {}, nullptr, false},
-};
 
 const char* WayName(Way w) {
   constexpr const char* kNames[] = {

@@ -2,6 +2,8 @@
 // service mode, and no way out leaves the radio transmitting.
 #include "service/keyed_visit.h"
 
+#include "service/adjustment_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "link/frame/radio_command.h"
@@ -127,6 +129,72 @@ TEST_F(KeyedVisitTest, TerminationUnwindingStillDekeysTheRadio) {
   EXPECT_FALSE(radio->keyed());
   EXPECT_EQ(TransmitterChanges(),
             (std::vector{TransmitterChange::kKeyedByPtt, TransmitterChange::kDekeyedByPtt}));
+}
+
+// The screens around a visit, with its waits: an adjustment screen left alone while keyed.
+class KeyedVisitScreenTest : public ServiceTest {
+ protected:
+  ~KeyedVisitScreenTest() override { platform::ClearTerminationRequest(); }
+  void RunTxPower(bool warn = false) {
+    service::RunAdjustment(rs, service_radio, service::Adjustment::kTxPower, warn, 3);
+  }
+  void PressF(int n) { keys.Press(platform::FunctionKey(n)); }
+  bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
+  platform::TimePoint DekeyedAt() const {
+    for (const auto& e : radio->transmitter_events()) {
+      if (e.change != TransmitterChange::kKeyedByPtt) return e.at;
+    }
+    return platform::TimePoint::max();
+  }
+};
+
+// The line is down from just before the deadline for half a minute and nothing is pressed: the
+// de-key fails, is tried again every few seconds, and once the radio confirms it the screen shows
+// TRANSMITTER OFF and box 14; until then it says TRANSMITTER ON.
+TEST_F(KeyedVisitScreenTest, ADekeyFailingAtTheDeadlineIsRetriedWhileTheScreenWaits) {
+  platform::TimePoint line_up{};
+  PressF(6);
+  keys.Then([&] {
+    const platform::TimePoint from = clock.Now() + 179s;
+    line->Inject({.kind = sim::FaultKind::kBusyLine, .duration = 30s}, from);
+    line_up = from + 30s;
+  });
+  bool off_while_keyed = false;
+  bool box14 = false;
+  display.WatchPresents([&](const platform::Screen&) {
+    box14 = box14 || Shows("Msg 14 line 1");
+    if (radio->keyed() && (Shows("TRANSMITTER OFF") || Shows("Msg 14 line 1"))) {
+      off_while_keyed = true;
+    }
+  });
+  keys.Wait(600s);
+  PressF(2);
+  PressF(10);
+  RunTxPower();
+  EXPECT_TRUE(box14);
+  EXPECT_FALSE(off_while_keyed);
+  EXPECT_EQ(TransmitterChanges().back(), TransmitterChange::kDekeyedByPtt);
+  EXPECT_LE(DekeyedAt() - line_up, service::kDekeyRetryInterval + 2500ms);
+}
+
+// F6 meets a line that stays down for a minute and a half, and nothing more is pressed: the
+// de-key is tried again every few seconds, not only at the next key or the deadline.
+TEST_F(KeyedVisitScreenTest, AFailedDekeyIsTriedAgainEveryFewSecondsWithoutAKey) {
+  platform::TimePoint line_up{};
+  PressF(6);
+  keys.Wait(10s);
+  keys.Then([&] {
+    const platform::TimePoint from = clock.Now() + 9s;
+    line->Inject({.kind = sim::FaultKind::kBusyLine, .duration = 90s}, from);
+    line_up = from + 90s;
+  });
+  PressF(6);
+  keys.Wait(150s);
+  PressF(10);
+  RunTxPower();
+  EXPECT_EQ(TransmitterChanges().back(), TransmitterChange::kDekeyedByPtt);
+  EXPECT_LE(DekeyedAt() - line_up, service::kDekeyRetryInterval + 2500ms);
+  EXPECT_FALSE(Shows("Msg 14 line 1"));
 }
 
 }  // namespace
