@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "link/frame/radio_command.h"
+#include "platform/exit_notice.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
 #include "service_fixture.h"
@@ -195,6 +196,78 @@ TEST_F(KeyedVisitScreenTest, AFailedDekeyIsTriedAgainEveryFewSecondsWithoutAKey)
   EXPECT_EQ(TransmitterChanges().back(), TransmitterChange::kDekeyedByPtt);
   EXPECT_LE(DekeyedAt() - line_up, service::kDekeyRetryInterval + 2500ms);
   EXPECT_FALSE(Shows("Msg 14 line 1"));
+}
+
+// Esc typed while the keying's writes are still on the bus is not lost to the editor's flush: the
+// screen de-keys and leaves on it.
+TEST_F(KeyedVisitScreenTest, EscTypedJustAfterKeyingIsKept) {
+  PressF(6);
+  bool typed = false;
+  radio->OnBenchChange([&](const sim::BenchReading& reading) {
+    if (!reading.keyed || typed) return;
+    typed = true;  // as the first keyed write goes out
+    keys.TypeAhead(platform::kKeyEsc);
+  });
+  RunTxPower();
+  EXPECT_TRUE(typed);
+  EXPECT_TRUE(rs.exit_to_main);
+  EXPECT_EQ(TransmitterChanges(),
+            (std::vector{TransmitterChange::kKeyedByPtt, TransmitterChange::kDekeyedByPtt}));
+}
+
+// The exit restore meets a radio that refuses: the bus-error box asks, F2 tries again (and
+// fails again), F10 gives up, and the next box says which values the radio still holds.
+TEST_F(KeyedVisitScreenTest, AFailedExitRestoreIsShownRetriedAndWhatIsLeftIsSaid) {
+  PressF(6);
+  PressF(6);
+  keys.Then([&] {
+    line->Inject({.kind = sim::FaultKind::kNegativeAcknowledge, .count = 200}, clock.Now());
+  });
+  PressF(10);
+  keys.Then([&] { EXPECT_TRUE(Shows("CONTINUE Tries Again; ABORT Gives Up.")) << Screen(); });
+  PressF(2);
+  keys.Then([&] { EXPECT_TRUE(Shows("CONTINUE Tries Again; ABORT Gives Up.")) << Screen(); });
+  PressF(10);
+  keys.Then([&] {
+    EXPECT_TRUE(Shows("Not Restored: The Radio Still Holds")) << Screen();
+    EXPECT_TRUE(Shows("FFh At B640h (Stored Value 53h)"));
+    EXPECT_TRUE(Shows("FFh At B641h (Stored Value 54h)"));
+  });
+  PressF(2);
+  RunTxPower();
+  EXPECT_FALSE(radio->keyed());
+  EXPECT_EQ(radio->memory().Read(0xB640), 0xFF);
+}
+
+// The same restore, tried again with F2 once the radio answers again, puts the values back.
+TEST_F(KeyedVisitScreenTest, AFailedExitRestoreTriedAgainPutsTheValuesBack) {
+  keys.Then([&] { line->Inject({.kind = sim::FaultKind::kNoReply, .count = 4}, clock.Now()); });
+  PressF(10);
+  keys.Then([&] { EXPECT_TRUE(Shows("CONTINUE Tries Again; ABORT Gives Up.")) << Screen(); });
+  PressF(2);
+  RunTxPower();
+  EXPECT_EQ(RadioBlock().bytes, TypicalBlock().bytes);
+}
+
+// The program must end while the line stays down: the way out tries the de-key a few times,
+// then says on standard error (at the end) and in the bus trace that the radio may still be
+// keyed, and which values it still holds.
+TEST_F(KeyedVisitScreenTest, EndingWhileTheDekeyFailsSaysSo) {
+  std::vector<std::string> traced;
+  platform::WriteExitNotices();
+  PressF(6);
+  keys.Then([&] {
+    line->Inject({.kind = sim::FaultKind::kBusyLine}, clock.Now());  // for good
+    platform::RequestTermination();
+  });
+  PressF(6);
+  EXPECT_THROW(RunTxPower(), platform::Terminated);
+  EXPECT_TRUE(radio->keyed());
+  const std::vector<std::string> notices = platform::ExitNotices();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_NE(notices[0].find("may still be keyed"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[1].find("B640h holds FFh (stored 53h)"), std::string::npos) << notices[1];
+  platform::WriteExitNotices();
 }
 
 }  // namespace
