@@ -81,17 +81,10 @@ class KeyedVisitCampaign : public ServiceTest {
     return visit != nullptr && visit->dekey_failing();
   }
 
-  // The two promises, checked at every step.
-  void Step() {
-    ++figures.steps;
-    if (Screen().find("Msg 14 line 1") != std::string::npos) box14 = true;
-    if (Retrying()) retried = true;
-    const auto& events = radio->transmitter_events();
-    if (!radio->keyed() || events.empty()) return;
-    const TimePoint keyed_at = events.back().at;
-    const TimePoint now = clock.Now();
-    const Duration keyed = now - keyed_at;
-    const Duration excess = keyed - service::kKeyUpLimit - DownWithin(keyed_at, now);
+  // One transmission, from its keying to `end` (now, while it lasts): within the limit?
+  void CheckKeyed(TimePoint keyed_at, TimePoint end) {
+    const Duration keyed = end - keyed_at;
+    const Duration excess = keyed - service::kKeyUpLimit - DownWithin(keyed_at, end);
     figures.longest_keyed_s =
         std::max(figures.longest_keyed_s, std::chrono::duration<double>(keyed).count());
     figures.worst_excess_s =
@@ -100,6 +93,21 @@ class KeyedVisitCampaign : public ServiceTest {
       ADD_FAILURE() << "visit " << figures.visits << " keyed for "
                     << std::chrono::duration<double>(keyed).count() << " s";
     }
+  }
+
+  // The two promises, checked at every step: on every transmission that ended since the last
+  // step (the radio's own limit among the ways it can end) and on the one still going.
+  void Step() {
+    ++figures.steps;
+    if (Screen().find("Msg 14 line 1") != std::string::npos) box14 = true;
+    if (Retrying()) retried = true;
+    const auto& events = radio->transmitter_events();
+    for (; checked + 1 < events.size(); ++checked) {
+      if (events[checked].change != sim::TransmitterChange::kKeyedByPtt) continue;
+      CheckKeyed(events[checked].at, events[checked + 1].at);
+    }
+    if (!radio->keyed() || events.empty()) return;
+    CheckKeyed(events.back().at, clock.Now());
     if (!ShowsKeyed() && !Retrying() && ++figures.unseen_keyed < 5) {
       ADD_FAILURE() << "visit " << figures.visits << ": keyed behind\n" << Screen();
     }
@@ -166,6 +174,7 @@ class KeyedVisitCampaign : public ServiceTest {
     PutBlock(TypicalBlock());
     clock.Advance(1s);
     const std::size_t events_before = radio->transmitter_events().size();
+    checked = events_before;
     const ScreenCase& screen = kScreens[Pick(std::size(kScreens))];
     for (const platform::BiosKey k : screen.before) keys.Press(k);
     keys.Press(kF6);
@@ -209,6 +218,7 @@ class KeyedVisitCampaign : public ServiceTest {
   std::vector<Window> downs;
   bool box14 = false;
   bool retried = false;
+  std::size_t checked = 0;  // transmitter events whose transmission was checked
   Figures figures;
 };
 
