@@ -43,7 +43,7 @@ bool KeyedVisit::SetRadio(bool wanted, bool* pressed) {
                                   pressed) == BusStatus::kOk;
 }
 
-bool KeyedVisit::SendAll(std::span<const RadioWrite> writes) {
+bool KeyedVisit::Send(std::span<const RadioWrite> writes) {
   for (const RadioWrite& w : writes) {
     if (service::Send(radio_.bus, w) != BusStatus::kOk) return false;
     if (w.kind != RadioWrite::kMemory) continue;
@@ -54,10 +54,6 @@ bool KeyedVisit::SendAll(std::span<const RadioWrite> writes) {
     }
   }
   return true;
-}
-
-bool KeyedVisit::Send(std::span<const RadioWrite> writes) {
-  return SendAll(writes);
 }
 
 // The watch is in the run state while the radio may be keyed or box 14 is still owed.
@@ -102,7 +98,7 @@ bool KeyedVisit::Key(std::span<const RadioWrite> on_keying) {
     return false;
   }
   Keyed();
-  if (SendAll(on_keying)) return true;
+  if (Send(on_keying)) return true;
   Dekey();
   return false;
 }
@@ -162,7 +158,7 @@ void KeyedVisit::Toggle(std::span<const RadioWrite> on_keying) {
 
 bool KeyedVisit::Pass(std::span<const RadioWrite> writes) {
   if (state_ != State::kKeyed || rs_.clock.Now() >= deadline_) return false;
-  if (SendAll(writes)) return true;
+  if (Send(writes)) return true;
   Dekey();
   return false;
 }

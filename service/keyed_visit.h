@@ -93,7 +93,6 @@ class KeyedVisit final : public shell::KeyedWatch {
   enum class State { kOff, kKeyed, kDekeyFailing };
 
   bool SetRadio(bool wanted, bool* pressed = nullptr);
-  bool SendAll(std::span<const RadioWrite> writes);
   void Keyed();
   bool Reconnect();
   bool TryDekey();

@@ -85,8 +85,8 @@ struct RunState {
   std::uint16_t read_block_divisor = 8;
   std::uint16_t program_block_divisor = 8;
 
-  // The edit time-out: armed by a screen that keys the transmitter, it ends the line editor with
-  // KeyTimeout once this deadline passes, whatever happened in between.
+  // The edit time-out: once armed, it ends the line editor with KeyTimeout when this deadline
+  // passes, whatever happened in between.
   std::optional<platform::TimePoint> edit_deadline;
   // While a service screen's transmitter may be keyed, what every wait for a key must watch.
   KeyedWatch* keyed_watch = nullptr;

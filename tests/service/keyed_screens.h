@@ -26,32 +26,24 @@ struct ScreenCase {
   bool has_passes;  // keyed writes on each pass, which a bus failure strikes
 };
 
-inline void TxPower(shell::RunState& rs, service::ServiceRadio& r) {
-  service::RunAdjustment(rs, r, service::Adjustment::kTxPower, true, kCallerSet);
+// The ALIGNMENT MENU opens TX POWER with its over-power warning.
+template <service::Adjustment kKind>
+void Adjust(shell::RunState& rs, service::ServiceRadio& r) {
+  service::RunAdjustment(rs, r, kKind, kKind == service::Adjustment::kTxPower, kCallerSet);
 }
-inline void Deviation(shell::RunState& rs, service::ServiceRadio& r) {
-  service::RunAdjustment(rs, r, service::Adjustment::kDeviation, false, kCallerSet);
+template <service::DriveGuide kGuide>
+void Guide(shell::RunState& rs, service::ServiceRadio& r) {
+  service::CalibrateDriveLimit(rs, r, kCallerSet, kGuide);
 }
-inline void Warp(shell::RunState& rs, service::ServiceRadio& r) {
-  service::RunAdjustment(rs, r, service::Adjustment::kWarp, false, kCallerSet);
+template <service::ToneSquelch kKind>
+void TotalDeviation(shell::RunState& rs, service::ServiceRadio& r) {
+  service::SetTotalDeviation(rs, r, kCallerSet, kKind);
 }
 inline void PowerCalibration(shell::RunState& rs, service::ServiceRadio& r) {
   service::CalibrateTxPower(rs, r, kCallerSet);
 }
-inline void SixStepGuide(shell::RunState& rs, service::ServiceRadio& r) {
-  service::CalibrateDriveLimit(rs, r, kCallerSet, service::DriveGuide::kSixStep);
-}
-inline void EightStepGuide(shell::RunState& rs, service::ServiceRadio& r) {
-  service::CalibrateDriveLimit(rs, r, kCallerSet, service::DriveGuide::kEightStep);
-}
 inline void DeviationCalibration(shell::RunState& rs, service::ServiceRadio& r) {
   service::CalibrateDeviation(rs, r, kCallerSet);
-}
-inline void Tq(shell::RunState& rs, service::ServiceRadio& r) {
-  service::SetTotalDeviation(rs, r, kCallerSet, service::ToneSquelch::kTq);
-}
-inline void Dtq(shell::RunState& rs, service::ServiceRadio& r) {
-  service::SetTotalDeviation(rs, r, kCallerSet, service::ToneSquelch::kDtq);
 }
 
 inline constexpr platform::BiosKey kUp = platform::Extended(platform::scan::kUp);
@@ -63,17 +55,27 @@ inline constexpr platform::BiosKey kF9 = platform::FunctionKey(9);
 inline constexpr platform::BiosKey kF10 = platform::FunctionKey(10);
 
 inline const ScreenCase kScreens[] = {
-    {"TxPower", TxPower, {}, {kUp, kUp, kUp, kUp, kUp}, "Msg 25 line 1", true},
-    {"Deviation", Deviation, {}, {}, nullptr, true},
-    {"Warp", Warp, {kF2}, {}, nullptr, true},
+    {"TxPower",
+     Adjust<service::Adjustment::kTxPower>,
+     {},
+     {kUp, kUp, kUp, kUp, kUp},
+     "Msg 25 line 1",
+     true},
+    {"Deviation", Adjust<service::Adjustment::kDeviation>, {}, {}, nullptr, true},
+    {"Warp", Adjust<service::Adjustment::kWarp>, {kF2}, {}, nullptr, true},
     {"TxPowerCalibration", PowerCalibration, {}, {}, nullptr, true},
     // The 90-watt preset opened from the eight-step guide, whose block it works on.
-    {"TxPowerCalibration90W", EightStepGuide, {kF9}, {kF8}, "Msg 51 line 1", true},
+    {"TxPowerCalibration90W",
+     Guide<service::DriveGuide::kEightStep>,
+     {kF9},
+     {kF8},
+     "Msg 51 line 1",
+     true},
     {"TxDeviationCalibration", DeviationCalibration, {}, {}, nullptr, true},
-    {"TqDeviation", Tq, {}, {}, nullptr, true},
-    {"DtqDeviation", Dtq, {}, {}, nullptr, true},
-    {"SixStepDriveLimit", SixStepGuide, {}, {}, nullptr, false},
-    {"EightStepDriveLimit", EightStepGuide, {}, {}, nullptr, false},
+    {"TqDeviation", TotalDeviation<service::ToneSquelch::kTq>, {}, {}, nullptr, true},
+    {"DtqDeviation", TotalDeviation<service::ToneSquelch::kDtq>, {}, {}, nullptr, true},
+    {"SixStepDriveLimit", Guide<service::DriveGuide::kSixStep>, {}, {}, nullptr, false},
+    {"EightStepDriveLimit", Guide<service::DriveGuide::kEightStep>, {}, {}, nullptr, false},
 };
 
 }  // namespace zn::testing
