@@ -45,13 +45,13 @@ bool KeyedVisit::SetRadio(bool wanted, bool* pressed) {
 
 bool KeyedVisit::Send(std::span<const RadioWrite> writes) {
   for (const RadioWrite& w : writes) {
-    if (service::Send(radio_.bus, w) != BusStatus::kOk) return false;
-    if (w.kind != RadioWrite::kMemory) continue;
+    // Even a write that failed may have reached the radio: it is owed its restore either way.
     for (RestoreByte& b : restore_) {
-      if (b.address != w.address) continue;
+      if (w.kind != RadioWrite::kMemory || b.address != w.address) continue;
       b.held = w.value;
       b.restored = false;
     }
+    if (service::Send(radio_.bus, w) != BusStatus::kOk) return false;
   }
   return true;
 }
