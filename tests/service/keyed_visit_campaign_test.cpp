@@ -55,6 +55,7 @@ class KeyedVisitCampaign : public ServiceTest {
  protected:
   KeyedVisitCampaign() {
     platform::InstallTerminationHandlers();
+    rs.print.destination = "/dev/null";  // F5 prints the screen thousands of times
     display.WatchPresents([this](const platform::Screen&) { Step(); });
   }
   ~KeyedVisitCampaign() override {
