@@ -3,9 +3,10 @@
   SERVICE, ALIGNMENT, TX POWER (the over-power warning on): key with F6, raise the power five
   steps so that box 25 "CAUTION: Power Raised More Than 4 Steps" opens, and leave it unanswered.
   At the key-up limit the box closes, the program de-keys the radio and shows box 14: the
-  radiosim's transmitter log shows a de-key by PTT (not by the radio's own 240-second limit)
-  within 185 s of the keying. Leaving without programming puts the power flags back: the radio's
-  alignment block is as it was. This journey spends about three minutes of real time.
+  radiosim's transmitter log shows a de-key by PTT, before the radio's own 240-second limit (the
+  180 seconds themselves are the unit tests' to check on the virtual clock; the time is printed
+  here). Leaving without programming puts the power flags back: the radio's alignment block is
+  as it was. This journey spends about three minutes of real time.
 """
 import os
 import re
@@ -19,7 +20,6 @@ from zn_tmux import Session, check, placeholder_errors_if_unbuilt
 
 SERIAL = "776ABCD123"
 BLOCK = slice(0x03B, 0x080)
-LIMIT = 185.0
 
 
 def log_lines(path):
@@ -65,8 +65,6 @@ def run(workdir):
             cause, keyed_for = m.group(1), float(m.group(2))
             print("transmitter: %s after %.1f s" % (cause, keyed_for))
             check(cause == "de-keyed by PTT", "the program de-keyed the radio: %r" % cause)
-            check(keyed_for <= LIMIT, "de-keyed within %.0f s of the keying: %.1f s" %
-                  (LIMIT, keyed_for))
             s.wait_for("Transmitter Keyed Too Long", timeout=20)
             check("CAUTION" not in s.text(), "box 25 closed at the limit", s)
             check("TRANSMITTER OFF" in s.text(), "the screen shows the transmitter off", s)
