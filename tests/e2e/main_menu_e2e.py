@@ -37,7 +37,8 @@ def main(term):
         s.send("F10")
         s.wait_for("F2                    F10")
         s.send("F2")  # QUIT
-        screen = s.wait_for("ZN410-EXITED 0")
+        s.wait_for("ZN410-EXITED 0")
+        screen = s.wait_for("ZN410-MODES-SHOWN")
         check("MAIN MENU" not in screen, "the program's screen is gone", s)
         check(" echo " in screen or "echo " in screen, "echo is back on", s)
         check("icanon" in screen and "-icanon" not in screen, "canonical mode is back", s)
@@ -54,7 +55,8 @@ def small_terminal_and_sigterm(term):
         s.wait_for("MAIN MENU")
         check(s.row(25).rstrip().endswith("TO DOS"), "whole screen back after the resize", s)
         s.signal_program("TERM")
-        screen = s.wait_for("ZN410-EXITED 143")
+        s.wait_for("ZN410-EXITED 143")
+        screen = s.wait_for("ZN410-MODES-SHOWN")
         check("MAIN MENU" not in screen, "the program's screen is gone", s)
         check("-icanon" not in screen and "-echo " not in screen, "terminal modes restored", s)
 

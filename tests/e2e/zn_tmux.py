@@ -87,9 +87,11 @@ def data_file(name):
 
 class Session:
     def __init__(self, env=None, term="xterm-256color", workdir=None, program=None, args="",
-                 files=None, after_exit="echo ZN410-EXITED $?; stty -a; sleep 600"):
+                 files=None,
+                 after_exit="echo ZN410-EXITED $?; stty -a; echo ZN410-MODES-SHOWN; sleep 600"):
         """`files` maps names in the working folder to their text or bytes, written before the
-        program starts."""
+        program starts. When the program ends, the window shows its exit status and then the
+        terminal's modes, followed by ZN410-MODES-SHOWN."""
         self.socket = session_name()
         self.owns_workdir = workdir is None
         self.workdir = workdir or tempfile.mkdtemp(prefix="zn410-e2e-")
@@ -168,12 +170,15 @@ class Session:
             if pid is None and self._pid is not None:
                 return  # it has ended
             if pid is not None and waits_for_key(pid):
-                # The program wrote its screen before it began to wait; tmux has read it once
-                # a command of ours has been through the server's loop after that.
-                self._tmux("display-message", "-p", "")
+                self._tmux_caught_up()
                 return
             time.sleep(0.002)
         raise Timeout("the program never waited for a key; screen was:\n%s" % self.text())
+
+    def _tmux_caught_up(self):
+        """The program wrote its screen before it began to wait for a key; tmux has read all of
+        it once a command of ours has been through the server's loop after that."""
+        self._tmux("display-message", "-p", "")
 
     def program_pid_if_running(self):
         """The program's pid while it runs in the window, None before it starts and after."""
@@ -189,26 +194,26 @@ class Session:
         return self._pid
 
     def wait_for(self, text, timeout=PATIENCE):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            screen = self.text()
-            if text in screen:
-                return screen
-            time.sleep(0.02)
-        raise Timeout("timed out waiting for %r; screen was:\n%s" % (text, self.text()))
+        return self.wait_for_any(text, timeout=timeout)
 
     def wait_for_any(self, *texts, timeout=PATIENCE):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
+        """The screen once one of `texts` is on it; whole, when the program then waits for a
+        key (tmux may show a large screen in two parts)."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
             screen = self.text()
             if any(t in screen for t in texts):
+                pid = self.program_pid_if_running()
+                if pid is not None and waits_for_key(pid):
+                    self._tmux_caught_up()
+                    screen = self.text()
                 return screen
             time.sleep(0.02)
-        raise Timeout("timed out waiting for any of %r; screen was:\n%s" % (texts, self.text()))
+        raise Timeout("timed out waiting for %r; screen was:\n%s" % (texts, self.text()))
 
     def wait_gone(self, text, timeout=PATIENCE):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
             if text not in self.text():
                 return
             time.sleep(0.02)
