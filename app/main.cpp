@@ -110,6 +110,9 @@ int Run(zn::platform::Screen& screen, zn::platform::CursesTerminal& terminal,
         zn::platform::Clock& clock) {
   zn::shell::RunState rs(screen, terminal, terminal, clock);
   Parts parts(clock, rs);
+  if (parts.trace) {
+    rs.print.report = [&parts](std::string_view line) { parts.trace->Note(line); };
+  }
   rs.software_version = zn::shell::kSoftwareVersion;
   rs.build_date = zn::shell::kBuildDate;
   rs.link = &parts.port_services;
