@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -339,13 +340,27 @@ void Fill(const std::filesystem::path& file) {
   }
 }
 
-TEST(ArchiveCopyMediaTest, AFullTargetKeepsItsOldFileAndIndex) {
+// A source folder of one radio, and a target folder on a small tmpfs of its own, in a child with
+// a private mount namespace.
+class ArchiveCopyMediaTest : public ::testing::Test {
+ protected:
+  ArchiveCopyMediaTest() {
+    MakeFolder(from.path(), 1);
+    std::filesystem::create_directory(to);
+  }
+  // The body's result in the child (0, or the first check that failed); kNoMount when the system
+  // gives no tmpfs in a namespace.
+  int OnTarget(const std::function<int()>& body) {
+    return zn::testing::RunWithTmpfs(to, 0, "size=64k", body);
+  }
+
   TempDir from;
   TempDir dir;
-  MakeFolder(from.path(), 1);
-  const auto to = dir / "small";
-  std::filesystem::create_directory(to);
-  const int result = zn::testing::RunWithTmpfs(to, 0, "size=64k", [&] {
+  const std::filesystem::path to = dir / "small";
+};
+
+TEST_F(ArchiveCopyMediaTest, AFullTargetKeepsItsOldFileAndIndex) {
+  const int result = OnTarget([&] {
     MakeFolder(to, 1);
     WriteBytes(to / FileOf(0), Marked(0x33));
     Fill(to / "FILLER");
@@ -357,13 +372,8 @@ TEST(ArchiveCopyMediaTest, AFullTargetKeepsItsOldFileAndIndex) {
 
 // A new radio copied into a target with room for its data file but none for the index that
 // would list it: the copy goes again, and the target is as it was.
-TEST(ArchiveCopyMediaTest, AFullTargetKeepsNoCopyItCouldNotIndex) {
-  TempDir from;
-  TempDir dir;
-  MakeFolder(from.path(), 1);
-  const auto to = dir / "small";
-  std::filesystem::create_directory(to);
-  const int result = zn::testing::RunWithTmpfs(to, 0, "size=64k", [&] {
+TEST_F(ArchiveCopyMediaTest, AFullTargetKeepsNoCopyItCouldNotIndex) {
+  const int result = OnTarget([&] {
     MakeFolder(to, 0);
     const Bytes old_index = ReadBytes(to / "ZN410M.DBF");
     if (!zn::testing::FillTo(to, 1)) return kSetUpFailed;  // one block: the data file's
@@ -384,13 +394,8 @@ TEST(ArchiveCopyMediaTest, AFullTargetKeepsNoCopyItCouldNotIndex) {
   EXPECT_EQ(result, 0);
 }
 
-TEST(ArchiveCopyMediaTest, AReadOnlyTargetKeepsItsOldFileAndIndexAndGetsNoFolder) {
-  TempDir from;
-  TempDir dir;
-  MakeFolder(from.path(), 1);
-  const auto to = dir / "protected";
-  std::filesystem::create_directory(to);
-  const int result = zn::testing::RunWithTmpfs(to, 0, "size=64k", [&] {
+TEST_F(ArchiveCopyMediaTest, AReadOnlyTargetKeepsItsOldFileAndIndexAndGetsNoFolder) {
+  const int result = OnTarget([&] {
     MakeFolder(to, 1);
     WriteBytes(to / FileOf(0), Marked(0x33));
     if (::mount(nullptr, to.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {

@@ -11,6 +11,7 @@ import sys
 import tempfile
 import time
 
+from service_e2e import bench_line, to_alignment_menu, wait_bench
 from zn_journeys import press_until_it_moves
 from zn_tmux import BUILD_DIR, SOURCE_DIR, Session, check, shquote
 
@@ -73,23 +74,6 @@ def records(index):
              data[194 + 62 * n + 47:194 + 62 * (n + 1)].decode().rstrip()) for n in range(count)]
 
 
-def bench_line(path):
-    try:
-        with open(path) as f:
-            return f.read().strip()
-    except FileNotFoundError:
-        return ""
-
-
-def wait_bench(path, start, s, timeout=20.0):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if bench_line(path).startswith(start):
-            return bench_line(path)
-        time.sleep(0.05)
-    check(False, "the bench never showed %r; it holds %r" % (start, bench_line(path)), s)
-
-
 def radiosims_of(build):
     """The zn410-radiosim processes running in the demo folder of `build`."""
     demo = os.path.realpath(os.path.join(build, "demo"))
@@ -112,20 +96,16 @@ def bench_demo(build):
         s.wait_for("SERVICE SOFTWARE CONFIGURATION MENU", timeout=TIMEOUT)
         check(radiosims_of(build), "the demo runs zn410-radiosim", s)
         check(bench_line(bench).startswith("No reading yet"), "the bench file is there at once", s)
-        s.to_main_menu()
-        s.send("F2")
-        s.wait_for("SERVICE MENU", timeout=20)
-        s.send("F2")
-        s.wait_for("ALIGNMENT MENU", timeout=20)
+        to_alignment_menu(s)
         s.send("F7")
         s.wait_for("TRANSMITTER OFF", timeout=20)
         s.send("F6")
         s.wait_for("TRANSMITTER ON", timeout=10)
-        keyed = wait_bench(bench, "TX ON", s)
+        keyed = wait_bench(bench, lambda l: l.startswith("TX ON"), "the transmitter on")
         # A key typed while the keyed screen's writes are on the bus is dropped: press again.
         press_until_it_moves(s, "F10", lambda screen: "ALIGNMENT MENU" in screen.text())
         s.wait_for("ALIGNMENT MENU", timeout=20)
-        wait_bench(bench, "TX OFF", s)
+        wait_bench(bench, lambda l: l.startswith("TX OFF"), "the transmitter off")
         s.send("Escape")
         s.wait_for("MAIN MENU", timeout=20)
         s.send("F10")

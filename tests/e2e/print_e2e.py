@@ -105,6 +105,16 @@ def pdf_queue_or_skip():
     return os.environ.get("ZN_CUPS_PDF_DIR", os.path.expanduser("~/PDF"))
 
 
+def print_archive_list(s):
+    """From start-up, the PRINT MENU's archive file list of the working archive sent to print."""
+    s.to_main_menu()
+    s.send("F5")
+    s.wait_for("PRINT MENU")
+    s.send("F6")
+    s.wait_for("Archive Path:")
+    s.send("F5")
+
+
 def archive_list_cups():
     pdf_dir = pdf_queue_or_skip()
     title = "zn410-e2e-list-%d-%d" % (os.getpid(), int(time.time()))
@@ -113,12 +123,7 @@ def archive_list_cups():
         subprocess.run([CODEPLUG_TOOL, "index", os.path.join(workdir, "ARCHIVE")], check=True)
         with Session(env={"ZN410_COM1": "sim", "ZN410_PRINTER": "|lp -d PDF -t " + title},
                      workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:
-            s.to_main_menu()
-            s.send("F5")
-            s.wait_for("PRINT MENU")
-            s.send("F6")
-            s.wait_for("Archive Path:")
-            s.send("F5")
+            print_archive_list(s)
             # The list's screen is left once the job is sent, and its status with it.
             s.wait_gone("Archive Path:", timeout=30)
             check("Printer ERROR" not in s.text(), "lp took the job", s)
@@ -154,12 +159,7 @@ def lp_refusal():
         subprocess.run([CODEPLUG_TOOL, "index", os.path.join(workdir, "ARCHIVE")], check=True)
         env = {"ZN410_COM1": "sim", "ZN410_PRINTER": "|lp -d " + queue, "ZN410_TRACE": trace}
         with Session(env=env, workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:
-            s.to_main_menu()
-            s.send("F5")
-            s.wait_for("PRINT MENU")
-            s.send("F6")
-            s.wait_for("Archive Path:")
-            s.send("F5")
+            print_archive_list(s)
             s.wait_for("Printer ERROR or PAPER OUT. ABORTED.", timeout=30)
             # The status area has room for lp's reason without its "lp: Error - ".
             reason = said[0].split(" - ", 1)[-1][:37]
