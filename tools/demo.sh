@@ -9,6 +9,7 @@
 # real serial code runs at the bus's real speed and the radio has a bench: the reading of its
 # transmitter (carrier, power, deviation) while the SERVICE screens key it is kept in
 # build/demo/BENCH.TXT. Watch it from a second terminal:  watch -n 0.5 cat build/demo/BENCH.TXT
+# Each keying and de-keying, with its cause and time, is appended to build/demo/TRANSMITTER.TXT.
 set -e
 bench=""
 if [ "$1" = "--bench" ]; then
@@ -36,7 +37,7 @@ fi
 echo "No reading yet: the transmitter has not been keyed." >BENCH.TXT
 rm -f RADIO
 ../tools/radiosim/zn410-radiosim --image SAMPLE.CP --link RADIO --bench BENCH.TXT \
-  >RADIOSIM.TXT 2>&1 &
+  --transmitter-log TRANSMITTER.TXT >RADIOSIM.TXT 2>&1 &
 radiosim=$!
 trap 'kill "$radiosim" 2>/dev/null; wait "$radiosim" 2>/dev/null || true' EXIT
 trap 'exit 143' INT TERM HUP

@@ -116,6 +116,9 @@ def bench_demo(build):
         while radiosims_of(build) and time.time() < deadline:
             time.sleep(0.05)
         check(not radiosims_of(build), "leaving the program ends the radio", s)
+    with open(os.path.join(build, "demo", "TRANSMITTER.TXT")) as f:
+        log = f.read()
+    check("keyed by PTT" in log and "de-keyed" in log, "the transmitter log: %r" % log)
     print("bench while keyed: %s" % keyed)
 
 
