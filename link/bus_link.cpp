@@ -1,6 +1,7 @@
 #include "link/bus_link.h"
 
 #include <algorithm>
+#include <string>
 
 #include "link/bus_transaction.h"
 #include "link/frame/radio_command.h"
@@ -17,9 +18,26 @@ constexpr std::size_t kReplyDataTo = 16;
 BusLink::BusLink(SerialPort& port, platform::Clock& clock, LinkHost& host, BusTrace* trace)
     : port_(port), clock_(clock), host_(host), trace_(trace) {}
 
+int BusLink::window() const {
+  if (settings_.window) return std::clamp(*settings_.window, 1, kMaxBusWindow);
+  return chooser_.window();
+}
+
+// The window of a new connection, said in the trace.
+void BusLink::StartConnection() {
+  in_connection_ = true;
+  chooser_.Restart();
+  if (trace_ == nullptr) return;
+  trace_->Note(settings_.window
+                   ? "window " + std::to_string(window()) + " as ZN410_BUS_WINDOW sets it"
+                   : std::string("window 1 chosen: a connection starts with one character in "
+                                 "flight"));
+}
+
 BusStatus BusLink::Transaction(std::span<std::uint8_t> buffer, const PacketHeader& header,
                                std::size_t n) {
-  const BusLine line{port_.device(), clock_, settings_, trace_};
+  if (!in_connection_) StartConnection();
+  const BusLine line{port_.device(), clock_, settings_, trace_, &chooser_};
   return BusTransaction(line, buffer, header, n);
 }
 

@@ -54,6 +54,7 @@ class PosixSerialDevice final : public SerialDevice {
   std::optional<RxChar> Read(TimePoint deadline) override;
   void DiscardInput() override;
   std::string FailureReason() const override { return failure_; }
+  std::optional<LineEnd> LastWritten() const override { return transmit_.Last(); }
 
   int fd() const { return fd_.get(); }
   const std::string& path() const { return path_; }

@@ -45,6 +45,7 @@ void SimLine::PcSends(TimePoint t, std::uint8_t ch) {
   const TimePoint begins = std::max(t, pc_free_at_);
   const TimePoint ends = begins + CharacterTime(pc_rate_);
   pc_free_at_ = ends;
+  pc_sent_ends_ = ends;
   bool collided = false;
   RxChar echo = Echo(ch, begins, ends, collided);
 
