@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "link/bus_transaction.h"
 #include "link/frame/radio_command.h"
@@ -34,10 +35,27 @@ void BusLink::StartConnection() {
                                  "flight"));
 }
 
+// The port's device for the next exchange, opened again when it went away; the trace says so.
+platform::SerialDevice* BusLink::ReadyDevice() {
+  platform::SerialDevice* device = port_.Ready();
+  if (device == nullptr) {
+    if (trace_ != nullptr && port_.open_port() != 0) trace_->Note(port_.last_error());
+    return nullptr;
+  }
+  if (std::exchange(device_opened_, port_.opened_count()) != port_.opened_count()) {
+    if (in_connection_ && trace_ != nullptr) {
+      trace_->Note(port_.DeviceName(port_.open_port()) + " opened again");
+    }
+    in_connection_ = false;  // another device, perhaps another adapter: its window starts at 1
+  }
+  return device;
+}
+
 BusStatus BusLink::Transaction(std::span<std::uint8_t> buffer, const PacketHeader& header,
                                std::size_t n) {
+  platform::SerialDevice* device = ReadyDevice();
   if (!in_connection_) StartConnection();
-  const BusLine line{port_.device(), clock_, settings_, trace_, &chooser_};
+  const BusLine line{device, clock_, settings_, trace_, &chooser_};
   return BusTransaction(line, buffer, header, n);
 }
 

@@ -126,6 +126,7 @@ class BusLink {
   void Recover();
   void SetLine(unsigned rate);
   void StartConnection();
+  platform::SerialDevice* ReadyDevice();
   BusStatus SimpleCommand(std::uint8_t command, bool show);
   BusStatus ShortCommand(std::uint8_t command, std::uint8_t value, std::uint16_t address);
   BusStatus ReadMemory(std::uint16_t address, std::size_t count, std::span<std::uint8_t> out,
@@ -139,8 +140,10 @@ class BusLink {
   BusSettings settings_;
   BusStatus status_ = BusStatus::kOk;
   ConnectionFlags flags_;
-  // A connection runs from the first exchange to EndConnection; each starts at window 1.
+  // A connection runs from the first exchange to EndConnection; each starts at window 1, and so
+  // does a device opened again.
   bool in_connection_ = false;
+  unsigned device_opened_ = 0;  // the port's opened_count() when last used
   WindowChooser chooser_;
   codeplug::RangeCode radio_range_code_ = 0;
   std::array<std::uint8_t, kCommandBufferSize> command_buffer_{};

@@ -208,6 +208,12 @@ void SimLine::DropArrived(TimePoint now) {
   }
 }
 
+void SimLine::DropInFlight() {
+  in_flight_.clear();
+  noise_pending_ = false;
+  batch_taken_ = 0;
+}
+
 void SimLine::ClearFaults() {
   radio_->ClearFaults();
   echo_faults_.clear();

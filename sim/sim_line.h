@@ -68,6 +68,8 @@ class SimLine {
   std::optional<platform::RxChar> TakeArrival(platform::TimePoint now);
   // Forgets every character that has arrived by `now`.
   void DropArrived(platform::TimePoint now);
+  // The PC's side was unplugged: nothing on its way to it arrives.
+  void DropInFlight();
   // When the PC's last character ends on the line; nothing before the first.
   std::optional<platform::TimePoint> pc_sent_ends() const { return pc_sent_ends_; }
 

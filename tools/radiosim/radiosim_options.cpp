@@ -7,6 +7,8 @@ namespace {
 
 // A USB adapter's latency timer is one byte of milliseconds.
 constexpr long kMaxAdapterLatencyMs = 255;
+// Ten minutes: longer than anyone waits to plug an adapter in again.
+constexpr long kMaxUnplugMs = 600000;
 
 std::optional<long> Number(std::string_view text) {
   long value = 0;
@@ -78,7 +80,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     } else if (arg == "--busy-poll") {
       o.busy_poll = true;
     } else if ((arg == "--image" || arg == "--link" || arg == "--dump" || arg == "--bench" ||
-                arg == "--turnaround" || arg == "--adapter-latency" || arg == "--fault") &&
+                arg == "--turnaround" || arg == "--adapter-latency" || arg == "--unplug-for" ||
+                arg == "--fault") &&
                !has_value) {
       error = std::string(arg) + " needs a value";
       return std::nullopt;
@@ -104,6 +107,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
         return std::nullopt;
       }
       o.adapter_latency = std::chrono::milliseconds(*ms);
+    } else if (arg == "--unplug-for") {
+      const auto ms = Number(args[++i]);
+      if (!ms || *ms > kMaxUnplugMs) {
+        error = "--unplug-for takes milliseconds, 0 to 600000";
+        return std::nullopt;
+      }
+      o.unplug_for = std::chrono::milliseconds(*ms);
     } else if (arg == "--fault") {
       auto fault = ParseFault(args[++i], error);
       if (!fault) return std::nullopt;
