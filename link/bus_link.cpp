@@ -19,6 +19,10 @@ constexpr std::size_t kReplyDataTo = 16;
 BusLink::BusLink(SerialPort& port, platform::Clock& clock, LinkHost& host, BusTrace* trace)
     : port_(port), clock_(clock), host_(host), trace_(trace) {}
 
+void BusLink::Note(std::string_view text) {
+  if (trace_ != nullptr) trace_->Note(text);
+}
+
 int BusLink::window() const {
   if (settings_.window) return std::clamp(*settings_.window, 1, kMaxBusWindow);
   return chooser_.window();
@@ -28,24 +32,20 @@ int BusLink::window() const {
 void BusLink::StartConnection() {
   in_connection_ = true;
   chooser_.Restart();
-  if (trace_ == nullptr) return;
-  trace_->Note(settings_.window
-                   ? "window " + std::to_string(window()) + " as ZN410_BUS_WINDOW sets it"
-                   : std::string("window 1 chosen: a connection starts with one character in "
-                                 "flight"));
+  Note(settings_.window ? "window " + std::to_string(window()) + " as ZN410_BUS_WINDOW sets it"
+                        : std::string("window 1 chosen: a connection starts with one character in "
+                                      "flight"));
 }
 
 // The port's device for the next exchange, opened again when it went away; the trace says so.
 platform::SerialDevice* BusLink::ReadyDevice() {
   platform::SerialDevice* device = port_.Ready();
   if (device == nullptr) {
-    if (trace_ != nullptr && port_.open_port() != 0) trace_->Note(port_.last_error());
+    if (port_.open_port() != 0) Note(port_.last_error());
     return nullptr;
   }
   if (std::exchange(device_opened_, port_.opened_count()) != port_.opened_count()) {
-    if (in_connection_ && trace_ != nullptr) {
-      trace_->Note(port_.DeviceName(port_.open_port()) + " opened again");
-    }
+    if (in_connection_) Note(port_.DeviceName(port_.open_port()) + " opened again");
     in_connection_ = false;  // another device, perhaps another adapter: its window starts at 1
   }
   return device;
