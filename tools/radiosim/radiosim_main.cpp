@@ -2,6 +2,8 @@
 // serial code (ZN410_COM1=<the printed path>).
 #include <signal.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -66,6 +68,9 @@ void ShowBenchReadings(zn::sim::SimRadio& radio, const std::string& path,
   });
 }
 
+// How often an unplugged radio looks at its own transmitter limit.
+constexpr std::chrono::milliseconds kUnpluggedLook{100};
+
 // The PC's end of the line: a pseudo-terminal, with the --link pointing at it. Its path goes to
 // standard output the first time, and to standard error when it is plugged in again (whoever
 // started us may have stopped reading the first).
@@ -98,14 +103,19 @@ void Unplug(std::optional<zn::platform::PtyMaster>& pty, zn::sim::SimLine& line,
 }
 
 // Until the line is plugged in again (SIGUSR2, or --unplug-for running out): false when the
-// program is told to end meanwhile.
-bool StayUnplugged(const Options& o, const zn::platform::SignalWatch& signals,
-                   const std::function<void()>& dump) {
+// program is told to end meanwhile. The radio is still on: a transmitter left keyed meets its
+// own limit.
+bool StayUnplugged(const Options& o, zn::sim::SimRadio& radio,
+                   const zn::platform::SignalWatch& signals, const std::function<void()>& dump) {
   const auto until = o.unplug_for ? std::chrono::steady_clock::now() + *o.unplug_for
                                   : zn::platform::TimePoint::max();
   for (;;) {
-    const auto sig = signals.WaitUntil(until);
-    if (!sig || *sig == SIGUSR2) return true;
+    radio.Poll();
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= until) return true;
+    const auto sig = signals.WaitUntil(std::min(until, now + kUnpluggedLook));
+    if (!sig) continue;
+    if (*sig == SIGUSR2) return true;
     if (*sig != SIGUSR1) return false;
     dump();
   }
@@ -150,7 +160,7 @@ int Run(const Options& o) {
   while (zn::radiosim::RunPtyBus(*pty, line, signals, dump, {.busy_poll = o.busy_poll}) ==
          SIGUSR2) {
     Unplug(pty, line, o);
-    if (!StayUnplugged(o, signals, dump)) break;
+    if (!StayUnplugged(o, *radio, signals, dump)) break;
     pty = PlugIn(o, true);
     if (!pty) return 1;
   }
