@@ -89,11 +89,12 @@ constexpr Case kCases[] = {
      .program_limit = 1.25},
     // Not set: each connection's first requests go one character at a time. At 16 ms they are
     // slow enough to count in a fifth of the codeplug, so that case reads and programs it whole.
+    // A UART stays at one character in flight, and its limits are those of window 1.
     {.latency_ms = 0,
      .window = {},
      .blocks = kFewerBlocks,
      .read_limit = 1.03,
-     .program_limit = 1.03},
+     .program_limit = 1.04},
     {.latency_ms = 1,
      .window = {},
      .blocks = kFewerBlocks,
