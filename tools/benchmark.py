@@ -19,20 +19,24 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 ADAPTERS = [(0, "UART (0 ms)"), (1, "USB, low latency (1 ms)"), (16, "USB, default timer (16 ms)")]
-# One column each. "not set": the window the program chooses itself when ZN410_BUS_WINDOW is unset,
-# measured once zn410-bus-speed can run so; None until then.
-WINDOWS = [("window 1", ["--window", "1"]), ("window 16", ["--window", "16"]), ("not set", None)]
+# One column each. "not set": the window the program chooses itself when ZN410_BUS_WINDOW is unset.
+WINDOWS = [("window 1", ["--window", "1"]), ("window 16", ["--window", "16"]),
+           ("not set", ["--window", "unset"])]
 # Blocks per case, as zn410-bus-speed reports them; --quick measures a fifth of the codeplug on
-# the UART too, and half that where each block takes several times its floor.
+# the UART too, and half that where each block takes several times its floor. (Not set at 16 ms
+# keeps the whole codeplug: each connection's first requests go one character at a time, which a
+# fifth of it would count several times over.)
 QUICK_BLOCKS = {(0, "window 1"): 64, (16, "window 1"): 16}
 
 # The bus's goals and limits as times the floor, by adapter and window; a window without an entry
 # is measured only (one character in flight waits a USB adapter's latency on every echo).
 BUS_GOALS = {
-    "read": {0: {"window 1": 1.03, "window 16": 1.03}, 1: {"window 16": 1.05},
-             16: {"window 16": 1.25}},
-    "program": {0: {"window 1": 1.04, "window 16": 1.03}, 1: {"window 16": 1.05},
-                16: {"window 16": 1.25}},
+    "read": {0: {"window 1": 1.03, "window 16": 1.03, "not set": 1.03},
+             1: {"window 16": 1.05, "not set": 1.06},
+             16: {"window 16": 1.25, "not set": 1.25}},
+    "program": {0: {"window 1": 1.04, "window 16": 1.03, "not set": 1.04},
+                1: {"window 16": 1.05, "not set": 1.06},
+                16: {"window 16": 1.25, "not set": 1.25}},
 }
 BUS_LIMITS = {0: 1.5, 1: 1.5, 16: 2.0}
 CPU_GOAL, CPU_LIMIT = 0.05, 0.5
@@ -99,15 +103,12 @@ class Table:
 
 
 def measure_bus(build, quick):
-    """{(adapter, window): (the case's fields, the load average after it)}, for every window
-    zn410-bus-speed can run with."""
+    """{(adapter, window): (the case's fields, the load average after it)}."""
     speed = os.path.join(build, "tools", "radiosim", "zn410-bus-speed")
     radiosim = os.path.join(build, "tools", "radiosim", "zn410-radiosim")
     measured = {}
     for adapter, _ in ADAPTERS:
         for window, args in WINDOWS:
-            if args is None:
-                continue
             command = [speed, radiosim, "--adapter", str(adapter), "--tsv"] + args
             if quick and (adapter, window) in QUICK_BLOCKS:
                 command += ["--blocks", str(QUICK_BLOCKS[(adapter, window)])]
@@ -122,9 +123,6 @@ def bus_cells(measured, cell):
     `cell(window, fields)` gives a window's text and whether it is above its limit."""
     cells, loads, over = [], [], False
     for window, _ in WINDOWS:
-        if window not in measured:
-            cells.append("not measured")
-            continue
         fields, load = measured[window]
         text, above = cell(window, fields)
         cells.append(text)

@@ -1,8 +1,9 @@
 // zn410-bus-speed: measures codeplug reads and programs over zn410-radiosim on a pseudo-terminal,
 // with the real serial device and real line timing, as times the protocol's floor (see
 // bus_floor.h): for each adapter on the PC's side (a plain UART, a USB adapter in low-latency mode
-// at 1 ms, one at its default 16 ms) and each bus window. It reports figures and judges none:
-// tools/benchmark.sh holds the goals. Exits 1 only when a transfer fails or its bytes differ.
+// at 1 ms, one at its default 16 ms) and each bus window, the window the program chooses with
+// none set among them. It reports figures and judges none: tools/benchmark.sh holds the goals.
+// Exits 1 only when a transfer fails or its bytes differ.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "link/bus_link.h"
@@ -37,11 +39,16 @@ constexpr int kAllBlocks = 320;
 constexpr int kFewerBlocks = 64;
 // A USB adapter's latency timer is one byte of milliseconds.
 constexpr int kMaxAdapterMs = 255;
+// What --window takes for the window the program chooses itself, as with ZN410_BUS_WINDOW unset.
+constexpr std::string_view kNotSet = "unset";
+
+// A window as set, or nothing: not set, the link chooses it from the line.
+using Window = std::optional<int>;
 
 struct Options {
   std::string radiosim;
   std::vector<int> adapters{0, 1, 16};
-  std::vector<int> windows{1, 16};
+  std::vector<std::string> windows{"1", "16", std::string(kNotSet)};
   std::optional<int> blocks;
   bool stages = false;
   bool tsv = false;
@@ -49,16 +56,27 @@ struct Options {
 
 struct Case {
   int adapter_ms;
-  int window;
+  Window window;
   int blocks;
 };
 
+std::string WindowName(Window window) {
+  return window ? std::to_string(*window) : std::string(kNotSet);
+}
+
+Window WindowNamed(const std::string& name) {
+  if (name == kNotSet) return std::nullopt;
+  return std::stoi(name);
+}
+
 // Without --blocks: a whole codeplug with one character in flight on a UART, the case most
 // technicians' ports are; a fifth of it elsewhere, and half that where each block takes several
-// times its floor.
-int DefaultBlocks(int adapter_ms, int window) {
+// times its floor. Not set, a connection's first requests go one character at a time: at 16 ms
+// they are slow enough to count in a fifth of the codeplug, so that case takes it whole.
+int DefaultBlocks(int adapter_ms, Window window) {
   if (window == 1 && adapter_ms == 0) return kAllBlocks;
   if (window == 1 && adapter_ms >= 16) return kFewerBlocks / 2;
+  if (!window && adapter_ms >= 16) return kAllBlocks;
   return kFewerBlocks;
 }
 
@@ -112,7 +130,7 @@ class BusUnderTest {
   }
 
   // The link, with a connection open at `window`; nothing when the radio does not answer.
-  zn::link::BusLink* Open(int window) {
+  zn::link::BusLink* Open(Window window) {
     if (!link_) return nullptr;
     link_->settings().window = window;
     if (link_->OpenConnection() != zn::link::BusStatus::kOk) {
@@ -241,14 +259,15 @@ void PrintCase(const Case& c, const Result& r, bool tsv) {
   const double read = Ratio(r.read_seconds, zn::radiosim::kBlockRead, c.blocks);
   const double program = Ratio(r.program_seconds, zn::radiosim::kBlockWrite, c.blocks);
   if (tsv) {
-    std::printf("%d\t%d\t%d\t%.4f\t%.2f\t%.4f\t%.2f\t%.4f\n", c.adapter_ms, c.window, c.blocks,
-                read, r.read_seconds, program, r.program_seconds, r.read_cpu_share);
+    std::printf("%d\t%s\t%d\t%.4f\t%.2f\t%.4f\t%.2f\t%.4f\n", c.adapter_ms,
+                WindowName(c.window).c_str(), c.blocks, read, r.read_seconds, program,
+                r.program_seconds, r.read_cpu_share);
   } else {
     std::printf(
-        "  adapter %2d ms, window %2d, %3d blocks: read %.4f (%.2f s), program %.4f (%.2f s); "
+        "  adapter %2d ms, window %5s, %3d blocks: read %.4f (%.2f s), program %.4f (%.2f s); "
         "CPU while reading %.1f%%\n",
-        c.adapter_ms, c.window, c.blocks, read, r.read_seconds, program, r.program_seconds,
-        100 * r.read_cpu_share);
+        c.adapter_ms, WindowName(c.window).c_str(), c.blocks, read, r.read_seconds, program,
+        r.program_seconds, 100 * r.read_cpu_share);
   }
   std::fflush(stdout);
 }
@@ -268,12 +287,13 @@ int Run(const Options& o) {
   PrintHeading(o.tsv);
   bool ok = true;
   for (const int adapter : o.adapters) {
-    for (const int window : o.windows) {
+    for (const std::string& name : o.windows) {
+      const Window window = WindowNamed(name);
       const Case c{adapter, window, o.blocks.value_or(DefaultBlocks(adapter, window))};
       const Result r = RunCase(o.radiosim, dir, c);
       if (!r.ok) {
-        std::fprintf(stderr, "zn410-bus-speed: adapter %d ms, window %d: the transfer failed\n",
-                     adapter, window);
+        std::fprintf(stderr, "zn410-bus-speed: adapter %d ms, window %s: the transfer failed\n",
+                     adapter, name.c_str());
         ok = false;
         continue;
       }
@@ -312,14 +332,18 @@ void DescribeOptions(CLI::App& app, Options& o) {
       ->check(Within(0, kMaxAdapterMs))
       ->delimiter(',');
   app.add_option("--window", o.windows,
-                 "request characters sent ahead of their echoes, 1 to 32\n(default 1,16)")
-      ->type_name("N")
-      ->check(Within(1, zn::link::kMaxBusWindow))
+                 "request characters sent ahead of their echoes, 1 to 32,\n"
+                 "or unset: the window the program chooses with\n"
+                 "ZN410_BUS_WINDOW unset (default 1,16,unset)")
+      ->type_name("N|unset")
+      ->check((CLI::IsMember({std::string(kNotSet)}) | Within(1, zn::link::kMaxBusWindow))
+                  .description(""))
       ->delimiter(',');
   app.add_option("--blocks", o.blocks,
                  "8-byte blocks read and programmed in each case, 1 to\n"
-                 "320 (default: 320 on a UART with a window of 1, 32 at\n"
-                 "16 ms with a window of 1, 64 otherwise)")
+                 "320 (default: 320 on a UART with a window of 1 and at\n"
+                 "16 ms unset, 32 at 16 ms with a window of 1, 64\n"
+                 "otherwise)")
       ->type_name("N")
       ->check(Within(1, kAllBlocks));
   app.add_flag("--stages", o.stages,

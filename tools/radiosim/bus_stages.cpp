@@ -42,6 +42,8 @@ std::vector<TraceLine> ReadTrace(const std::filesystem::path& path) {
     std::istringstream s(line);
     TraceLine l;
     s >> l.t >> l.what;
+    std::string first_word;  // of a note: the link writes notes of its own
+    if (l.what == "NOTE" && s >> first_word) l.what += " " + first_word;
     lines.push_back(l);
   }
   return lines;
@@ -83,9 +85,9 @@ Stages Measure(const std::vector<TraceLine>& lines) {
 void PrintReadStages(const std::filesystem::path& trace) {
   std::vector<TraceLine> lines = ReadTrace(trace);
   std::size_t from = 0;
-  while (from < lines.size() && lines[from].what != "NOTE") ++from;
+  while (from < lines.size() && lines[from].what != "NOTE reads") ++from;
   std::size_t to = from + 1;
-  while (to < lines.size() && lines[to].what != "NOTE") ++to;
+  while (to < lines.size() && lines[to].what != "NOTE end") ++to;
   to = std::min(to, lines.size());
   const Stages st = Measure({lines.begin() + static_cast<std::ptrdiff_t>(from),
                              lines.begin() + static_cast<std::ptrdiff_t>(to)});

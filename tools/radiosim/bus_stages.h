@@ -7,8 +7,7 @@
 
 namespace zn::radiosim {
 
-// Prints the stages of the 8-byte block reads traced between the trace's first note and its
-// second.
+// Prints the stages of the 8-byte block reads traced between the notes "reads" and "end".
 void PrintReadStages(const std::filesystem::path& trace);
 
 }  // namespace zn::radiosim

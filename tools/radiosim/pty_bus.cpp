@@ -30,9 +30,9 @@ PtyBusWait PlanPtyBusWait(const PtyBusPace& pace, TimePoint now, TimePoint last_
   return {false, next ? *next - kBusySpan : now + kQuietWake};
 }
 
-void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
-               const platform::SignalWatch& signals, const std::function<void()>& dump,
-               const PtyBusPace& pace) {
+int RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
+              const platform::SignalWatch& signals, const std::function<void()>& dump,
+              const PtyBusPace& pace) {
   Clock::time_point last_heard{};
   for (;;) {
     line.radio().Poll();  // the radio's own key-up limit acts without a request
@@ -45,7 +45,7 @@ void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
         break;
       case platform::PtyMaster::Wake::kOther:
         while (const auto sig = signals.Take()) {
-          if (*sig != SIGUSR1) return;
+          if (*sig != SIGUSR1) return *sig;
           dump();
         }
         break;
