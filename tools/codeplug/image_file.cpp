@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "codeplug/codeplug_codec.h"
+#include "codeplug/decode_text.h"
+#include "codeplug/raw_image.h"
 #include "platform/whole_file.h"
 
 namespace zn::codeplug_tool {
@@ -33,6 +36,21 @@ bool WriteImageFile(const std::filesystem::path& path, const codeplug::RawImage&
       platform::ReplaceFile(path, std::span(raw.data(), codeplug::kImageSize), nullptr, 0644);
   if (failure != 0) error = SystemError("cannot write", path, failure);
   return failure == 0;
+}
+
+bool LoadImage(const std::string& path, codeplug::CodeplugImage& image, std::string& error) {
+  codeplug::BlankRawImage(image.raw);
+  const ReadResult read = ReadImageFile(path, image.raw);
+  if (!read.ok) {
+    error = read.error;
+    return false;
+  }
+  const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
+  if (result.code != 0) {
+    error = path + " does not decode: result " + codeplug::ResultText(result.code);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace zn::codeplug_tool

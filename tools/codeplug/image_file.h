@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "codeplug/codeplug_image.h"
 #include "codeplug/image_layout.h"
 
 namespace zn::codeplug_tool {
@@ -22,5 +23,8 @@ ReadResult ReadImageFile(const std::filesystem::path& path, codeplug::RawImage& 
 // renamed over the target: the target is either the old file or the whole new one.
 bool WriteImageFile(const std::filesystem::path& path, const codeplug::RawImage& raw,
                     std::string& error);
+
+// A codeplug read from an image file and decoded; false with `error` saying why.
+bool LoadImage(const std::string& path, codeplug::CodeplugImage& image, std::string& error);
 
 }  // namespace zn::codeplug_tool
