@@ -1,8 +1,6 @@
 // The archive check and the rebuild on an index of arbitrary bytes: the inspection reads only
 // the records the file holds, the salvage keeps only records that name data files, and the
 // check and the rebuild of a folder holding that index stay inside the folder.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,17 +13,12 @@
 #include "archive/index_inspection.h"
 #include "archive/index_layout.h"
 #include "archive/index_rebuild.h"
+#include "fuzz/scratch_folder.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zn410-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+  return zn::fuzzing::ScratchFolder();
 }
 
 }  // namespace

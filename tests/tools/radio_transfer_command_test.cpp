@@ -27,24 +27,6 @@ constexpr std::string_view kSerial = "776ABCD123";
 constexpr std::string_view kOtherSerial = "776WXYZ987";
 constexpr std::string_view kModel = "V58QRN5PB1_W";
 
-codeplug::CodeplugImage Codeplug(std::string_view serial, std::string_view model = kModel,
-                                 int seed = 0) {
-  codeplug::CodeplugImage image;
-  EXPECT_EQ(codeplug::BuildDefaultCodeplug(image, model, 8, serial), 0);
-  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);
-  for (std::size_t i = 1; i <= 20 && seed != 0; ++i) {
-    image.radio_wide.alignment[i] = static_cast<std::uint8_t>(seed + 3 * i);
-  }
-  image.personality.two_digit_number = seed;
-  codeplug::BlankRawImage(image.raw);
-  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);
-  return image;
-}
-
-sim::RadioMemory MemoryOf(const codeplug::CodeplugImage& image) {
-  return *sim::RadioMemory::FromImage(std::span(image.raw).first(codeplug::kImageSize));
-}
-
 std::string Bytes(const codeplug::RawImage& raw) {
   return {raw.begin(), raw.begin() + codeplug::kImageSize};
 }
@@ -56,7 +38,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class RadioTransferCommandTest : public testing::SimLinkTest {
  protected:
-  RadioTransferCommandTest() : SimLinkTest(MemoryOf(Codeplug(kSerial, kModel, 11))) {}
+  RadioTransferCommandTest()
+      : SimLinkTest(testing::MemoryOf(testing::RadioCodeplug(kModel, 8, kSerial, 11))) {}
 
   // Runs a command with a report whose signal arrives after `signal_after` questions.
   int Run(int (*command)(TransferRun&, const std::filesystem::path&),
@@ -156,7 +139,7 @@ TEST_F(RadioTransferCommandTest, AReadThatDoesNotEndWholeWritesNothing) {
 }
 
 TEST_F(RadioTransferCommandTest, AProgramOfAChangedImageLeavesTheRadioHoldingIt) {
-  codeplug::CodeplugImage changed = Codeplug(kSerial, kModel, 11);
+  codeplug::CodeplugImage changed = testing::RadioCodeplug(kModel, 8, kSerial, 11);
   changed.personality.mode(1).transmit_frequency = 451000.0f;
   codeplug::BlankRawImage(changed.raw);
   ASSERT_EQ(codeplug::EncodeCodeplug(changed), 0);
@@ -169,7 +152,9 @@ TEST_F(RadioTransferCommandTest, AProgramOfAChangedImageLeavesTheRadioHoldingIt)
 
 TEST_F(RadioTransferCommandTest, AProgramIntoAnotherRadioIsRefusedAndTheRadioUnchanged) {
   const std::string before = RadioBytes();
-  EXPECT_EQ(Run(ProgramRadioCommand, WriteImage("other.img", Codeplug(kOtherSerial))), 1);
+  EXPECT_EQ(Run(ProgramRadioCommand,
+                WriteImage("other.img", testing::RadioCodeplug(kModel, 8, kOtherSerial))),
+            1);
   EXPECT_EQ(err.str(),
             "zn410-codeplug: Error Number  30 Has Occurred: Serial Number Does Not Match Radio: "
             "nothing written into the radio\n");
@@ -180,7 +165,9 @@ TEST_F(RadioTransferCommandTest, AProgramIntoAnotherRadioIsRefusedAndTheRadioUnc
 TEST_F(RadioTransferCommandTest, AStoppedProgramSaysHowManyBlocksWereWritten) {
   signal = SIGTERM;
   signal_after = 57;  // the first question is asked before anything is sent
-  EXPECT_EQ(Run(ProgramRadioCommand, WriteImage("same.img", Codeplug(kSerial, kModel, 3))), 1);
+  EXPECT_EQ(Run(ProgramRadioCommand,
+                WriteImage("same.img", testing::RadioCodeplug(kModel, 8, kSerial, 3))),
+            1);
   EXPECT_EQ(WriteFrames(), 57);
   EXPECT_NE(err.str().find("zn410-codeplug: stopped by SIGTERM after 57 of 320 blocks were "
                            "written: the radio holds a part-written codeplug; program it again"),
@@ -190,7 +177,9 @@ TEST_F(RadioTransferCommandTest, AStoppedProgramSaysHowManyBlocksWereWritten) {
 
 TEST_F(RadioTransferCommandTest, ASignalBeforeTheTransferSendsNothing) {
   signal_after = 0;
-  EXPECT_EQ(Run(ProgramRadioCommand, WriteImage("same.img", Codeplug(kSerial))), 1);
+  EXPECT_EQ(
+      Run(ProgramRadioCommand, WriteImage("same.img", testing::RadioCodeplug(kModel, 8, kSerial))),
+      1);
   EXPECT_TRUE(radio->frames().empty());
   EXPECT_NE(err.str().find("stopped by SIGINT before the radio was used"), std::string::npos);
 }
@@ -202,13 +191,8 @@ TEST_F(RadioTransferCommandTest, ACloneKeepsTheTargetsSerialNumberAndAlignment) 
     std::copy(bytes.begin(), bytes.end(), raw.begin());
     return raw;
   }();
-  codeplug::CodeplugImage fleet = Codeplug(kOtherSerial, kModel, 40);
-  codeplug::CodeplugImage expected = fleet;
-  expected.personality.serial_number = kSerial;
-  std::copy_n(target.begin() + codeplug::kAlignmentOffset, codeplug::kAlignmentSize,
-              expected.radio_wide.alignment.begin());
-  codeplug::BlankRawImage(expected.raw);
-  ASSERT_EQ(codeplug::EncodeCodeplug(expected), 0);
+  codeplug::CodeplugImage fleet = testing::RadioCodeplug(kModel, 8, kOtherSerial, 40);
+  const codeplug::CodeplugImage expected = testing::ClonedInto(fleet, target, kSerial);
   const auto fleet_file = WriteImage("fleet.img", fleet);
   const std::string fleet_bytes = ReadFile(fleet_file);
 
@@ -222,7 +206,8 @@ TEST_F(RadioTransferCommandTest, ACloneKeepsTheTargetsSerialNumberAndAlignment) 
 }
 
 TEST_F(RadioTransferCommandTest, AnotherControlHeadIsClonedIntoOnlyWhenTheCommandLineSaysSo) {
-  const auto fleet = WriteImage("fleet.img", Codeplug(kOtherSerial, "V58QRN5PB4_W", 40));
+  const auto fleet =
+      WriteImage("fleet.img", testing::RadioCodeplug("V58QRN5PB4_W", 8, kOtherSerial, 40));
   const std::string before = RadioBytes();
   EXPECT_EQ(Run(CloneRadioCommand, fleet), 1);
   EXPECT_NE(err.str().find("another control head than the codeplug (V58QRN5PB4_W): nothing "

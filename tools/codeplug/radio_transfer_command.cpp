@@ -3,6 +3,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "codeplug/codeplug_codec.h"
@@ -88,13 +90,6 @@ int Unfinished(TransferRun& run, const transfer::TransferResult& result, bool wr
   return Fail(run, text);
 }
 
-// A stop asked for before the transfer began: nothing is sent.
-bool StoppedBeforeStart(TransferRun& run) {
-  if (!run.report.StopRequested()) return false;
-  Fail(run, "stopped by " + SignalName(run.report.stop_signal()) + " before the radio was used");
-  return true;
-}
-
 // An image file that cannot be written is refused before the radio is read for it.
 std::string OutputRefusal(const std::filesystem::path& output) {
   const std::filesystem::path folder =
@@ -105,21 +100,57 @@ std::string OutputRefusal(const std::filesystem::path& output) {
   return {};
 }
 
+struct TimedTransfer {
+  transfer::TransferResult result;
+  platform::Duration took{};
+};
+
+// A transfer timed on the run's clock, its report's line ended; nothing when a signal came before
+// it began (then the radio was not used).
+std::optional<TimedTransfer> Timed(TransferRun& run,
+                                   const std::function<transfer::TransferResult()>& transfer) {
+  if (run.report.StopRequested()) {
+    Fail(run, "stopped by " + SignalName(run.report.stop_signal()) + " before the radio was used");
+    return std::nullopt;
+  }
+  const platform::TimePoint started = run.clock.Now();
+  TimedTransfer timed{transfer(), {}};
+  timed.took = run.clock.Now() - started;
+  run.report.Finish();
+  return timed;
+}
+
+// The codeplug of an image file written into the radio by `write`; nothing when the file gives
+// no codeplug or a signal came first.
+std::optional<TimedTransfer> WriteFromFile(TransferRun& run,
+                                           const std::filesystem::path& image_file,
+                                           codeplug::CodeplugImage& image,
+                                           const std::function<transfer::TransferResult()>& write) {
+  std::string error;
+  if (!LoadImage(image_file.string(), image, error)) {
+    Fail(run, error);
+    return std::nullopt;
+  }
+  codeplug::BlankRawImage(image.raw);
+  return Timed(run, write);
+}
+
+std::string Took(const TimedTransfer& timed) {
+  return std::to_string(timed.result.blocks) + " blocks in " + Seconds(timed.took);
+}
+
 }  // namespace
 
 int ReadRadioCommand(TransferRun& run, const std::filesystem::path& output) {
   if (const std::string refusal = OutputRefusal(output); !refusal.empty()) {
     return Fail(run, refusal);
   }
-  if (StoppedBeforeStart(run)) return kFailed;
-  const platform::TimePoint started = run.clock.Now();
   codeplug::CodeplugImage image;
   codeplug::BlankRawImage(image.raw);
-  const transfer::TransferResult result =
-      transfer::ReadRadioImage(run.bus, image.raw, run.report, BlockSize());
-  const platform::Duration took = run.clock.Now() - started;
-  run.report.Finish();
-  if (!result.done()) return Unfinished(run, result, false);
+  const std::optional<TimedTransfer> timed = Timed(
+      run, [&] { return transfer::ReadRadioImage(run.bus, image.raw, run.report, BlockSize()); });
+  if (!timed) return kFailed;
+  if (!timed->result.done()) return Unfinished(run, timed->result, false);
   const codeplug::RawImage raw = image.raw;
   const codeplug::DecodeResult decoded = codeplug::DecodeCodeplug(image);
   for (const codeplug::DecodeFinding& finding : decoded.findings) {
@@ -132,47 +163,38 @@ int ReadRadioCommand(TransferRun& run, const std::filesystem::path& output) {
   std::string error;
   if (!WriteImageFile(output, raw, error)) return Fail(run, error);
   run.out << "Read " << Identity(image.personality) << " into " << output.string() << ": "
-          << result.blocks << " blocks in " << Seconds(took) << "\n";
+          << Took(*timed) << "\n";
   return 0;
 }
 
 int ProgramRadioCommand(TransferRun& run, const std::filesystem::path& image_file) {
   codeplug::CodeplugImage image;
-  std::string error;
-  if (!LoadImage(image_file.string(), image, error)) return Fail(run, error);
-  if (StoppedBeforeStart(run)) return kFailed;
-  const platform::TimePoint started = run.clock.Now();
-  codeplug::BlankRawImage(image.raw);
-  const transfer::TransferResult result = transfer::ProgramImage(
-      run.bus, image, image.personality.serial_number, run.report, BlockSize());
-  const platform::Duration took = run.clock.Now() - started;
-  run.report.Finish();
-  if (!result.done()) return Unfinished(run, result, true);
+  const std::optional<TimedTransfer> timed = WriteFromFile(run, image_file, image, [&] {
+    return transfer::ProgramImage(run.bus, image, image.personality.serial_number, run.report,
+                                  BlockSize());
+  });
+  if (!timed) return kFailed;
+  if (!timed->result.done()) return Unfinished(run, timed->result, true);
   run.out << "Programmed " << Identity(image.personality) << " from " << image_file.string() << ": "
-          << result.blocks << " blocks in " << Seconds(took) << "\n";
+          << Took(*timed) << "\n";
   return 0;
 }
 
 int CloneRadioCommand(TransferRun& run, const std::filesystem::path& image_file) {
   codeplug::CodeplugImage image;
-  std::string error;
-  if (!LoadImage(image_file.string(), image, error)) return Fail(run, error);
-  if (StoppedBeforeStart(run)) return kFailed;
-  const platform::TimePoint started = run.clock.Now();
-  codeplug::BlankRawImage(image.raw);
-  const std::string model = image.personality.model_number;
-  const transfer::TransferResult result =
-      transfer::CloneImage(run.bus, image, model, run.report, BlockSize());
-  const platform::Duration took = run.clock.Now() - started;
-  run.report.Finish();
-  if (result.cancelled) {
+  std::string model;
+  const std::optional<TimedTransfer> timed = WriteFromFile(run, image_file, image, [&] {
+    model = image.personality.model_number;
+    return transfer::CloneImage(run.bus, image, model, run.report, BlockSize());
+  });
+  if (!timed) return kFailed;
+  if (timed->result.cancelled) {
     return Fail(run, "the radio has another control head than the codeplug (" + TrimRight(model) +
                          "): nothing written; give --other-head to clone into it anyway");
   }
-  if (!result.done()) return Unfinished(run, result, true);
+  if (!timed->result.done()) return Unfinished(run, timed->result, true);
   run.out << "Cloned " << image_file.string() << " into " << Identity(image.personality)
-          << " (its own serial number and alignment kept): " << result.blocks << " blocks in "
-          << Seconds(took) << "\n";
+          << " (its own serial number and alignment kept): " << Took(*timed) << "\n";
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "codeplug/result_codes.h"
+#include "transfer/core/block_loop.h"
 
 namespace zn::transfer {
 
@@ -21,25 +22,15 @@ TransferResult ReadRadioImage(link::BusLink& bus, codeplug::RawImage& raw, Trans
     result.status = codeplug::kInvalidSizeCode;
     return result;
   }
-  result.blocks = (size + block_size - 1) / block_size;
-  host.BlocksStarting(TransferKind::kRead, result.blocks);
-
+  host.BlocksStarting(TransferKind::kRead, BlockCount(size, block_size));
   bus.OpenConnection();
-  bool stop = false;
-  int offset = 0;
-  do {
-    const int block = offset / block_size + 1;
-    host.BlockStarting(TransferKind::kRead, block, result.blocks);
-    const int count = std::min(block_size, size - offset);
-    bus.ReadCodeplugBlock(offset, std::span(raw).subspan(static_cast<std::size_t>(offset),
-                                                         static_cast<std::size_t>(count)));
-    if (bus.status() == link::BusStatus::kOk) ++result.blocks_done;
-    host.BlockDone(TransferKind::kRead, block, result.blocks);
-    offset += block_size;
-    stop = bus.status() == link::BusStatus::kOk && offset < size && host.StopRequested();
-  } while (bus.status() == link::BusStatus::kOk && offset < size && !stop);
+  result =
+      RunBlockLoop(bus, host, TransferKind::kRead, size, block_size, [&](int offset, int count) {
+        bus.ReadCodeplugBlock(offset, std::span(raw).subspan(static_cast<std::size_t>(offset),
+                                                             static_cast<std::size_t>(count)));
+      });
   bus.CloseConnection(link::CloseForm::kRead);
-  result.status = stop ? kTransferStopped : link::StatusNumber(bus.status());
+  if (!result.stopped()) result.status = link::StatusNumber(bus.status());
   return result;
 }
 

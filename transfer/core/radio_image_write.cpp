@@ -5,6 +5,7 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/result_codes.h"
+#include "transfer/core/block_loop.h"
 
 namespace zn::transfer {
 namespace {
@@ -27,26 +28,15 @@ TransferResult WriteRadioImage(link::BusLink& bus, const codeplug::RawImage& raw
   if ((result.status = CheckSerial(bus, serial, force)) != 0) return result;
 
   bus.OpenConnection();
-  result.blocks = (size + block_size - 1) / block_size;
-  host.BlocksStarting(TransferKind::kProgram, result.blocks);
-  bool stop = false;
-  int offset = 0;
-  do {
-    const int block = offset / block_size + 1;
-    host.BlockStarting(TransferKind::kProgram, block, result.blocks);
-    const int count = std::min(block_size, size - offset);
-    bus.WriteCodeplugBlock(offset, std::span(raw).subspan(static_cast<std::size_t>(offset),
-                                                          static_cast<std::size_t>(count)));
-    if (bus.status() == link::BusStatus::kOk) ++result.blocks_done;
-    host.BlockDone(TransferKind::kProgram, block, result.blocks);
-    offset += block_size;
-    stop = bus.status() == link::BusStatus::kOk && offset < size && host.StopRequested();
-  } while (bus.status() == link::BusStatus::kOk && offset < size && !stop);
+  host.BlocksStarting(TransferKind::kProgram, BlockCount(size, block_size));
+  result =
+      RunBlockLoop(bus, host, TransferKind::kProgram, size, block_size, [&](int offset, int count) {
+        bus.WriteCodeplugBlock(offset, std::span(raw).subspan(static_cast<std::size_t>(offset),
+                                                              static_cast<std::size_t>(count)));
+      });
   if (bus.status() != link::BusStatus::kOk) {
     result.status = link::StatusNumber(bus.status());
-  } else if (stop) {
-    result.status = kTransferStopped;
-  } else {
+  } else if (!result.stopped()) {
     bus.CloseConnection(link::CloseForm::kProgram);
     result.status = link::StatusNumber(bus.status());
   }

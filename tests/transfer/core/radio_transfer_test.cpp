@@ -27,23 +27,6 @@ constexpr std::string_view kModel = "V58QRN5PB1_W";  // range 8
 constexpr int kBlockSize = 8;
 constexpr int kBlocks = 320;
 
-codeplug::CodeplugImage Codeplug(std::string_view serial, std::string_view model = kModel,
-                                 int alignment_seed = 0) {
-  codeplug::CodeplugImage image;
-  EXPECT_EQ(codeplug::BuildDefaultCodeplug(image, model, 8, serial), 0);
-  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);
-  for (std::size_t i = 1; i <= 20 && alignment_seed != 0; ++i) {
-    image.radio_wide.alignment[i] = static_cast<std::uint8_t>(alignment_seed + 3 * i);
-  }
-  codeplug::BlankRawImage(image.raw);
-  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);
-  return image;
-}
-
-sim::RadioMemory MemoryOf(const codeplug::RawImage& raw) {
-  return *sim::RadioMemory::FromImage(std::span(raw).first(codeplug::kImageSize));
-}
-
 std::vector<std::uint8_t> Bytes(const codeplug::RawImage& raw) {
   return {raw.begin(), raw.begin() + codeplug::kImageSize};
 }
@@ -96,7 +79,8 @@ class RecordingTransferHost final : public TransferHost {
 
 class RadioTransferTest : public testing::SimLinkTest {
  protected:
-  RadioTransferTest() : SimLinkTest(MemoryOf(Codeplug(kSerial).raw)) {}
+  RadioTransferTest()
+      : SimLinkTest(testing::MemoryOf(testing::RadioCodeplug(kModel, 8, kSerial))) {}
 
   codeplug::RawImage RadioImage() const {
     codeplug::RawImage raw{};
@@ -150,7 +134,7 @@ TEST_F(RadioTransferTest, AStopBetweenBlocksEndsTheLoopThereAndCountsWhatTravell
     host.stop_after = c.stop_after;
     codeplug::RawImage raw{};
     TransferResult result;
-    codeplug::CodeplugImage other = Codeplug(kSerial, "V58QRN5PB4_W");
+    codeplug::CodeplugImage other = testing::RadioCodeplug("V58QRN5PB4_W", 8, kSerial);
     if (c.kind == TransferKind::kRead) {
       result = ReadRadioImage(link, raw, host, kBlockSize);
       // The model code, then the blocks.
@@ -178,7 +162,7 @@ TEST_F(RadioTransferTest, AStopBetweenBlocksEndsTheLoopThereAndCountsWhatTravell
 
 TEST_F(RadioTransferTest, AProgramIntoAnotherRadioIsRefusedBeforeAnyBlock) {
   const codeplug::RawImage before = RadioImage();
-  codeplug::CodeplugImage other = Codeplug(kOtherSerial);
+  codeplug::CodeplugImage other = testing::RadioCodeplug(kModel, 8, kOtherSerial);
   const TransferResult result = ProgramImage(link, other, kOtherSerial, host_calls, kBlockSize);
   EXPECT_EQ(result.status, codeplug::kSerialNumberMismatch);
   EXPECT_EQ(result.blocks, 0);
@@ -188,7 +172,7 @@ TEST_F(RadioTransferTest, AProgramIntoAnotherRadioIsRefusedBeforeAnyBlock) {
 }
 
 TEST_F(RadioTransferTest, ACodeplugThatDoesNotEncodeNeverReachesTheBus) {
-  codeplug::CodeplugImage image = Codeplug(kSerial);
+  codeplug::CodeplugImage image = testing::RadioCodeplug(kModel, 8, kSerial);
   image.personality.model_number = "V99QRN5PB1_W";  // no such model: 21
   const TransferResult result = ProgramImage(link, image, kSerial, host_calls, kBlockSize);
   EXPECT_EQ(result.status, codeplug::kRadioNotSupported);
@@ -197,7 +181,7 @@ TEST_F(RadioTransferTest, ACodeplugThatDoesNotEncodeNeverReachesTheBus) {
 }
 
 TEST_F(RadioTransferTest, ABusFailureInTheLoopCountsOnlyTheBlocksThatTravelled) {
-  codeplug::CodeplugImage image = Codeplug(kSerial);
+  codeplug::CodeplugImage image = testing::RadioCodeplug(kModel, 8, kSerial);
   image.personality.two_digit_number = 42;
   // The serial check (4 requests) and the connection (2) pass, then 10 blocks.
   Inject(sim::Fault{.kind = sim::FaultKind::kSilentAfter, .count = 4 + 2 + 10});
@@ -212,7 +196,7 @@ class RadioCloneTest : public RadioTransferTest {
  protected:
   // The fleet codeplug: another radio's, with a two-digit number of its own.
   codeplug::CodeplugImage Fleet(std::string_view model = kModel) {
-    codeplug::CodeplugImage fleet = Codeplug(kOtherSerial, model, 40);
+    codeplug::CodeplugImage fleet = testing::RadioCodeplug(model, 8, kOtherSerial, 40);
     fleet.personality.two_digit_number = 7;
     return fleet;
   }
@@ -221,12 +205,7 @@ class RadioCloneTest : public RadioTransferTest {
 TEST_F(RadioCloneTest, TheTargetKeepsItsSerialNumberAndAlignmentAndTakesTheRest) {
   const codeplug::RawImage target = RadioImage();
   codeplug::CodeplugImage fleet = Fleet();
-  codeplug::CodeplugImage expected = fleet;
-  expected.personality.serial_number = kSerial;
-  std::copy_n(target.begin() + codeplug::kAlignmentOffset, codeplug::kAlignmentSize,
-              expected.radio_wide.alignment.begin());
-  codeplug::BlankRawImage(expected.raw);
-  ASSERT_EQ(codeplug::EncodeCodeplug(expected), 0);
+  const codeplug::CodeplugImage expected = testing::ClonedInto(fleet, target, kSerial);
 
   const TransferResult result = CloneImage(link, fleet, kModel, host_calls, kBlockSize);
   EXPECT_TRUE(result.done());
