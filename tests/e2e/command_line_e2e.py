@@ -189,8 +189,8 @@ def archive_from_the_command_line(workdir, b_path):
     status, out, err = tool("archive", "rebuild", archive)
     check(status == 0 and "2 records" in out, "rebuild: %r %r" % (out, err))
     status, out, err = tool("archive", "check", archive)
-    check(status == 0 and out.endswith("2 records, 2 data files, no findings\n"),
-          "the rebuilt folder is clean: %r" % out)
+    check(status == 0 and out == "" and err.endswith("2 records, 2 data files, no findings\n"),
+          "the rebuilt folder is clean: %r %r" % (out, err))
     status, out, err = tool("archive", "list", archive, "--csv")
     rows = out.splitlines()
     check(rows[1].startswith(SERIAL_A + ",") and rows[1].endswith(",A776ABCD.123"),

@@ -137,7 +137,8 @@ int CheckArchiveCommand(const std::string& folder) {
   for (const archive::ArchiveFinding& f : check.findings) {
     std::cout << (check.folder / f.name).string() << ": " << f.text << "\n";
   }
-  std::cout << check.folder.string() << ": " << check.records << " records, " << check.data_files
+  // The findings are the output, one a line; the count goes beside them.
+  std::cerr << check.folder.string() << ": " << check.records << " records, " << check.data_files
             << " data files, "
             << (check.findings.empty()       ? std::string("no findings")
                 : check.findings.size() == 1 ? std::string("1 finding")

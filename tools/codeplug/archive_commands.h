@@ -17,7 +17,7 @@ int SaveArchiveCommand(const std::string& folder, const std::string& image_file,
 // Writes the archived image of a serial number whole to `output`.
 int GetArchiveCommand(const std::string& folder, const std::string& serial,
                       const std::string& output);
-// One line a finding, then a summary line.
+// One line a finding on standard output, and a summary line on standard error.
 int CheckArchiveCommand(const std::string& folder);
 // A new index from the data files; one line for each file left out.
 int RebuildArchiveCommand(const std::string& folder);
