@@ -53,7 +53,7 @@ void DrawBody(shell::RunState& rs, const AdjustmentContext& c) {
   DrawValueScale(rs, kScaleColumn, kScaleRow, 0, c.session.maximum());
   c.marker = -1;
   MoveMarker(c);
-  c.session.transmitter().Redraw();
+  c.session.visit().Redraw();
 }
 
 std::string FillValue(const AdjustmentContext& c) {
@@ -82,14 +82,8 @@ shell::KeyDone TogglePtt(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone KeyUpTimedOut(Screen& s) {
-  s.ctx().session.KeyUpTimedOut();
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
-  s.ctx().session.Program();
-  shell::LeaveMenu(s.rs());
+  if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
   return shell::KeyDone::kStay;
 }
 
@@ -99,7 +93,7 @@ int TopicOf(const AdjustmentContext& c) {
 
 constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
     {shell::KeyF6, TogglePtt},
-    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyTimeout, KeyUpTimedOut<AdjustmentContext>},
     {shell::KeyF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
     {shell::KeyShiftF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
     {shell::KeyF5, KeyedPrint<AdjustmentContext, kSet>},
@@ -141,7 +135,6 @@ bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bo
     Screen screen(rs, def, ctx);
     screen.Run();
   }
-  session.Close();
   return session.programmed();
 }
 

@@ -128,7 +128,7 @@ bool RunStep(ProcedureState& s, StepAction action) {
 void ShowUnprogrammed(shell::RunState& rs, int step) {
   char line[48];
   std::snprintf(line, sizeof line, "Step %d Was Left Without Programming.", step);
-  shell::SetStatusLines(rs, line, "Its Values Were Not Stored In The Radio.");
+  shell::SetStatusLines(rs, line, "Its Values Are Not In The Radio.");
   shell::ShowStatus(rs, false, false, -1);
 }
 

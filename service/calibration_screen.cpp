@@ -156,7 +156,7 @@ const std::array<shell::FieldRow<CalibrationContext>, 28> kFields =
 
 void DrawBody(shell::RunState&, const CalibrationContext& c) {
   DrawScale(c);
-  c.session.transmitter().Redraw();
+  c.session.visit().Redraw();
 }
 
 // Enter, Tab and Shift-Tab in the 90-watt mode: the point stays 16.
@@ -192,11 +192,6 @@ shell::KeyDone TogglePtt(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone KeyUpTimedOut(Screen& s) {
-  s.ctx().session.KeyUpTimedOut();
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
   if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
   return shell::KeyDone::kStay;
@@ -212,7 +207,7 @@ constexpr std::array<shell::ScreenKeyRow<CalibrationContext>, 12> kKeys = {{
     {shell::KeyShiftTab, PreviousPoint},
     {shell::KeyHome, BeepOnly<CalibrationContext>},
     {shell::KeyF6, TogglePtt},
-    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyTimeout, KeyUpTimedOut<CalibrationContext>},
     {shell::KeyF1, KeyedHelp<CalibrationContext, kSet, TopicOf>},
     {shell::KeyShiftF1, KeyedHelp<CalibrationContext, kSet, TopicOf>},
     {shell::KeyF5, KeyedPrint<CalibrationContext, kSet>},
@@ -237,7 +232,6 @@ bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, 
     Screen screen(rs, def, ctx);
     screen.Run();
   }
-  session.Close();
   return session.programmed();
 }
 

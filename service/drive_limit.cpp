@@ -5,9 +5,8 @@
 
 #include "service/alignment_transfer.h"
 #include "service/calibration_screen.h"
-#include "service/service_key.h"
+#include "service/keyed_visit.h"
 #include "service/test_point.h"
-#include "service/transmitter_control.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/help_screen.h"
@@ -85,27 +84,28 @@ void DrawGuide(shell::RunState& rs, DriveGuide guide) {
   }
 }
 
-// What one key of the guide did: go on, or leave.
-bool GuideKey(shell::RunState& rs, ServiceRadio& radio, TransmitterControl& transmitter,
+// What one key of the guide did: go on, or leave. Neither the 90-watt preset nor the way out
+// starts while the radio has not confirmed the de-key.
+bool GuideKey(shell::RunState& rs, ServiceRadio& radio, KeyedVisit& visit,
               const AlignmentBlock& block, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF6:
-      transmitter.Toggle();
+      visit.Toggle();
       return true;
     case shell::KeyTimeout:
-      transmitter.TimedOut();
+      visit.TimedOut();
       return true;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      if (transmitter.MayLeaveForHelpOrPrint()) shell::HelpScreen(rs, kGuideTopic, kGuideSet);
+      if (visit.MayLeaveForHelpOrPrint()) shell::HelpScreen(rs, kGuideTopic, kGuideSet);
       return true;
     case shell::KeyF9:
-      if (transmitter.keyed()) transmitter.Dekey();
+      if (!visit.Dekey()) return true;
       CalibrateTxPower(rs, radio, kGuideSet, &block);
       return rs.key != shell::KeyQuit;
     case shell::KeyF10:
     case shell::KeyEsc:
-      if (transmitter.keyed()) transmitter.Dekey();
+      if (!visit.Dekey()) return true;
       shell::LeaveMenu(rs);
       return false;
     default:
@@ -156,22 +156,19 @@ void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, int caller_se
   const shell::ScreenScope scope(rs, kGuideSet, ":TX DRIVE", caller_set);
   const int point = DriveLimitTestPoint(radio.range_code);
   AlignmentBlock block;
-  {
-    TransmitterControl transmitter(rs, radio, kIndicatorRow, point);
-    if (ReadAlignmentBlock(radio, block) == link::BusStatus::kOk &&
-        SelectTestPoint(radio, TestPointMode::kPlain, point) == link::BusStatus::kOk &&
-        transmitter.ShowOff()) {
-      bool going_on = true;
-      while (going_on) {
-        DrawGuide(rs, guide);
-        transmitter.Redraw();
-        rs.key = ReadServiceKey(rs);
-        going_on = GuideKey(rs, radio, transmitter, block, rs.key);
-      }
-    }
-  }  // de-keyed here on every way out
-  radio.bus.EndConnection();
-  radio.bus.NormalSpeed();
-}
+  KeyedVisit visit(rs, radio, {.row = kIndicatorRow}, point);
+  if (ReadAlignmentBlock(radio, block) != link::BusStatus::kOk ||
+      SelectTestPoint(radio, TestPointMode::kPlain, point) != link::BusStatus::kOk ||
+      !visit.ShowOff()) {
+    return;
+  }
+  bool going_on = true;
+  while (going_on) {
+    DrawGuide(rs, guide);
+    visit.Redraw();
+    rs.key = shell::ReadKey(rs);
+    going_on = GuideKey(rs, radio, visit, block, rs.key);
+  }
+}  // the visit's close order runs here on every way out, signals included
 
 }  // namespace zn::service

@@ -8,7 +8,6 @@
 
 #include "link/bus_link.h"
 #include "link/serial_port.h"
-#include "transfer/shell_link_host.h"
 #include "link/sim_link_fixture.h"
 #include "platform/keys.h"
 #include "service/alignment_block.h"
@@ -17,6 +16,7 @@
 #include "sim/sim_radio.h"
 #include "sim/sim_serial_device.h"
 #include "support/shell_fixture.h"
+#include "transfer/shell_link_host.h"
 
 namespace zn::testing {
 
