@@ -36,10 +36,10 @@ IndexInspection ReadIndex(const std::filesystem::path& path, const FileFaults* f
     inspection.findings.push_back({kind, path.filename().string(), std::move(text)});
     return inspection;
   };
-  switch (platform::EntryTypeOf(path)) {
-    case platform::EntryType::kMissing:
+  switch (platform::KindOfEntry(path)) {
+    case platform::EntryKind::kNone:
       return fail(FindingKind::kIndexMissing, "missing: the folder has no archive index");
-    case platform::EntryType::kRegular:
+    case platform::EntryKind::kRegularFile:
       break;
     default:
       return fail(FindingKind::kIndexNotRegular, "not a regular file of the folder");

@@ -15,14 +15,18 @@
 namespace zn::archive {
 namespace {
 
-std::string_view WhatItIs(platform::EntryType type) {
-  switch (type) {
-    case platform::EntryType::kLink:
+std::string_view WhatItIs(platform::EntryKind kind) {
+  switch (kind) {
+    case platform::EntryKind::kLink:
       return "a symbolic link";
-    case platform::EntryType::kFolder:
+    case platform::EntryKind::kFolder:
       return "a folder";
+    case platform::EntryKind::kPipe:
+      return "a pipe";
+    case platform::EntryKind::kSocket:
+      return "a socket";
     default:
-      return "a device or pipe";
+      return "a device";
   }
 }
 
@@ -59,17 +63,19 @@ DataFileInspection InspectDataFile(std::string_view folder_text, std::string_vie
     add(FindingKind::kDataFileMissing, "not a data-file name");
     return inspection;
   }
-  const platform::EntryType type = platform::EntryTypeOf(*path);
-  if (type == platform::EntryType::kMissing) {
+  const platform::EntryKind kind = platform::KindOfEntry(*path);
+  if (kind == platform::EntryKind::kNone) {
     add(FindingKind::kDataFileMissing, "missing");
     return inspection;
   }
-  if (type != platform::EntryType::kRegular) {
+  if (kind != platform::EntryKind::kRegularFile) {
     add(FindingKind::kDataFileNotRegular,
-        std::string(WhatItIs(type)) + ", not a regular file of the folder");
+        std::string(WhatItIs(kind)) + ", not a regular file of the folder");
     return inspection;
   }
-  const platform::FileContent file = platform::ReadWholeFile(*path, kSavedImageSize, faults);
+  // Opened as the folder's own file, never through a link put under its name meanwhile.
+  const platform::FileContent file =
+      platform::ReadWholeFile(*path, kSavedImageSize, faults, platform::Links::kRefuse);
   if (file.error != 0) {
     add(FindingKind::kDataFileUnreadable, "cannot be read: " + platform::ErrorText(file.error));
     return inspection;

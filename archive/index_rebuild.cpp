@@ -152,15 +152,15 @@ IndexRebuild RebuildIndex(std::string_view folder_text, const FileFaults* faults
     return rebuild;
   }
   rebuild.index = PathInFolder(folder, kIndexFileName);
-  const platform::EntryType type = platform::EntryTypeOf(rebuild.index);
-  if (type != platform::EntryType::kMissing && type != platform::EntryType::kRegular) {
+  const platform::EntryKind kind = platform::KindOfEntry(rebuild.index);
+  if (kind != platform::EntryKind::kNone && kind != platform::EntryKind::kRegularFile) {
     rebuild.refusal = rebuild.index.string() + " is not a regular file: move it out of the folder";
     return rebuild;
   }
   // Held alone from here to the rename, so that no save lands in the index being replaced.
   std::optional<platform::LockedFile> held;
   std::vector<ArchiveIndexEntry> old;
-  if (type == platform::EntryType::kRegular) {
+  if (kind == platform::EntryKind::kRegularFile) {
     held.emplace(rebuild.index, platform::LockKind::kExclusive, faults);
     if (held->error() != 0) {
       rebuild.refusal =

@@ -12,9 +12,9 @@ BusWindowChoice ParseBusWindow(std::string_view text) {
   const char* end = trimmed.data() + trimmed.size();
   const auto [stop, ec] = std::from_chars(trimmed.data(), end, value);
   if (trimmed.empty() || ec != std::errc() || stop != end || value < 1 || value > kMaxBusWindow) {
-    return {kDefaultBusWindow, "ZN410_BUS_WINDOW \"" + std::string(text.substr(0, 40)) +
-                                   "\" is not a number from 1 to " + std::to_string(kMaxBusWindow) +
-                                   "; using " + std::to_string(kDefaultBusWindow)};
+    return {std::nullopt, "ZN410_BUS_WINDOW \"" + std::string(text.substr(0, 40)) +
+                              "\" is not a number from 1 to " + std::to_string(kMaxBusWindow) +
+                              "; the window is chosen from the line"};
   }
   return {value, {}};
 }

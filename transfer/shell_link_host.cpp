@@ -1,10 +1,10 @@
 #include "transfer/shell_link_host.h"
 
-#include "transfer/bus_error_display.h"
 #include "shell/catalogue/status_messages.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/bus_error_display.h"
 
 namespace zn::transfer {
 namespace {
@@ -33,14 +33,8 @@ void ShellLinkHost::ClearPrompt() {
 }
 
 void ShellLinkHost::ShowBusError(link::BusStatus status) {
-  const int n = port_ ? port_->open_port() : 0;
-  if (n == 0) {
-    transfer::ShowBusError(rs_, status);
-    return;
-  }
-  const PortLabel label{n, port_->DeviceName(n), port_->VariableName(n),
-                        port_->UsesDefaultDevice(n)};
-  transfer::ShowBusError(rs_, status, &label);
+  const PortLabel label = port_ ? OpenPortLabel(*port_) : PortLabel{};
+  transfer::ShowBusError(rs_, status, label.number != 0 ? &label : nullptr);
 }
 
 void ShellLinkHost::ShowErrorBox(int n, int type) {

@@ -13,7 +13,7 @@ constexpr int kTitleRow = 2;
 
 TransferScreen::TransferScreen(shell::RunState& rs, int set, std::string_view tag, int caller_set,
                                std::string_view title, int title_column)
-    : scope_(rs, set, tag, caller_set) {
+    : missing_device_{rs}, scope_(rs, set, tag, caller_set) {
   WriteBodyText(rs, title_column, kTitleRow, title);
 }
 

@@ -52,7 +52,7 @@ class RadioTransferCommandTest : public testing::SimLinkTest {
                                                               : std::nullopt;
         },
         other_head);
-    TransferRun run{link, clock, report, {1, "/dev/ttyUSB7", "ZN410_COM1", false}, out, err};
+    TransferRun run{link, clock, report, [this] { return port_label; }, out, err};
     return command(run, file);
   }
 
@@ -77,6 +77,7 @@ class RadioTransferCommandTest : public testing::SimLinkTest {
   std::ostringstream err;
   int signal_after = -1;
   int signal = SIGINT;
+  transfer::PortLabel port_label{1, "/dev/ttyUSB7", "ZN410_COM1", false};
 };
 
 TEST_F(RadioTransferCommandTest, AReadWritesTheRadiosImageByteForByte) {
@@ -135,6 +136,29 @@ TEST_F(RadioTransferCommandTest, AReadThatDoesNotEndWholeWritesNothing) {
     EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
     EXPECT_FALSE(std::filesystem::exists(file)) << c.said;
     EXPECT_EQ(out.str(), "") << c.said;
+  }
+}
+
+// A line on which nothing answers names its device, or says that the device went away.
+TEST_F(RadioTransferCommandTest, ALineThatGivesNoAnswerNamesItsDevice) {
+  struct Case {
+    bool missing;
+    std::string said;
+  };
+  const Case cases[] = {
+      {false,
+       "Error Number   5 Has Occurred: Serial Bus Error (COM1 /dev/ttyUSB7: no answer): "
+       "nothing written\n"},
+      {true,
+       "Error Number   5 Has Occurred: Serial Bus Error (COM1 /dev/ttyUSB7: gone; plug it "
+       "in): nothing written\n"},
+  };
+  for (const Case& c : cases) {
+    err.str("");
+    port_label.missing = c.missing;
+    for (int i = 0; i < 200; ++i) Inject(sim::Fault{.kind = sim::FaultKind::kLostEcho, .index = i});
+    EXPECT_EQ(Run(ReadRadioCommand, dir / "read.img"), 1);
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
   }
 }
 

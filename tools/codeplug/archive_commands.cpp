@@ -15,16 +15,10 @@
 #include "platform/whole_file.h"
 #include "tools/codeplug/csv_table.h"
 #include "tools/codeplug/image_file.h"
+#include "tools/codeplug/tool_exit.h"
 
 namespace zn::codeplug_tool {
 namespace {
-
-constexpr int kFailed = 1;
-
-int Fail(const std::string& message) {
-  std::cerr << "zn410-codeplug: " << message << "\n";
-  return kFailed;
-}
 
 std::string TrimRight(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -93,7 +87,7 @@ int SaveArchiveCommand(const std::string& folder, const std::string& image_file,
                        const std::optional<std::string>& customer) {
   codeplug::CodeplugImage image;
   std::string error;
-  if (!LoadImage(image_file, image, error)) return Fail(error);
+  if (!LoadCodeplugFile(image_file, image, error)) return Fail(error);
   const std::string serial = image.personality.serial_number;
   const std::string kept =
       customer ? *customer : archive::ArchivedCustomer(folder, serial).value_or("");
@@ -144,7 +138,7 @@ int CheckArchiveCommand(const std::string& folder) {
                 : check.findings.size() == 1 ? std::string("1 finding")
                                              : std::to_string(check.findings.size()) + " findings")
             << "\n";
-  return check.findings.empty() ? 0 : kFailed;
+  return check.findings.empty() ? 0 : kExitFailed;
 }
 
 int RebuildArchiveCommand(const std::string& folder) {

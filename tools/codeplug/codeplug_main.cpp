@@ -14,17 +14,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
-#include "codeplug/mode_operations.h"
 #include "codeplug/number_text.h"
 #include "codeplug/raw_image.h"
 #include "codeplug/result_codes.h"
-#include "platform/file_io.h"
 #include "platform/signal_watch.h"
 #include "platform/standard_streams.h"
 #include "tools/codeplug/archive_commands.h"
@@ -33,25 +30,24 @@
 #include "tools/codeplug/codeplug_diff.h"
 #include "tools/codeplug/codeplug_text.h"
 #include "tools/codeplug/image_file.h"
+#include "tools/codeplug/import_command.h"
+#include "tools/codeplug/model_list.h"
+#include "tools/codeplug/output_path.h"
 #include "tools/codeplug/radio_port.h"
 #include "tools/codeplug/radio_transfer_command.h"
+#include "tools/codeplug/tool_exit.h"
 #include "tools/codeplug/transfer_report.h"
 #include "zn_version.h"
 
 namespace zn::codeplug_tool {
 namespace {
 
-constexpr int kExitFailed = 1;  // also: diff found differences
-constexpr int kExitUsage = 2;   // also: diff could not compare
-
-// A channel file of every mode a codeplug can hold is a few kilobytes.
-constexpr std::size_t kLargestCsvBytes = 1 << 20;
-
 constexpr const char* kUsage =
     "usage: zn410-codeplug show FILE\n"
     "       zn410-codeplug diff [--bytes] FILE-A FILE-B\n"
     "       zn410-codeplug new --model MODEL --range RANGE --serial SERIAL -o FILE\n"
-    "       zn410-codeplug export --csv IMAGE [-o FILE.csv]\n"
+    "       zn410-codeplug models\n"
+    "       zn410-codeplug export --csv IMAGE [-o FILE.csv | -o -]\n"
     "       zn410-codeplug import --csv FILE.csv --into IMAGE -o NEW-IMAGE\n"
     "       zn410-codeplug index FOLDER\n"
     "       zn410-codeplug read --port PORT [--trace FILE] -o FILE\n"
@@ -64,11 +60,6 @@ constexpr const char* kUsage =
     "       zn410-codeplug archive rebuild FOLDER\n"
     "       zn410-codeplug [COMMAND] --help | --version\n"
     "PORT is a serial device, sim:FILE, or COM1 to COM4 (the devices ZN410_COM1..4 name).\n";
-
-int Fail(const std::string& message, int status = kExitFailed) {
-  std::cerr << "zn410-codeplug: " << message << "\n";
-  return status;
-}
 
 // A command line that names no valid run.
 int UsageFault(const std::string& message) {
@@ -104,6 +95,9 @@ struct NewArguments {
 };
 
 int New(const NewArguments& args) {
+  if (const auto refusal = OutputRefusal(args.output, OutputKind::kImage)) {
+    return Fail(*refusal, kExitUsage);
+  }
   const std::optional<long> range = codeplug::ReadWholeNumber(args.range);
   if (!range || *range < 1 || *range > 10) return Fail("range must be a number from 1 to 10");
   if (!codeplug::IsValidSerialNumber(args.serial) || args.serial == codeplug::kSerialPlaceholder) {
@@ -113,7 +107,8 @@ int New(const NewArguments& args) {
   const int range_code = static_cast<int>(*range);
   int result = codeplug::BuildDefaultCodeplug(image, args.model, range_code, args.serial);
   if (result == codeplug::kNoModelCodeForRange) {
-    return Fail("Radio Not Supported: no model " + args.model + " on range " + args.range);
+    return Fail("Radio Not Supported: no model " + args.model + " on range " + args.range +
+                " (zn410-codeplug models lists the models and their ranges)");
   }
   if (result == 0) result = codeplug::EncodeCodeplug(image);
   if (result != 0) return Fail("cannot build the codeplug: result " + ResultText(result));
@@ -138,25 +133,13 @@ int Diff(bool bytes, const std::vector<std::string>& files) {
     }
     differences = BytesDiff(a.raw, b.raw);
   } else {
-    if (!LoadImage(files[0], a, error) || !LoadImage(files[1], b, error)) {
+    if (!LoadCodeplugFile(files[0], a, error) || !LoadCodeplugFile(files[1], b, error)) {
       return Fail(error, kExitUsage);
     }
     differences = SettingsDiff(a, b);
   }
   std::cout << differences;
   return differences.empty() ? EXIT_SUCCESS : kExitFailed;
-}
-
-// The same file under two names, or the same name.
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  return a.lexically_normal() == b.lexically_normal() || std::filesystem::equivalent(a, b, error);
-}
-
-int WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const int error = platform::FileIo().WriteWhole(path, bytes);
-  if (error != 0) return Fail("cannot write " + path + ": " + platform::ErrorText(error));
-  return EXIT_SUCCESS;
 }
 
 struct CsvArguments {
@@ -167,14 +150,18 @@ struct CsvArguments {
 
 int Export(const CsvArguments& args) {
   if (!args.into.empty()) return UsageFault("export takes no --into");
-  if (!args.output.empty() && SameFile(args.output, args.csv)) {
+  const bool to_file = !args.output.empty() && args.output != kStandardOutput;
+  if (const auto refusal = to_file ? OutputRefusal(args.output, OutputKind::kText) : std::nullopt) {
+    return Fail(*refusal, kExitUsage);
+  }
+  if (to_file && SameFile(args.output, args.csv)) {
     return UsageFault("will not write over the image " + args.csv);
   }
   codeplug::CodeplugImage image;
   std::string error;
-  if (!LoadImage(args.csv, image, error)) return Fail(error);
+  if (!LoadCodeplugFile(args.csv, image, error)) return Fail(error);
   const std::string csv = ExportChannelCsv(image);
-  if (args.output.empty()) {
+  if (!to_file) {
     std::cout << csv;
     return EXIT_SUCCESS;
   }
@@ -183,31 +170,7 @@ int Export(const CsvArguments& args) {
 
 int Import(const CsvArguments& args) {
   if (args.into.empty() || args.output.empty()) return UsageFault("import needs --into and -o");
-  if (SameFile(args.output, args.into) || SameFile(args.output, args.csv)) {
-    return UsageFault("will not write over an input file: give a new name to -o");
-  }
-  codeplug::CodeplugImage image;
-  std::string error;
-  if (!LoadImage(args.into, image, error)) return Fail(error);
-  const platform::ReadResult csv = platform::FileIo().ReadPrefix(args.csv, kLargestCsvBytes + 1);
-  if (csv.error != 0)
-    return Fail("cannot read " + args.csv + ": " + platform::ErrorText(csv.error));
-  if (csv.bytes.size() > kLargestCsvBytes)
-    return Fail(args.csv + " is too large for a channel file");
-  const ChannelImport result =
-      ImportChannelCsv({reinterpret_cast<const char*>(csv.bytes.data()), csv.bytes.size()}, image);
-  for (const std::string& fault : result.faults) std::cerr << args.csv << ": " << fault << "\n";
-  if (!result.faults.empty()) {
-    return Fail(codeplug::FormatText("%zu faults: %s not written", result.faults.size(),
-                                     args.output.c_str()));
-  }
-  const int encoded = EncodeImported(image);
-  if (encoded != 0) return Fail("cannot encode the codeplug: result " + ResultText(encoded));
-  const int written = WriteOutput(args.output, {image.raw.data(), codeplug::kImageSize});
-  if (written != EXIT_SUCCESS) return written;
-  for (const std::string& note : result.notes) std::cout << note << "\n";
-  std::cout << "Wrote " << args.output << ": " << codeplug::ModeCount(image) << " modes\n";
-  return EXIT_SUCCESS;
+  return ImportChannelFile(args.csv, args.into, args.output);
 }
 
 // What the command line gave, for every subcommand.
@@ -257,7 +220,8 @@ int RunTransfer(const Options& o, const std::string& file, TransferCommand comma
   std::string error;
   const std::unique_ptr<RadioLine> line = RadioLine::Open(*choice, o.trace, clock, host, error);
   if (!line) return Fail(error);
-  TransferRun run{line->bus(), clock, report, line->Label(), std::cout, std::cerr};
+  TransferRun run{line->bus(), clock,    report, [&line] { return line->Label(); },
+                  std::cout,   std::cerr};
   return command(run, file);
 }
 
@@ -292,7 +256,7 @@ std::vector<Command> FileCommands(CLI::App& app, Options& o) {
   CLI::App* exported = app.add_subcommand("export", "the modes as a channel CSV");
   exported->add_option("--csv", o.csv.csv, "the image")->type_name("FILE")->required();
   exported->add_option("--into", o.csv.into, "(import only)")->type_name("FILE");
-  exported->add_option("-o,--output", o.csv.output, "the CSV to write (standard output without)")
+  exported->add_option("-o,--output", o.csv.output, "the CSV to write (- or none: standard output)")
       ->type_name("FILE");
   commands.push_back({exported, [&o] { return Export(o.csv); }});
 
@@ -301,6 +265,12 @@ std::vector<Command> FileCommands(CLI::App& app, Options& o) {
   imported->add_option("--into", o.csv.into, "the image the modes go into")->type_name("FILE");
   imported->add_option("-o,--output", o.csv.output, "the new image to write")->type_name("FILE");
   commands.push_back({imported, [&o] { return Import(o.csv); }});
+
+  CLI::App* models = app.add_subcommand("models", "the models and their ranges");
+  commands.push_back({models, [] {
+                        std::cout << ModelListText();
+                        return EXIT_SUCCESS;
+                      }});
 
   CLI::App* index = app.add_subcommand("index", "an archive folder with an empty index");
   index->add_option("FOLDER", o.folder, "the folder")->required();
@@ -313,7 +283,12 @@ std::vector<Command> RadioCommands(CLI::App& app, Options& o) {
   CLI::App* read = app.add_subcommand("read", "read the radio's codeplug into an image file");
   AddPortOptions(read, o);
   read->add_option("-o,--output", o.output, "the image to write")->type_name("FILE")->required();
-  commands.push_back({read, [&o] { return RunTransfer(o, o.output, ReadRadioCommand); }});
+  commands.push_back({read, [&o] {
+                        if (const auto refusal = OutputRefusal(o.output, OutputKind::kImage)) {
+                          return Fail(*refusal, kExitUsage);
+                        }
+                        return RunTransfer(o, o.output, ReadRadioCommand);
+                      }});
 
   CLI::App* program = app.add_subcommand("program", "program an image into the radio");
   AddPortOptions(program, o);
@@ -356,7 +331,12 @@ std::vector<Command> ArchiveCommands(CLI::App& app, Options& o) {
   get->add_option("FOLDER", o.folder, "the archive folder")->required();
   get->add_option("SERIAL", o.serial, "the radio's serial number")->required();
   get->add_option("-o,--output", o.output, "the image to write")->type_name("FILE")->required();
-  commands.push_back({get, [&o] { return GetArchiveCommand(o.folder, o.serial, o.output); }});
+  commands.push_back({get, [&o] {
+                        if (const auto refusal = OutputRefusal(o.output, OutputKind::kImage)) {
+                          return Fail(*refusal, kExitUsage);
+                        }
+                        return GetArchiveCommand(o.folder, o.serial, o.output);
+                      }});
 
   CLI::App* check = archive->add_subcommand("check", "what is wrong with the folder");
   check->add_option("FOLDER", o.folder, "the archive folder")->required();

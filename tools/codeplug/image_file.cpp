@@ -4,9 +4,9 @@
 #include <cerrno>
 
 #include "codeplug/codeplug_codec.h"
-#include "codeplug/decode_text.h"
 #include "codeplug/raw_image.h"
 #include "platform/whole_file.h"
+#include "tools/codeplug/codeplug_text.h"
 
 namespace zn::codeplug_tool {
 namespace {
@@ -30,15 +30,8 @@ ReadResult ReadImageFile(const std::filesystem::path& path, codeplug::RawImage& 
   return {true, file.bytes.size(), {}};
 }
 
-bool WriteImageFile(const std::filesystem::path& path, const codeplug::RawImage& raw,
-                    std::string& error) {
-  const int failure =
-      platform::ReplaceFile(path, std::span(raw.data(), codeplug::kImageSize), nullptr, 0644);
-  if (failure != 0) error = SystemError("cannot write", path, failure);
-  return failure == 0;
-}
-
-bool LoadImage(const std::string& path, codeplug::CodeplugImage& image, std::string& error) {
+bool LoadCodeplugFile(const std::filesystem::path& path, codeplug::CodeplugImage& image,
+                      std::string& error) {
   codeplug::BlankRawImage(image.raw);
   const ReadResult read = ReadImageFile(path, image.raw);
   if (!read.ok) {
@@ -47,10 +40,18 @@ bool LoadImage(const std::string& path, codeplug::CodeplugImage& image, std::str
   }
   const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
   if (result.code != 0) {
-    error = path + " does not decode: result " + codeplug::ResultText(result.code);
+    error = path.string() + " does not decode: result " + ResultText(result.code);
     return false;
   }
   return true;
+}
+
+bool WriteImageFile(const std::filesystem::path& path, const codeplug::RawImage& raw,
+                    std::string& error) {
+  const int failure =
+      platform::ReplaceFile(path, std::span(raw.data(), codeplug::kImageSize), nullptr, 0644);
+  if (failure != 0) error = SystemError("cannot write", path, failure);
+  return failure == 0;
 }
 
 }  // namespace zn::codeplug_tool

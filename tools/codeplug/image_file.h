@@ -19,12 +19,13 @@ struct ReadResult {
 // longer or shorter file, or something that is not a regular file (a pipe), is refused.
 ReadResult ReadImageFile(const std::filesystem::path& path, codeplug::RawImage& raw);
 
+// A codeplug read from an image file and decoded; on failure `error` says why.
+bool LoadCodeplugFile(const std::filesystem::path& path, codeplug::CodeplugImage& image,
+                      std::string& error);
+
 // The first kImageSize bytes, to a temporary file in the same folder that is flushed, synced and
 // renamed over the target: the target is either the old file or the whole new one.
 bool WriteImageFile(const std::filesystem::path& path, const codeplug::RawImage& raw,
                     std::string& error);
-
-// A codeplug read from an image file and decoded; false with `error` saying why.
-bool LoadImage(const std::string& path, codeplug::CodeplugImage& image, std::string& error);
 
 }  // namespace zn::codeplug_tool

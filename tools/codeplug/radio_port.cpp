@@ -76,6 +76,7 @@ std::unique_ptr<RadioLine> RadioLine::Open(PortChoice choice, const std::string&
 }
 
 transfer::PortLabel RadioLine::Label() const {
+  if (port_.open_port() != 0) return transfer::OpenPortLabel(port_);
   return {number_, port_.DeviceName(number_), port_.VariableName(number_),
           port_.UsesDefaultDevice(number_)};
 }

@@ -51,8 +51,10 @@ std::string ErrorText(const TransferRun& run, int status) {
       transfer::RadioErrorHeading(status) + " " + std::string(transfer::RadioErrorText(status));
   if (status >= 1 && status <= 12) {
     const auto bus = static_cast<link::BusStatus>(status);
-    const auto no_answer = transfer::NoAnswerLines(bus, run.port);
-    text += no_answer ? " (" + (*no_answer)[0] + ")"
+    // A line that gave no answer names its port, or says the device went away.
+    const transfer::PortLabel port = run.port();
+    const auto no_answer = transfer::NoAnswerLines(bus, port);
+    text += no_answer ? " (" + (*no_answer)[port.missing ? 1 : 0] + ")"
                       : " (" + std::string(transfer::BusErrorText(bus).line2) + ")";
   }
   return text;
@@ -90,8 +92,8 @@ int Unfinished(TransferRun& run, const transfer::TransferResult& result, bool wr
   return Fail(run, text);
 }
 
-// An image file that cannot be written is refused before the radio is read for it.
-std::string OutputRefusal(const std::filesystem::path& output) {
+// An image file whose folder is not there is refused before the radio is read for it.
+std::string MissingFolder(const std::filesystem::path& output) {
   const std::filesystem::path folder =
       output.has_parent_path() ? output.parent_path() : std::filesystem::path(".");
   if (const int error = platform::FolderError(folder)) {
@@ -127,7 +129,7 @@ std::optional<TimedTransfer> WriteFromFile(TransferRun& run,
                                            codeplug::CodeplugImage& image,
                                            const std::function<transfer::TransferResult()>& write) {
   std::string error;
-  if (!LoadImage(image_file.string(), image, error)) {
+  if (!LoadCodeplugFile(image_file, image, error)) {
     Fail(run, error);
     return std::nullopt;
   }
@@ -142,7 +144,7 @@ std::string Took(const TimedTransfer& timed) {
 }  // namespace
 
 int ReadRadioCommand(TransferRun& run, const std::filesystem::path& output) {
-  if (const std::string refusal = OutputRefusal(output); !refusal.empty()) {
+  if (const std::string refusal = MissingFolder(output); !refusal.empty()) {
     return Fail(run, refusal);
   }
   codeplug::CodeplugImage image;

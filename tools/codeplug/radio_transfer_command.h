@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -21,9 +22,9 @@ struct TransferRun {
   link::BusLink& bus;
   platform::Clock& clock;
   TransferReport& report;
-  transfer::PortLabel port;
-  std::ostream& out;  // the summary line
-  std::ostream& err;  // refusals, failures and the decode's notes
+  std::function<transfer::PortLabel()> port;  // as it stands when a bus error is told
+  std::ostream& out;                          // the summary line
+  std::ostream& err;                          // refusals, failures and the decode's notes
 };
 
 // Reads the radio's image and writes it whole to `output`, only when all of it arrived and it
