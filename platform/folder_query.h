@@ -2,6 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "platform/clock.h"
 
 namespace zn::platform {
 
@@ -14,5 +17,8 @@ EntryKind KindOfEntry(const std::filesystem::path& path);
 // 0 when `folder` exists and is a folder (a link to one counts); ENOTDIR or ENOENT when it is
 // not, or the errno of the look.
 int FolderError(const std::filesystem::path& folder);
+
+// When a file (not a link) was last written, in local time; nothing when it cannot be asked.
+std::optional<WallTime> LastWriteLocalTime(const std::filesystem::path& path);
 
 }  // namespace zn::platform

@@ -6,7 +6,9 @@ Every folder is one layer, and an #include may only point down:
     platform < codeplug < shell < link < transfer < archive, editor, service < print < app
 
 link/ sits on codeplug and platform only (it draws nothing, so it never needs the shell), its
-framing (link/frame/) on platform alone, and sim/ on codeplug and the framing. tools/ may use any
+framing (link/frame/) on platform alone, and sim/ on codeplug and the framing. transfer/core/, the
+transfers without a terminal, sits on the link and never on the shell; transfer/'s screens and
+everything above use it. tools/ may use any
 layer but app/; tests/ are not checked.
 
 No two source files (tests included) may share a base name, so a name says which file it is.
@@ -25,7 +27,7 @@ import sys
 
 # What each layer may include besides itself.
 BELOW_LINK = ["platform", "codeplug", "link/frame"]
-BELOW_TRANSFER = ["platform", "codeplug", "shell", "link/frame", "link"]
+BELOW_TRANSFER = ["platform", "codeplug", "shell", "link/frame", "link", "transfer/core"]
 BELOW_WORK = BELOW_TRANSFER + ["transfer"]
 BELOW_PRINT = BELOW_WORK + ["archive", "editor", "service"]
 ALLOWED = {
@@ -34,6 +36,7 @@ ALLOWED = {
     "shell": ["platform", "codeplug"],
     "link/frame": ["platform"],
     "link": BELOW_LINK,
+    "transfer/core": BELOW_LINK + ["link"],
     "transfer": BELOW_TRANSFER,
     "archive": BELOW_WORK,
     "editor": BELOW_WORK,
