@@ -19,7 +19,7 @@
 #include "link/bus_window.h"
 #include "link/serial_port.h"
 #include "platform/clock.h"
-#include "platform/curses_terminal.h"
+#include "platform/curses/curses_terminal.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
