@@ -1,5 +1,6 @@
 #include "editor/editor_screen.h"
 
+#include "codeplug/number_text.h"
 #include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/header.h"
@@ -12,11 +13,6 @@ namespace zn::editor {
 namespace {
 
 constexpr int kTitleRow = 2;
-
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace
 
@@ -79,7 +75,9 @@ std::string StepChoice(const shell::ChoiceList& choices, std::string_view text, 
   if (count < 1 || first < 1 || last > static_cast<int>(choices.size())) return std::string(text);
   int at = 0;  // position within the range, 0-based
   for (int i = 0; i < count; ++i) {
-    if (TrimRight(choices[static_cast<std::size_t>(first - 1 + i)]) == TrimRight(text)) at = i;
+    if (codeplug::TrimRight(choices[static_cast<std::size_t>(first - 1 + i)]) ==
+        codeplug::TrimRight(text))
+      at = i;
   }
   at = (at + (up ? 1 : count - 1)) % count;
   return choices[static_cast<std::size_t>(first - 1 + at)];

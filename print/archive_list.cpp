@@ -49,10 +49,6 @@ void PrintEntry(shell::RunState& rs, const archive::ArchiveIndexEntry& e) {
   shell::PrintLineEnd(rs);
 }
 
-std::string Trimmed(std::string_view text) {
-  return std::string(codeplug::TrimBlanks(text));
-}
-
 // The ask form's folder: its path line, and the index opened from it.
 struct Asked {
   shell::RunState& rs;
@@ -136,7 +132,7 @@ void AskAndPrintArchiveList(shell::RunState& rs, int caller_set) {
   for (;;) {
     rs.key = shell::ReadKey(rs);
     if (rs.key == shell::KeyF5) {
-      PrintArchiveList(rs, a.index, a.last_record, Trimmed(a.path),
+      PrintArchiveList(rs, a.index, a.last_record, std::string(codeplug::TrimBlanks(a.path)),
                        shell::keybar::print::kArchiveList);
       break;
     }

@@ -5,6 +5,7 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/number_text.h"
 #include "codeplug/raw_image.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/help_topics.h"
@@ -80,11 +81,6 @@ shell::Stepped StepRange(const BlankBoardContext& c, std::string_view text, bool
   return StepIn(c.ranges, text, up);
 }
 
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
 bool InList(const PickerList& list, const std::string& value) {
   for (const std::string& entry : list) {
     if (entry == value) return true;
@@ -93,7 +89,7 @@ bool InList(const PickerList& list, const std::string& value) {
 }
 
 shell::Checked CheckName(BlankBoardContext& c, std::string_view text) {
-  const std::string value = Trimmed(text);
+  const std::string value(codeplug::TrimRight(text));
   if (!InList(c.names, value)) return shell::Refused();
   c.name = value;
   ClearNumber(c);
@@ -101,7 +97,7 @@ shell::Checked CheckName(BlankBoardContext& c, std::string_view text) {
 }
 
 shell::Checked CheckNumber(BlankBoardContext& c, std::string_view text) {
-  const std::string value = Trimmed(text);
+  const std::string value(codeplug::TrimRight(text));
   if (!InList(c.numbers, value)) return shell::Refused();
   c.number = value;
   ClearRange(c);
@@ -109,7 +105,7 @@ shell::Checked CheckNumber(BlankBoardContext& c, std::string_view text) {
 }
 
 shell::Checked CheckRange(BlankBoardContext& c, std::string_view text) {
-  const std::string value = Trimmed(text);
+  const std::string value(codeplug::TrimRight(text));
   if (!InList(c.ranges, value)) return shell::Refused();
   c.range = value;
   return shell::Accepted();
