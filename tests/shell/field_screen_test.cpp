@@ -120,7 +120,9 @@ class FieldScreenTest : public testing::ShellTest {
     screen.Run();
   }
   // Field values: body row r, from column 13.
-  std::string Value(int body_row) const { return Trimmed(6 + body_row, 14, 16); }
+  std::string Value(int body_row) const {
+    return zn::testing::BodyTrimmed(screen, body_row, 14, 16);
+  }
 
   Record record;
 };

@@ -27,7 +27,7 @@ class GetSaveMenuTest : public testing::TransferTest {
   void Expect(Check check) {
     keys.Then(check);
   }
-  std::string MenuLine(int body_row) const { return Row(6 + body_row, 9, 79); }
+  std::string MenuLine(int body_row) const { return zn::testing::BodyTrimmed(screen, body_row, 9); }
   bool PromptBlinks() const { return (screen.At(42, 2).attr & 0x80) != 0; }
 
   struct FlowCall {
