@@ -54,7 +54,8 @@ shell::Stepped StepHead(const HeadContext& c, std::string_view text, bool up) {
 }
 
 const std::array<shell::FieldRow<HeadContext>, 1> kFields = {{
-    {.look = {.label = shell::PadLabel("CONTROL HEAD TYPE", 24),
+    {.id = kHeadField,
+     .look = {.label = shell::PadLabel("CONTROL HEAD TYPE", 24),
               .column = 20,
               .row = 5,
               .access = shell::kFieldEditable,

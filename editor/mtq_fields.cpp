@@ -100,12 +100,13 @@ int DigitalAccess(const Ctx& c) {
   return MtqEntryEnabled(c) && digital ? shell::kFieldEditable : shell::kFieldHidden;
 }
 
-// The four fields of one direction, from its type's row.
+// The four fields of one direction, from its type's field and row.
 template <Direction D>
-std::array<MtqRow, 4> DirectionRows(std::string_view type_label, std::string_view code_label,
-                                    int row) {
+std::array<MtqRow, 4> DirectionRows(MtqField type_field, std::string_view type_label,
+                                    std::string_view code_label, int row) {
   return {{
-      {.look = Look({.label = type_label,
+      {.id = type_field,
+       .look = Look({.label = type_label,
                      .pad = 21,
                      .column = 3,
                      .row = row,
@@ -117,7 +118,8 @@ std::array<MtqRow, 4> DirectionRows(std::string_view type_label, std::string_vie
        .access = ShownWhenEnabled,
        .check = CheckMtqType<D>,
        .step = StepMtqType<D>},
-      {.look = Look({.label = code_label,
+      {.id = type_field + 1,
+       .look = Look({.label = code_label,
                      .pad = 19,
                      .column = 4,
                      .row = row + 1,
@@ -127,7 +129,8 @@ std::array<MtqRow, 4> DirectionRows(std::string_view type_label, std::string_vie
        .fill = ToneValue<D>,
        .access = ToneAccess<D>,
        .check = CheckMtqTone<D>},
-      {.look = Look({.label = "",
+      {.id = type_field + 2,
+       .look = Look({.label = "",
                      .pad = 0,
                      .column = 29,
                      .row = row + 1,
@@ -135,7 +138,8 @@ std::array<MtqRow, 4> DirectionRows(std::string_view type_label, std::string_vie
                      .help_topic = kToneTopic}),
        .fill = ToneCodeValue<D>,
        .access = ToneAccess<D>},
-      {.look = Look({.label = code_label,
+      {.id = type_field + 3,
+       .look = Look({.label = code_label,
                      .pad = 23,
                      .column = 4,
                      .row = row + 1,
@@ -149,10 +153,13 @@ std::array<MtqRow, 4> DirectionRows(std::string_view type_label, std::string_vie
 }
 
 std::array<MtqRow, kMtqFieldCount> MakeTable() {
-  const auto rx = DirectionRows<Direction::kReceive>("RX Squelch Type", "Rx Code", kRxRow);
-  const auto tx = DirectionRows<Direction::kTransmit>("TX Squelch Type", "Tx Code", kTxRow);
+  const auto rx =
+      DirectionRows<Direction::kReceive>(kRxMtqType, "RX Squelch Type", "Rx Code", kRxRow);
+  const auto tx =
+      DirectionRows<Direction::kTransmit>(kTxMtqType, "TX Squelch Type", "Tx Code", kTxRow);
   return {{
-      {.look = Look({.label = "MTQ ",
+      {.id = kMtqNumber,
+       .look = Look({.label = "MTQ ",
                      .pad = 0,
                      .column = 3,
                      .row = 4,
@@ -160,7 +167,8 @@ std::array<MtqRow, kMtqFieldCount> MakeTable() {
                      .prompt = kEnterValuePrompt,
                      .access = shell::kFieldShown}),
        .fill = NumberValue},
-      {.look = Look({.label = "",
+      {.id = kMtqEnabled,
+       .look = Look({.label = "",
                      .pad = 14,
                      .column = 9,
                      .row = 4,
@@ -170,7 +178,8 @@ std::array<MtqRow, kMtqFieldCount> MakeTable() {
        .fill = EnabledValue,
        .check = CheckMtqEnabled,
        .step = StepMtqEnabled},
-      {.look =
+      {.id = kMtqName,
+       .look =
            Look({.label = "MTQ Name", .pad = 22, .column = 3, .row = 6, .prompt = kViewOnlyPrompt}),
        .fill = NameValue,
        .access = ShownWhenEnabled},

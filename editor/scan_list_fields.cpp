@@ -130,7 +130,8 @@ template <int Field>
 ScanListRow MemberRow() {
   const int row = 7 + Field - kFirstMember;
   const std::string label = "MEMBER " + std::to_string(Field - kFirstMember + 1);
-  return {.look = Look(label, 16, 57, row, shell::kFieldEditable, kNoPrompt),
+  return {.id = Field,
+          .look = Look(label, 16, 57, row, shell::kFieldEditable, kNoPrompt),
           .fill = MemberValue<Field>,
           .access = MemberAccess,
           .check = CheckMember<Field>};
@@ -138,21 +139,27 @@ ScanListRow MemberRow() {
 
 const std::array<ScanListRow, kScanListFieldCount>& Table() {
   static const std::array<ScanListRow, kScanListFieldCount> table = {{
-      {.look = Look("MODE", 20, 3, 4, shell::kFieldShown, kEnterValuePrompt),
+      {.id = kScanMode,
+       .look = Look("MODE", 20, 3, 4, shell::kFieldShown, kEnterValuePrompt),
        .fill = ModeValue,
        .check = CheckMode,
        .check_unchanged = true},
-      {.look = Look("LIST # (0=Disable)", 20, 3, 5, shell::kFieldEditable, kFunctionKeyPrompt),
+      {.id = kListNumber,
+       .look = Look("LIST # (0=Disable)", 20, 3, 5, shell::kFieldEditable, kFunctionKeyPrompt),
        .fill = ListValue,
        .check = CheckList},
-      {.look = Look("SELECTED MODE", 18, 55, 4, shell::kFieldShown, kNoPrompt),
+      {.id = kSelectedMode,
+       .look = Look("SELECTED MODE", 18, 55, 4, shell::kFieldShown, kNoPrompt),
        .fill = SelectedValue},
-      {.look = Look("PRIORITY", kOpSelectLabel, 55, 5, shell::kFieldShown, kNoPrompt),
+      {.id = kPriority,
+       .look = Look("PRIORITY", kOpSelectLabel, 55, 5, shell::kFieldShown, kNoPrompt),
        .fill = PriorityValue,
        .label = PriorityLabel},
-      {.look = Look("# of Blank Lists", 18, 30, 5, shell::kFieldShown, kNoPrompt),
+      {.id = kBlankLists,
+       .look = Look("# of Blank Lists", 18, 30, 5, shell::kFieldShown, kNoPrompt),
        .fill = BlankListsValue},
-      {.look = Look("First Blank List", 18, 30, 6, shell::kFieldShown, kNoPrompt),
+      {.id = kFirstBlankList,
+       .look = Look("First Blank List", 18, 30, 6, shell::kFieldShown, kNoPrompt),
        .fill = FirstBlankValue},
       MemberRow<7>(),
       MemberRow<8>(),

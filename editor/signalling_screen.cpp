@@ -28,6 +28,7 @@ constexpr int kTitleColumn = 28;
 constexpr int kTypeTopic = 4280;
 constexpr int kSelectTypePrompt = 7;
 constexpr int kTypeMatchLength = 3;
+constexpr int kTypeField = 1;
 constexpr int kFirstType = 1;  // "     BLANK "
 constexpr int kLastType = 5;   // " PAGE TONE "; choice 6 is never offered
 constexpr int kNoSingleToneBox = 29;
@@ -58,7 +59,8 @@ shell::Checked CheckType(SignallingContext& c, std::string_view text) {
 }
 
 const std::array<shell::FieldRow<SignallingContext>, 1> kFields = {{
-    {.look = EditorLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType,
+    {.id = kTypeField,
+     .look = EditorLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType,
                         kLastType, kSelectTypePrompt, kTypeTopic),
      .fill = TypeValue,
      .check = CheckType,

@@ -52,7 +52,8 @@ std::string ToneValue(const Ctx& c) {
 
 template <int K>
 SingleToneRow ToneRow() {
-  return {.look = EditorLook("SINGLE TONE " + std::to_string(K) + " (Hz)", 24, 40, 5 + K, kEdit,
+  return {.id = kFirstTone + K - 1,
+          .look = EditorLook("SINGLE TONE " + std::to_string(K) + " (Hz)", 24, 40, 5 + K, kEdit,
                              true, 0, 0, kValuePrompt, kToneTopic),
           .fill = ToneValue<K>,
           .check = CheckTone<K>,
@@ -61,22 +62,26 @@ SingleToneRow ToneRow() {
 
 const std::array<SingleToneRow, kSingleToneFieldCount>& Table() {
   static const std::array<SingleToneRow, kSingleToneFieldCount> table = {{
-      {.look = EditorLook("SINGLETONE DURATION (Sec)", 30, 4, 6, kEdit, true, 0, 0, kValuePrompt,
+      {.id = kToneDuration,
+       .look = EditorLook("SINGLETONE DURATION (Sec)", 30, 4, 6, kEdit, true, 0, 0, kValuePrompt,
                           kDurationTopic),
        .fill = DurationValue,
        .check = CheckDuration,
        .step = StepDuration},
-      {.look = EditorLook("SINGLETONE PRETIME (Sec)", 29, 4, 7, kEdit, true, 0, 0, kValuePrompt,
+      {.id = kTonePretime,
+       .look = EditorLook("SINGLETONE PRETIME (Sec)", 29, 4, 7, kEdit, true, 0, 0, kValuePrompt,
                           kPretimeTopic),
        .fill = PretimeValue,
        .check = CheckPretime,
        .step = StepPretime},
-      {.look = EditorLook("TALK INHIBIT ALERT TONE", 25, 4, 8, kEdit, false, 1, 2, kAdjustPrompt,
+      {.id = kTalkInhibitTone,
+       .look = EditorLook("TALK INHIBIT ALERT TONE", 25, 4, 8, kEdit, false, 1, 2, kAdjustPrompt,
                           kTalkInhibitTopic),
        .fill = TalkInhibitValue,
        .check = CheckToneFlag<kTalkInhibitTone>,
        .step = StepToneFlag<kTalkInhibitTone>},
-      {.look =
+      {.id = kToneDisplay,
+       .look =
            EditorLook("TONE DISPLAY", 25, 4, 9, kEdit, false, 1, 2, kAdjustPrompt, kDisplayTopic),
        .fill = DisplayValue,
        .check = CheckToneFlag<kToneDisplay>,

@@ -110,6 +110,7 @@ constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
 
 shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
   shell::FieldRow<AdjustmentContext> row;
+  row.id = 1;  // the screen's one field
   row.look.label = std::string(rules.value_label);
   row.look.column = kValueColumn;
   row.look.row = kValueRow;

@@ -100,9 +100,10 @@ int DeviationHeading(const CalibrationContext& c) {
   return IsPower(c) ? shell::kFieldHidden : shell::kFieldShown;
 }
 
-shell::FieldRow<CalibrationContext> Heading(std::string label, int column, int row,
+shell::FieldRow<CalibrationContext> Heading(int id, std::string label, int column, int row,
                                             int (*access)(const CalibrationContext&) = nullptr) {
-  return {.look = {.label = std::move(label),
+  return {.id = id,
+          .look = {.label = std::move(label),
                    .column = column,
                    .row = row,
                    .access = shell::kFieldShown,
@@ -119,7 +120,8 @@ template <int kPoint>
 shell::FieldRow<CalibrationContext> PointRow() {
   char label[8];
   std::snprintf(label, sizeof label, "%2d    ", kPoint + 1);
-  return {.look = {.label = label,
+  return {.id = kFirstPointField + kPoint,
+          .look = {.label = label,
                    .column = kPointColumns[kPoint / 4],
                    .row = kFirstPointRow + kPoint % 4,
                    .value = "   ",
@@ -135,19 +137,21 @@ template <int... kPoints>
 std::array<shell::FieldRow<CalibrationContext>, 28> AllFields(
     std::integer_sequence<int, kPoints...>) {
   return {{
-      Heading("TRANSMITTER POWER", 21, 2, PowerHeading),
-      Heading(" CALIBRATION PROCEDURE", 38, 2, PowerHeading),
-      Heading("POINT", 5, 8),
-      Heading("VALUE", 12, 8),
-      Heading("POINT", 21, 8),
-      Heading("VALUE", 28, 8),
-      Heading("POINT", 46, 8),
-      Heading("VALUE", 53, 8),
-      Heading("POINT", 62, 8),
-      Heading("VALUE", 69, 8),
+      Heading(1, "TRANSMITTER POWER", 21, 2, PowerHeading),
+      Heading(2, " CALIBRATION PROCEDURE", 38, 2, PowerHeading),
+      Heading(3, "POINT", 5, 8),
+      Heading(4, "VALUE", 12, 8),
+      Heading(5, "POINT", 21, 8),
+      Heading(6, "VALUE", 28, 8),
+      Heading(7, "POINT", 46, 8),
+      Heading(8, "VALUE", 53, 8),
+      Heading(9, "POINT", 62, 8),
+      Heading(10, "VALUE", 69, 8),
       PointRow<kPoints>()...,
-      Heading("TRANSMITTER DEVIATION", 19, 2, DeviationHeading),
-      Heading(" CALIBRATION PROCEDURE", 40, 2, DeviationHeading),
+      Heading(kFirstPointField + kCalibrationPoints, "TRANSMITTER DEVIATION", 19, 2,
+              DeviationHeading),
+      Heading(kFirstPointField + kCalibrationPoints + 1, " CALIBRATION PROCEDURE", 40, 2,
+              DeviationHeading),
   }};
 }
 

@@ -22,6 +22,9 @@ constexpr std::string_view kTag = ":XTAL";
 constexpr int kCrystalTopic = shell::topic::kCrystalData;
 
 enum Field : int {
+  kCrystalHeading = 1,
+  kTuningHeading = 2,
+  kVoltageHeading = 3,
   kCrystalA = 4,
   kCrystalB = 5,
   kShieldThree = 6,
@@ -116,15 +119,16 @@ shell::FieldDescriptor Entry(int column, int row, std::string value) {
 
 template <int kField>
 shell::FieldRow<CrystalContext> EntryRow(int column, int row, std::string value) {
-  return {.look = Entry(column, row, std::move(value)),
+  return {.id = kField,
+          .look = Entry(column, row, std::move(value)),
           .fill = FillField<kField>,
           .check = CheckField<kField>};
 }
 
 const std::array<shell::FieldRow<CrystalContext>, 9> kFields = {{
-    {.look = Heading("CRYSTAL DATA", 11)},
-    {.look = Heading("TUNING DATA", 33)},
-    {.look = Heading("MEASURED 9.6V.", 54)},
+    {.id = kCrystalHeading, .look = Heading("CRYSTAL DATA", 11)},
+    {.id = kTuningHeading, .look = Heading("TUNING DATA", 33)},
+    {.id = kVoltageHeading, .look = Heading("MEASURED 9.6V.", 54)},
     EntryRow<kCrystalA>(14, 6, "0000"),
     EntryRow<kCrystalB>(14, 8, "0000"),
     EntryRow<kShieldThree>(37, 6, "000"),

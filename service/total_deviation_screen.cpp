@@ -236,12 +236,14 @@ constexpr std::array<shell::ScreenKeyRow<ToneContext>, 12> kKeys = {{
 
 std::array<shell::FieldRow<ToneContext>, 2> Fields(const SquelchRules& rules) {
   return {{
-      {.look = {.label = std::string(rules.title),
+      {.id = 1,
+       .look = {.label = std::string(rules.title),
                 .column = 26,
                 .row = 3,
                 .access = shell::kFieldShown,
                 .layout = shell::kValueUnderRule}},
-      {.look = {.label = "Relative Value =  ",
+      {.id = 2,
+       .look = {.label = "Relative Value =  ",
                 .column = 30,
                 .row = 9,
                 .value = "  ",

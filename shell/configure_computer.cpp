@@ -99,19 +99,23 @@ FieldDescriptor Look(int column, int row, int width, bool typing, int access, in
 }
 
 const std::array<FieldRow<ComputerContext>, 4> kFields = {{
-    {.look =
+    {.id = kArchiveField,
+     .look =
          Look(13, 6, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kArchiveField),
      .fill = PathValue<kArchiveField>,
      .check = CheckPathEntry<kArchiveField>,
      .check_unchanged = true},
-    {.look =
+    {.id = kBackupField,
+     .look =
          Look(13, 7, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kBackupField),
      .fill = PathValue<kBackupField>,
      .check = CheckPathEntry<kBackupField>,
      .check_unchanged = true},
-    {.look = Look(13, 8, kPathWidth, true, kFieldShown, topic::kConfigureComputer + kThirdField),
+    {.id = kThirdField,
+     .look = Look(13, 8, kPathWidth, true, kFieldShown, topic::kConfigureComputer + kThirdField),
      .fill = PathValue<kThirdField>},
-    {.look = Look(31, 11, 5, false, kFieldEditable, topic::kConfigureComputer + kPortField),
+    {.id = kPortField,
+     .look = Look(31, 11, 5, false, kFieldEditable, topic::kConfigureComputer + kPortField),
      .fill = PortValue,
      .check = CheckPort,
      .step = StepPort},

@@ -1,5 +1,8 @@
 #include "shell/field_screen.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/help_screen.h"
@@ -25,6 +28,12 @@ bool MovesCursor(KeyCode key) {
 }
 
 }  // namespace
+
+void RequireFieldNumber(int id, int position) {
+  if (id == position) return;
+  std::fprintf(stderr, "zn410: field table fault: row %d holds field %d\n", position, id);
+  std::abort();
+}
 
 FieldScreenEngine::FieldScreenEngine(RunState& rs, const ScreenRules& rules, FieldList looks)
     : rs_(rs), rules_(rules), fields_(std::move(looks)), current_(rules.home) {}

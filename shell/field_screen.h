@@ -144,9 +144,14 @@ class FieldScreenEngine {
 template <class Ctx>
 class FieldScreen;
 
-// One field of a screen's table: its look and what the screen does with it.
+// A table whose row `position` holds another field than `position` is a fault of the program: it
+// is reported and the program stops, before a field can be taken for another.
+void RequireFieldNumber(int id, int position);
+
+// One field of a screen's table: its number, its look and what the screen does with it.
 template <class Ctx>
 struct FieldRow {
+  int id = 0;  // the field's number; row n of a table must be field n (checked when it is built)
   FieldDescriptor look;                        // label, place, width, prompt, help topic
   std::string (*fill)(const Ctx&) = nullptr;   // the value shown; nullptr keeps the look's
   std::string (*label)(const Ctx&) = nullptr;  // a label that depends on the record
@@ -182,7 +187,11 @@ template <class Ctx>
 class FieldScreen final : public FieldScreenEngine {
  public:
   FieldScreen(RunState& rs, const FieldScreenDef<Ctx>& def, Ctx& ctx)
-      : FieldScreenEngine(rs, def.rules, Looks(def)), def_(def), ctx_(ctx) {}
+      : FieldScreenEngine(rs, def.rules, Looks(def)), def_(def), ctx_(ctx) {
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+      RequireFieldNumber(def.fields[i].id, static_cast<int>(i) + 1);
+    }
+  }
 
   Ctx& ctx() { return ctx_; }
 

@@ -82,7 +82,8 @@ FieldDescriptor Look(std::string_view label, std::size_t padded_to, int column, 
 
 template <ColourRole R>
 FieldRow<ColourContext> SlotRow(std::string_view label, int row) {
-  return {.look = Look(label, 21, 5, row, row - 4),
+  return {.id = row - 4,
+          .look = Look(label, 21, 5, row, row - 4),
           .fill = ColourValue<R>,
           .access = SlotAccess,
           .check = CheckSlot<R>,
@@ -90,7 +91,8 @@ FieldRow<ColourContext> SlotRow(std::string_view label, int row) {
 }
 
 const std::array<FieldRow<ColourContext>, kFieldCount> kFields = {{
-    {.look = Look("MONITOR TYPE", 27, 4, 5, kMonitorField),
+    {.id = kMonitorField,
+     .look = Look("MONITOR TYPE", 27, 4, 5, kMonitorField),
      .fill = MonitorValue,
      .check = CheckMonitor,
      .step = StepMonitor},

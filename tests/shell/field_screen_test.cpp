@@ -86,21 +86,25 @@ FieldDescriptor Look(std::string label, int row, int access = kFieldEditable) {
 }
 
 const std::array<FieldRow<Record>, 5> kFields = {{
-    {.look = Look("FIRST.....", 5),
+    {.id = kFirst,
+     .look = Look("FIRST.....", 5),
      .fill = [](const Record& r) { return Two(r.first); },
      .check = CheckFirst,
      .step = StepFirst},
-    {.look = Look("HEADING", 6, kFieldShown)},
-    {.look = Look("SHOW......", 7),
+    {.id = kHeading, .look = Look("HEADING", 6, kFieldShown)},
+    {.id = kShowSecond,
+     .look = Look("SHOW......", 7),
      .fill = [](const Record& r) { return std::string(r.second_shown ? "Y" : "N"); },
      .check = CheckShow},
-    {.look = Look("SECOND....", 8),
+    {.id = kSecond,
+     .look = Look("SECOND....", 8),
      .fill = [](const Record& r) { return Two(r.second); },
      .access = [](const Record& r) -> int {
        return r.second_shown ? kFieldEditable : kFieldHidden;
      },
      .check = CheckSecond},
-    {.look = Look("GOTO......", 9),
+    {.id = kGoto,
+     .look = Look("GOTO......", 9),
      .fill = [](const Record&) { return std::string(" "); },
      .check = CheckGoto,
      .check_unchanged = true},
@@ -213,6 +217,18 @@ TEST_F(FieldScreenTest, ScreenKeysComeFirstAndUnknownKeysFollowTheScreensRule) {
   }
 }
 
+// A table whose rows are not in the order of their fields cannot be built into a screen, so no
+// field is ever taken for the one beside it.
+TEST_F(FieldScreenTest, ARowOutOfItsPlaceStopsTheScreenBeingBuilt) {
+  const std::array<FieldRow<Record>, 3> swapped = {{
+      {.id = kFirst, .look = Look("FIRST.....", 5)},
+      {.id = kShowSecond, .look = Look("SHOW......", 7)},
+      {.id = kHeading, .look = Look("HEADING", 6, kFieldShown)},
+  }};
+  const FieldScreenDef<Record> def = {.rules = {.set = 1, .home = kFirst}, .fields = swapped};
+  EXPECT_DEATH(FieldScreen<Record>(rs, def, record), "field table fault: row 2 holds field 3");
+}
+
 // A screen of one number whose prompt follows its value and whose Up past 50 asks first.
 Stepped StepAsking(const Record&, std::string_view text, bool up) {
   const auto v = Number(text);
@@ -234,7 +250,8 @@ int PromptByValue(const Record& r) {
 }
 
 const std::array<FieldRow<Record>, 1> kAskingFields = {{
-    {.look = Look("FIRST.....", 5),
+    {.id = kFirst,
+     .look = Look("FIRST.....", 5),
      .fill = [](const Record& r) { return Two(r.first); },
      .prompt = PromptByValue,
      .check = CheckAny,
@@ -303,10 +320,13 @@ Checked CheckWord(Shown& r, std::string_view text) {
 }
 
 const std::array<FieldRow<Shown>, 2> kWordFields = {{
-    {.look = Look("WORD......", 5),
+    {.id = 1,
+     .look = Look("WORD......", 5),
      .fill = [](const Shown&) { return std::string("    "); },
      .check = CheckWord},
-    {.look = Look("SHOWN.....", 6, kFieldShown), .fill = [](const Shown& r) { return r.shown; }},
+    {.id = 2,
+     .look = Look("SHOWN.....", 6, kFieldShown),
+     .fill = [](const Shown& r) { return r.shown; }},
 }};
 
 class CheckOutcomeTest : public testing::ShellTest {
