@@ -66,7 +66,7 @@ struct Parts {
 
 zn::shell::Submenus MakeSubmenus(Parts& parts) {
   zn::shell::Submenus submenus;
-  submenus.get_save = [&parts](zn::shell::RunState& rs, int set) {
+  submenus.get_save = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
     zn::archive::ArchiveHooks hooks;
     hooks.bus = &parts.bus;
     hooks.print_archive_list = [](zn::shell::RunState& r, zn::archive::ArchiveIndex& index,
@@ -75,32 +75,32 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
       zn::print::PrintArchiveList(r, index, last_record, folder, r.key_bar_set);
     };
     auto get_file = [&parts, hooks](zn::shell::RunState& r, zn::transfer::ArchiveNames& names,
-                                    int s) {
+                                    zn::shell::KeyBarSet s) {
       zn::archive::GetFromArchive(r, parts.image, names.file_name, s, hooks);
     };
     auto save_file = [&parts, hooks](zn::shell::RunState& r, zn::transfer::ArchiveNames& names,
-                                     int s) {
+                                     zn::shell::KeyBarSet s) {
       zn::archive::SaveToArchive(r, parts.image, names.file_name, s, hooks);
     };
     zn::transfer::GetSaveMenu(rs, {parts.bus, parts.image, get_file, save_file}, set);
   };
-  submenus.change_view = [&parts](zn::shell::RunState& rs, int set, int) {
+  submenus.change_view = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set, int) {
     zn::editor::ChangeViewMenu(rs, parts.image, set, false);
   };
-  submenus.service = [&parts](zn::shell::RunState& rs, int set) {
+  submenus.service = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
     zn::service::ServiceHooks hooks;
-    hooks.control_head_change = [&parts](zn::shell::RunState& r, int s) {
+    hooks.control_head_change = [&parts](zn::shell::RunState& r, zn::shell::KeyBarSet s) {
       zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus), s);
     };
-    hooks.board_replacement = [&parts](zn::shell::RunState& r, int s) {
+    hooks.board_replacement = [&parts](zn::shell::RunState& r, zn::shell::KeyBarSet s) {
       zn::service::BoardReplacementMenu(r, parts.bus, parts.image, s);
     };
     zn::service::ServiceMenu(rs, parts.bus, hooks, set);
   };
-  submenus.print = [&parts](zn::shell::RunState& rs, int set) {
+  submenus.print = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
     zn::print::PrintMenu(rs, parts.image, zn::print::AlignmentOverBus(parts.bus), set);
   };
-  submenus.file_maintenance = [](zn::shell::RunState& rs, int set) {
+  submenus.file_maintenance = [](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
     zn::archive::FileMaintenanceMenu(rs, set);
   };
   return submenus;

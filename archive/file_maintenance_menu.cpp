@@ -17,7 +17,8 @@ void ClearBody(shell::RunState& rs) {
 
 }  // namespace
 
-void FileMaintenanceMenu(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks) {
+void FileMaintenanceMenu(shell::RunState& rs, shell::KeyBarSet caller_set,
+                         const ArchiveHooks& hooks) {
   shell::MenuDefinition menu{
       .menu_id = shell::kFileMaintenanceMenuId,
       .set = shell::keybar::file_maintenance::kMenu,
@@ -30,7 +31,7 @@ void FileMaintenanceMenu(shell::RunState& rs, int caller_set, const ArchiveHooks
                 "F8  - UPDATE Backup From Working Archive", "F9  -",
                 "F10 - EXIT/Return to MAIN Menu"},
   };
-  menu.dispatch = [&](shell::KeyCode key, int set) {
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet set) {
     switch (key) {
       case shell::KeyF4:
         MakeArchivePath(rs, set, hooks);

@@ -7,6 +7,7 @@
 
 namespace zn::archive {
 
-void FileMaintenanceMenu(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks = {});
+void FileMaintenanceMenu(shell::RunState& rs, shell::KeyBarSet caller_set,
+                         const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

@@ -54,7 +54,7 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
 }  // namespace
 
 void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
-                    int caller_set, const ArchiveHooks& hooks) {
+                    shell::KeyBarSet caller_set, const ArchiveHooks& hooks) {
   const shell::ScreenScope screen(rs, shell::keybar::get_save::kGetFile, kGetTag, caller_set);
   if (shell::MayDropCodeplug(rs)) {
     file_name = kPlaceholderName;

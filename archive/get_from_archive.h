@@ -17,7 +17,7 @@ namespace zn::archive {
 // is missing, refused or not a whole image leaves the codeplug as it was. Ends with
 // LeaveScreen(caller_set).
 void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
-                    int caller_set, const ArchiveHooks& hooks = {});
+                    shell::KeyBarSet caller_set, const ArchiveHooks& hooks = {});
 
 // The RADIO SERIAL NUMBERS screen on its own: puts the chosen radio's file name into `file_name`
 // (which keeps its value when none is chosen). The working archive path edited here is kept.

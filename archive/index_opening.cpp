@@ -47,7 +47,7 @@ bool EditPath(shell::RunState& rs, std::string& path, const PathField& field) {
       DrawPathLine(rs, field, path);
     }
   }
-  shell::ShowPrompt(rs, 0);
+  shell::ShowPrompt(rs, shell::prompt::kClear);
   return true;
 }
 

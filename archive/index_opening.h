@@ -26,7 +26,7 @@ enum class OpeningKind {
 struct PathField {
   std::string_view label;
   int row = 1;
-  int help_topic = 0;
+  shell::Topic help_topic = shell::topic::kNone;
 };
 
 enum class OpeningEnd {

@@ -36,9 +36,9 @@ constexpr int kTitleRow = 3;
 
 struct OperationRow {
   Maintenance operation;
-  int key_bar_set;
+  shell::KeyBarSet key_bar_set;
   std::string_view tag;
-  int help_topic;
+  shell::Topic help_topic;
   bool has_target;
   bool source_is_backup;
   std::string_view refusal;  // line 1 when source and target are one folder
@@ -301,7 +301,7 @@ bool HandleKey(Screen& s, shell::KeyCode key) {
 
 }  // namespace
 
-void MaintainArchive(shell::RunState& rs, Maintenance operation, int caller_set,
+void MaintainArchive(shell::RunState& rs, Maintenance operation, shell::KeyBarSet caller_set,
                      const ArchiveHooks& hooks) {
   const OperationRow& row = RowOf(operation);
   const shell::ScreenScope screen(rs, row.key_bar_set, row.tag, caller_set);

@@ -14,7 +14,7 @@ enum class Maintenance { kDelete, kRestore, kUpdate };
 // The operation's screen until F10 or Esc. Paths edited on it stay the working archive and
 // backup paths for the rest of the run (they are not written to the configuration file). Ends
 // with LeaveScreen(caller_set).
-void MaintainArchive(shell::RunState& rs, Maintenance operation, int caller_set,
+void MaintainArchive(shell::RunState& rs, Maintenance operation, shell::KeyBarSet caller_set,
                      const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

@@ -76,7 +76,7 @@ MadeFolder MakeArchiveFolder(std::string_view path_text, const FileFaults* fault
   return made;
 }
 
-void MakeArchivePath(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks) {
+void MakeArchivePath(shell::RunState& rs, shell::KeyBarSet caller_set, const ArchiveHooks& hooks) {
   const shell::ScreenScope screen(rs, shell::keybar::file_maintenance::kCreateDirectory,
                                   kMakePathTag, caller_set);
   std::string path = rs.config.archive_path.Text();

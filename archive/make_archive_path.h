@@ -26,6 +26,7 @@ MadeFolder MakeArchiveFolder(std::string_view path_text, const FileFaults* fault
 
 // The screen: the path is edited (it starts as the working archive path, which it never
 // changes) and Enter makes the folder, until F10 or Esc. Ends with LeaveScreen(caller_set).
-void MakeArchivePath(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks = {});
+void MakeArchivePath(shell::RunState& rs, shell::KeyBarSet caller_set,
+                     const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

@@ -22,7 +22,7 @@ std::string TodayListDate(const shell::RunState& rs) {
 
 void ShowLineTwoFor(shell::RunState& rs, std::string_view text, platform::Duration d) {
   rs.status_lines[1] = std::string(text);
-  shell::ShowStatus(rs, false, false, -1);
+  shell::ShowStatus(rs, false, false, shell::status::kKept);
   shell::Delay(rs, d);
 }
 

@@ -44,7 +44,7 @@ void EditCustomer(SaveSession& s, shell::KeyCode& key) {
   shell::ShowPrompt(s.rs, shell::prompt::kEnterCustomer);
   s.customer = shell::LineEdit(s.rs, s.customer, false, true, static_cast<int>(kCustomerLength),
                                kValueColumn, kCustomerRow, key);
-  shell::ShowPrompt(s.rs, 0);
+  shell::ShowPrompt(s.rs, shell::prompt::kClear);
   WriteAt(s.rs, kHintColumn, kHintRow, std::string(kHintWidth, ' '));
 }
 

@@ -34,7 +34,7 @@ bool HasCodeplug(const shell::RunState& rs) {
 bool Encode(shell::RunState& rs, codeplug::CodeplugImage& image) {
   codeplug::BlankRawImage(image.raw);
   shell::ShowStatus(rs, true, false, shell::status::kDecodingCodeplug);
-  const int code = codeplug::EncodeCodeplug(image);
+  const codeplug::RadioErrorCode code = codeplug::EncodeCodeplug(image);
   shell::ClearStatus(rs);
   if (code == 0) return true;
   transfer::ShowRadioError(rs, code);
@@ -85,7 +85,7 @@ bool SavePass(SaveSession& s, Pass pass) {
 }  // namespace
 
 void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
-                   int caller_set, const ArchiveHooks& hooks) {
+                   shell::KeyBarSet caller_set, const ArchiveHooks& hooks) {
   if (!HasCodeplug(rs)) {
     shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToProgram, shell::kBoxContinue);
     return;

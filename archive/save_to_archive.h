@@ -18,6 +18,6 @@ namespace zn::archive {
 // error-message box 12); a successful write of the working-archive data file makes it unchanged.
 // Ends with LeaveScreen(caller_set).
 void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
-                   int caller_set, const ArchiveHooks& hooks = {});
+                   shell::KeyBarSet caller_set, const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

@@ -30,7 +30,7 @@ shell::MenuDefinition MenuFor(shell::RunState& rs, codeplug::CodeplugImage& imag
                 "F9  - ",
                 from_head_screen ? "F10 - Return to CHANGE CONTROL HEAD TYPE Menu"
                                  : "F10 - Return to MAIN Menu"};
-  menu.dispatch = [&rs, &image](shell::KeyCode key, int set) {
+  menu.dispatch = [&rs, &image](shell::KeyCode key, shell::KeyBarSet set) {
     if (key == shell::KeyF2) {
       RadioWideScreen(rs, image, set);
     } else if (key == shell::KeyF5) {
@@ -45,8 +45,8 @@ shell::MenuDefinition MenuFor(shell::RunState& rs, codeplug::CodeplugImage& imag
 
 }  // namespace
 
-void ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set,
-                    bool from_head_screen) {
+void ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image,
+                    shell::KeyBarSet caller_set, bool from_head_screen) {
   // The head-type screen has put its own model number into the header already.
   if (from_head_screen) {
     shell::TakeRadioSerial(rs, image.personality);

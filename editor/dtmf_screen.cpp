@@ -8,7 +8,6 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kSet = 6;
 constexpr std::string_view kTag = ":DTMF";
 constexpr std::string_view kTitle = "DTMF SIGNALING OPTIONS";
 constexpr int kTitleColumn = 28;
@@ -22,7 +21,7 @@ void Settle(shell::RunState&, DtmfContext& c) {
 }
 
 const shell::FieldScreenDef<DtmfContext> kScreen = {
-    .rules = {.set = kSet, .home = kInterconnect},
+    .rules = {.set = shell::keybar::change_view::kPrintScreen, .home = kInterconnect},
     .fields = DtmfFieldTable(),
     .draw = DrawBody,
     .before_fields = Settle,
@@ -30,8 +29,8 @@ const shell::FieldScreenDef<DtmfContext> kScreen = {
 
 }  // namespace
 
-void DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+void DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   codeplug::DtmfSettings& settings = image.radio_wide.dtmf;
   PrepareDtmfSettings(settings);

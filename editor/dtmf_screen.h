@@ -9,6 +9,6 @@ namespace zn::editor {
 
 // Called by the signalling screen with its set 5, after the DTMF defaults; ends with
 // LeaveScreen(caller_set).
-void DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+void DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

@@ -34,7 +34,7 @@ void ShowModelNumber(shell::RunState& rs, const std::string& model_number) {
   shell::ShowRadioModel(rs, model_number);
 }
 
-void ShowHighlightedPrompt(shell::RunState& rs, int n) {
+void ShowHighlightedPrompt(shell::RunState& rs, shell::Prompt n) {
   shell::ShowPrompt(rs, n);
   shell::Tty& tty = rs.tty;
   const std::uint8_t attr = tty.attribute();
@@ -83,13 +83,13 @@ std::string StepChoice(const shell::ChoiceList& choices, std::string_view text, 
   return choices[static_cast<std::size_t>(first - 1 + at)];
 }
 
-void PrintScreen(shell::RunState& rs, int set) {
+void PrintScreen(shell::RunState& rs, shell::KeyBarSet set) {
   shell::ScreenPrint(rs, true, true, true, set);
 }
 
 shell::FieldDescriptor EditorLook(std::string_view label, int pad, int column, int row, int access,
-                                  bool typing, int first_choice, int last_choice, int prompt,
-                                  int help_topic) {
+                                  bool typing, int first_choice, int last_choice,
+                                  shell::Prompt prompt, shell::Topic help_topic) {
   return {
       .label = pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(pad)) : std::string(label),
       .column = column,

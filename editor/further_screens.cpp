@@ -8,26 +8,29 @@
 
 namespace zn::editor {
 
-bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
+bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet set) {
   return MtqScreen(rs, image, set);
 }
 
-bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
+bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                             shell::KeyBarSet set) {
   RadioWideScanScreen(rs, image, set);
   return true;
 }
 
-bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
+bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage& image,
+                           shell::KeyBarSet set) {
   SignallingScreen(rs, image, set);
   return true;
 }
 
-bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode, int set) {
+bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode,
+                        shell::KeyBarSet set) {
   ScanListScreen(rs, image, mode, set);
   return true;
 }
 
-bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage& image, int set) {
+bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet set) {
   ModeUtilityScreen(rs, image, set);
   return true;
 }

@@ -8,10 +8,13 @@
 
 namespace zn::editor {
 
-bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
-bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
-bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
-bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode, int set);
-bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage& image, int set);
+bool OpenMtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet set);
+bool OpenRadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                             shell::KeyBarSet set);
+bool OpenSignallingOptions(shell::RunState& rs, codeplug::CodeplugImage& image,
+                           shell::KeyBarSet set);
+bool OpenScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode,
+                        shell::KeyBarSet set);
+bool OpenModeUtility(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet set);
 
 }  // namespace zn::editor

@@ -109,7 +109,7 @@ shell::KeyDone CancelChanges(Screen& s) {
   shell::ShowStatus(rs, true, false, shell::status::kPleaseWait);
   shell::Refresh(rs);
   rs.menu_id = shell::kGetSaveMenuId;
-  const int result = RestoreSnapshot(c.snapshot, c.image);
+  const codeplug::RadioErrorCode result = RestoreSnapshot(c.snapshot, c.image);
   rs.menu_id = shell::kServiceMenuId;
   if (result == 0) {
     rs.codeplug_state = c.snapshot.state;
@@ -141,12 +141,12 @@ shell::KeyDone ProgramRadioKey(Screen& s) {
     shell::ClearStatus(rs);
     shell::Beep(rs);
     c.f8_pressed = true;
-    s.field(kHeadField).prompt = shell::kPromptAsShown;
+    s.field(kHeadField).prompt = shell::prompt::kAsShown;
     return shell::KeyDone::kStay;
   }
   c.f8_pressed = false;
   s.field(kHeadField).prompt = shell::prompt::kArrowsToSelect;
-  shell::ShowPrompt(rs, 0);
+  shell::ShowPrompt(rs, shell::prompt::kClear);
   ApplyAll(c);
   if (c.program) c.program(rs, c.image, shell::keybar::service::kHeadType);
   return shell::KeyDone::kRedraw;
@@ -194,7 +194,7 @@ void OpenScreen(Screen& s) {
   shell::Refresh(rs);
   rs.tty.ClearWindow();
   DrawBody(rs, c);
-  const int result = TakeSnapshot(c.image, rs.codeplug_state, c.snapshot);
+  const codeplug::RadioErrorCode result = TakeSnapshot(c.image, rs.codeplug_state, c.snapshot);
   if (result != 0) transfer::ShowRadioError(rs, result);
   for (const auto& head : kHeadTypes) c.choices.emplace_back(head.choice);
   ShowIdentity(rs, c.image);
@@ -208,7 +208,7 @@ void OpenScreen(Screen& s) {
 }  // namespace
 
 void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
-                       const ProgramRadio& program, int caller_set) {
+                       const ProgramRadio& program, shell::KeyBarSet caller_set) {
   if (rs.codeplug_state == shell::NoCodeplug) {
     shell::ErrorMessageBox(rs, shell::box::kNoCodeplugForHeadType, shell::kBoxContinue);
     rs.key = shell::KeyRedraw;
@@ -219,7 +219,7 @@ void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
 
 // The screen's key bar is set 13 of the SERVICE table.
 void HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                    const ProgramRadio& program, int caller_set) {
+                    const ProgramRadio& program, shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::kServiceMenuId, shell::keybar::service::kHeadType, kTag,
                            caller_set);
   HeadContext context{rs, image, program};

@@ -12,10 +12,10 @@ namespace zn::editor {
 // What the SERVICE menu's F7 calls with its own set: error-message box 8 when there is no
 // codeplug in memory, the head-type screen otherwise.
 void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
-                       const ProgramRadio& program, int caller_set);
+                       const ProgramRadio& program, shell::KeyBarSet caller_set);
 
 // The screen itself; ends with LeaveScreen(caller_set).
 void HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                    const ProgramRadio& program, int caller_set);
+                    const ProgramRadio& program, shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

@@ -7,6 +7,7 @@
 #include "codeplug/number_text.h"
 #include "codeplug/tone_code.h"
 #include "editor/editor_screen.h"
+#include "editor/frequency_entry.h"
 #include "editor/mode_checks.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/prompts.h"
@@ -26,8 +27,8 @@ constexpr int kEdit = shell::kFieldEditable;
 constexpr int kShown = shell::kFieldShown;
 
 shell::FieldDescriptor Look(std::string_view label, bool padded, int column, int row, int access,
-                            bool typing, int first_choice, int last_choice, int prompt,
-                            int help_topic) {
+                            bool typing, int first_choice, int last_choice, shell::Prompt prompt,
+                            shell::Topic help_topic) {
   return EditorLook(label, padded ? kLabelWidth : 0, column, row, access, typing, first_choice,
                     last_choice, prompt, help_topic);
 }
@@ -65,8 +66,8 @@ std::string OptionChoice(const shell::ChoiceList& choices, bool enabled) {
   return choices[static_cast<std::size_t>(kOptionDisabledChoice - 1 + (enabled ? 1 : 0))];
 }
 
-int FrequencyPrompt(const Ctx& c) {
-  return codeplug::RangeWindowOf(c.image.radio_wide.range_code).prompt;
+shell::Prompt FrequencyPrompt(const Ctx& c) {
+  return FrequencyPromptOf(c.image.radio_wide.range_code);
 }
 
 std::string NumberValue(const Ctx& c) {
@@ -139,12 +140,12 @@ const std::array<ModeRow, kModeFieldCount>& Table() {
        .look = Look("NAME", true, 3, 5, kShown, true, 0, 0, P::kSelectFunctionKey, T::kModeName),
        .fill = NameValue},
       {.id = kRxFrequency,
-       .look = Look("Rx FREQUENCY", true, 3, 7, kEdit, true, 0, 0, 0, T::kModeRxFrequency),
+       .look = Look("Rx FREQUENCY", true, 3, 7, kEdit, true, 0, 0, P::kClear, T::kModeRxFrequency),
        .fill = FrequencyValue<kRxFrequency>,
        .prompt = FrequencyPrompt,
        .check = CheckFrequency<kRxFrequency>},
       {.id = kTxFrequency,
-       .look = Look("Tx FREQUENCY", true, 3, 8, kEdit, true, 0, 0, 0, T::kModeTxFrequency),
+       .look = Look("Tx FREQUENCY", true, 3, 8, kEdit, true, 0, 0, P::kClear, T::kModeTxFrequency),
        .fill = FrequencyValue<kTxFrequency>,
        .prompt = FrequencyPrompt,
        .check = CheckFrequency<kTxFrequency>},

@@ -115,7 +115,7 @@ const shell::FieldScreenDef<ModeContext> kScreen = {
 
 }  // namespace
 
-void ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+void ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kMode, kTag, caller_set);
   ModeContext context{image};
   context.mode_count = ModeCount(image);

@@ -8,6 +8,6 @@
 namespace zn::editor {
 
 // Called by the CHANGE/VIEW menu with its set 2; ends with LeaveScreen(caller_set).
-void ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+void ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

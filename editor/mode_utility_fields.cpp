@@ -16,18 +16,6 @@ constexpr int kEdit = shell::kFieldEditable;
 constexpr int kShown = shell::kFieldShown;
 constexpr int kHidden = shell::kFieldHidden;
 
-constexpr int kFieldPrompt = 5;
-constexpr int kOperationPrompt = 7;
-constexpr int kViewOnlyPrompt = 14;
-constexpr int kModeNumberPrompt = 31;
-
-constexpr int kUtilityTopic = 4580;
-constexpr int kInsertAfterTopic = 4581;
-constexpr int kCopyFromTopic = 4582;
-constexpr int kMoveTopic = 4583;
-constexpr int kDeleteTopic = 4584;
-constexpr int kCopyTopic = 4585;
-
 constexpr int kFirstOperationChoice = 3;
 constexpr int kLastOperationChoice = 6;
 constexpr int kNoChoice = 1;
@@ -44,8 +32,8 @@ struct LookSpec {
   int row;
   int access = kHidden;
   bool typing = true;
-  int prompt = kFieldPrompt;
-  int help_topic = kUtilityTopic;
+  shell::Prompt prompt = shell::prompt::kArrowsToEnable;
+  shell::Topic help_topic = shell::topic::kModeUtility;
   std::string_view value = {};
   int first_choice = 0;
   int last_choice = 0;
@@ -69,12 +57,12 @@ shell::FieldDescriptor Look(const LookSpec& s) {
 }
 
 // A mode-number field, typed, with the mode-number prompt.
-LookSpec ModeNumberLook(std::string_view label, int row, int help_topic) {
+LookSpec ModeNumberLook(std::string_view label, int row, shell::Topic help_topic) {
   return {.label = label,
           .width = 28,
           .column = 4,
           .row = row,
-          .prompt = kModeNumberPrompt,
+          .prompt = shell::prompt::kEnterModeNumber,
           .help_topic = help_topic};
 }
 // The name of the mode the field above names, shown but never visited.
@@ -120,7 +108,7 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
                      .row = 5,
                      .access = kEdit,
                      .typing = false,
-                     .prompt = kOperationPrompt,
+                     .prompt = shell::prompt::kArrowsToSelectType,
                      .first_choice = kFirstOperationChoice,
                      .last_choice = kLastOperationChoice}),
        .fill = OperationValue,
@@ -135,7 +123,7 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
                      .typing = false,
                      .value = kConventional})},
       {.id = kAddInsertAfter,
-       .look = Look(ModeNumberLook("Insert After Mode", 7, kInsertAfterTopic)),
+       .look = Look(ModeNumberLook("Insert After Mode", 7, shell::topic::kUtilityInsertAfter)),
        .fill = NumberValue<kAddInsertAfter>,
        .access = AccessFor<Op::kAdd, kEdit>,
        .check = CheckModeNumber<kAddInsertAfter>},
@@ -149,11 +137,11 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
                      .column = 4,
                      .row = 9,
                      .typing = false,
-                     .prompt = kViewOnlyPrompt}),
+                     .prompt = shell::prompt::kViewOnly}),
        .fill = NewModeNameValue,
        .access = AccessFor<Op::kAdd, kShown>},
       {.id = kAddCopyFrom,
-       .look = Look(ModeNumberLook("Copy From Mode", 10, kCopyFromTopic)),
+       .look = Look(ModeNumberLook("Copy From Mode", 10, shell::topic::kUtilityCopyFrom)),
        .fill = NumberValue<kAddCopyFrom>,
        .access = AccessFor<Op::kAdd, kEdit>,
        .check = CheckModeNumber<kAddCopyFrom>},
@@ -170,7 +158,7 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
                      .first_choice = kNoChoice,
                      .last_choice = kYesChoice})},
       {.id = kCopyFrom,
-       .look = Look(ModeNumberLook("Mode To Copy From", 7, kCopyTopic)),
+       .look = Look(ModeNumberLook("Mode To Copy From", 7, shell::topic::kUtilityCopyMode)),
        .fill = NumberValue<kCopyFrom>,
        .access = AccessFor<Op::kCopy, kEdit>,
        .check = CheckModeNumber<kCopyFrom>},
@@ -179,7 +167,7 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
        .fill = NameValue<kCopyFrom>,
        .access = AccessFor<Op::kCopy, kShown>},
       {.id = kCopyTo,
-       .look = Look(ModeNumberLook("Mode To Copy To", 9, kCopyTopic)),
+       .look = Look(ModeNumberLook("Mode To Copy To", 9, shell::topic::kUtilityCopyMode)),
        .fill = NumberValue<kCopyTo>,
        .access = AccessFor<Op::kCopy, kEdit>,
        .check = CheckModeNumber<kCopyTo>},
@@ -195,7 +183,7 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
                      .first_choice = kNoChoice,
                      .last_choice = kYesChoice})},
       {.id = kDeleteMode,
-       .look = Look(ModeNumberLook("Mode To Delete", 7, kDeleteTopic)),
+       .look = Look(ModeNumberLook("Mode To Delete", 7, shell::topic::kUtilityDeleteMode)),
        .fill = NumberValue<kDeleteMode>,
        .access = AccessFor<Op::kDelete, kEdit>,
        .check = CheckModeNumber<kDeleteMode>},
@@ -204,7 +192,7 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
        .fill = NameValue<kDeleteMode>,
        .access = AccessFor<Op::kDelete, kShown>},
       {.id = kMoveMode,
-       .look = Look(ModeNumberLook("Mode To Move", 7, kMoveTopic)),
+       .look = Look(ModeNumberLook("Mode To Move", 7, shell::topic::kUtilityMoveMode)),
        .fill = NumberValue<kMoveMode>,
        .access = AccessFor<Op::kMove, kEdit>,
        .check = CheckModeNumber<kMoveMode>},
@@ -213,7 +201,7 @@ const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
        .fill = NameValue<kMoveMode>,
        .access = AccessFor<Op::kMove, kShown>},
       {.id = kMoveInsertAfter,
-       .look = Look(ModeNumberLook("Insert After Mode", 9, kInsertAfterTopic)),
+       .look = Look(ModeNumberLook("Insert After Mode", 9, shell::topic::kUtilityInsertAfter)),
        .fill = NumberValue<kMoveInsertAfter>,
        .access = AccessFor<Op::kMove, kEdit>,
        .check = CheckModeNumber<kMoveInsertAfter>},

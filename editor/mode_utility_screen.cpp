@@ -16,11 +16,9 @@ namespace {
 
 using Screen = shell::FieldScreen<ModeUtilityContext>;
 
-constexpr int kSet = 9;
 constexpr std::string_view kTag = ":UTILITY";
 constexpr std::string_view kTitle = "MODE UTILITY";
 constexpr int kTitleColumn = 33;
-constexpr int kPleaseWait = 2;
 constexpr auto kPleaseWaitTime = std::chrono::seconds(1);
 
 void DrawBody(shell::RunState& rs, const ModeUtilityContext&) {
@@ -53,7 +51,7 @@ shell::KeyDone Execute(Screen& s) {
     case Execution::kDone:
       break;
   }
-  shell::ShowStatusMessage(rs, kPleaseWait);
+  shell::ShowStatusMessage(rs, shell::status::kPleaseWait);
   shell::Delay(rs, kPleaseWaitTime);
   shell::ClearStatus(rs);
   SetUpOperation(c);
@@ -74,7 +72,7 @@ constexpr std::array<shell::ScreenKeyRow<ModeUtilityContext>, 3> kKeys = {{
 }};
 
 const shell::FieldScreenDef<ModeUtilityContext> kScreen = {
-    .rules = {.set = kSet,
+    .rules = {.set = shell::keybar::change_view::kModeUtility,
               .home = kUtility,
               .marks_codeplug = false,
               .unknown_key = shell::UnknownKey::kNotValid},
@@ -86,8 +84,9 @@ const shell::FieldScreenDef<ModeUtilityContext> kScreen = {
 
 }  // namespace
 
-void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                       shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kModeUtility, kTag, caller_set);
   ModeUtilityContext context{image};
   SetUpOperation(context);
   Screen screen(rs, kScreen, context);

@@ -8,6 +8,7 @@
 namespace zn::editor {
 
 // Ends with LeaveScreen(caller_set); the mode count may have changed.
-void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                       shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

@@ -16,17 +16,6 @@ using Ctx = MtqContext;
 using codeplug::Direction;
 using codeplug::SquelchType;
 
-constexpr int kEnablePrompt = 5;
-constexpr int kTypePrompt = 7;
-constexpr int kSelectPrompt = 8;
-constexpr int kEnterValuePrompt = 11;
-constexpr int kViewOnlyPrompt = 14;
-constexpr int kTonePrompt = 25;
-constexpr int kDigitalPrompt = 26;
-constexpr int kMtqTopic = 4250;
-constexpr int kTypeTopic = 4507;
-constexpr int kToneTopic = 4508;
-constexpr int kDigitalTopic = 4509;
 constexpr int kRxRow = 8;
 constexpr int kTxRow = 11;
 
@@ -38,8 +27,8 @@ struct LookRule {
   bool typing = false;
   int first_choice = 0;
   int last_choice = 0;
-  int prompt = kEnablePrompt;
-  int help_topic = kMtqTopic;
+  shell::Prompt prompt = shell::prompt::kArrowsToEnable;
+  shell::Topic help_topic = shell::topic::kMtqConfiguration;
   int access = shell::kFieldEditable;
 };
 
@@ -112,8 +101,8 @@ std::array<MtqRow, 4> DirectionRows(MtqField type_field, std::string_view type_l
                      .row = row,
                      .first_choice = kTqChoice,
                      .last_choice = kCarrierChoice,
-                     .prompt = kTypePrompt,
-                     .help_topic = kTypeTopic}),
+                     .prompt = shell::prompt::kArrowsToSelectType,
+                     .help_topic = shell::topic::kModeSquelchType}),
        .fill = TypeValue<D>,
        .access = ShownWhenEnabled,
        .check = CheckMtqType<D>,
@@ -124,8 +113,8 @@ std::array<MtqRow, 4> DirectionRows(MtqField type_field, std::string_view type_l
                      .column = 4,
                      .row = row + 1,
                      .typing = true,
-                     .prompt = kTonePrompt,
-                     .help_topic = kToneTopic}),
+                     .prompt = shell::prompt::kEnterTqCode,
+                     .help_topic = shell::topic::kModeTone}),
        .fill = ToneValue<D>,
        .access = ToneAccess<D>,
        .check = CheckMtqTone<D>},
@@ -134,8 +123,8 @@ std::array<MtqRow, 4> DirectionRows(MtqField type_field, std::string_view type_l
                      .pad = 0,
                      .column = 29,
                      .row = row + 1,
-                     .prompt = kTypePrompt,
-                     .help_topic = kToneTopic}),
+                     .prompt = shell::prompt::kArrowsToSelectType,
+                     .help_topic = shell::topic::kModeTone}),
        .fill = ToneCodeValue<D>,
        .access = ToneAccess<D>},
       {.id = type_field + 3,
@@ -144,8 +133,8 @@ std::array<MtqRow, 4> DirectionRows(MtqField type_field, std::string_view type_l
                      .column = 4,
                      .row = row + 1,
                      .typing = true,
-                     .prompt = kDigitalPrompt,
-                     .help_topic = kDigitalTopic}),
+                     .prompt = shell::prompt::kEnterDtqCode,
+                     .help_topic = shell::topic::kModeDigitalCode}),
        .fill = DigitalValue<D>,
        .access = DigitalAccess<D>,
        .check = CheckMtqDigital<D>},
@@ -164,7 +153,7 @@ std::array<MtqRow, kMtqFieldCount> MakeTable() {
                      .column = 3,
                      .row = 4,
                      .typing = true,
-                     .prompt = kEnterValuePrompt,
+                     .prompt = shell::prompt::kEnterValue,
                      .access = shell::kFieldShown}),
        .fill = NumberValue},
       {.id = kMtqEnabled,
@@ -174,13 +163,16 @@ std::array<MtqRow, kMtqFieldCount> MakeTable() {
                      .row = 4,
                      .first_choice = kMtqDisabledChoice,
                      .last_choice = kMtqDisabledChoice + 1,
-                     .prompt = kSelectPrompt}),
+                     .prompt = shell::prompt::kArrowsToSelect}),
        .fill = EnabledValue,
        .check = CheckMtqEnabled,
        .step = StepMtqEnabled},
       {.id = kMtqName,
-       .look =
-           Look({.label = "MTQ Name", .pad = 22, .column = 3, .row = 6, .prompt = kViewOnlyPrompt}),
+       .look = Look({.label = "MTQ Name",
+                     .pad = 22,
+                     .column = 3,
+                     .row = 6,
+                     .prompt = shell::prompt::kViewOnly}),
        .fill = NameValue,
        .access = ShownWhenEnabled},
       rx[0],

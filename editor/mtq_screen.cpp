@@ -16,12 +16,10 @@ namespace {
 
 using Screen = shell::FieldScreen<MtqContext>;
 
-constexpr int kSet = 4;
 constexpr std::string_view kTag = ":MTQ";
 constexpr std::string_view kTitle = "MTQ Configuration";
 constexpr int kTitleColumn = 33;
 constexpr int kTitleRow = 1;
-constexpr int kNotAvailableBox = 48;
 constexpr int kMtqModelClass = 2;
 
 void DrawBody(shell::RunState& rs, const MtqContext&) {
@@ -84,7 +82,9 @@ constexpr std::array<shell::ScreenKeyRow<MtqContext>, 4> kKeys = {{
 }};
 
 const shell::FieldScreenDef<MtqContext> kScreen = {
-    .rules = {.set = kSet, .home = kMtqEnabled, .unknown_key = shell::UnknownKey::kNotDefined},
+    .rules = {.set = shell::keybar::change_view::kMtq,
+              .home = kMtqEnabled,
+              .unknown_key = shell::UnknownKey::kNotDefined},
     .fields = MtqFieldTable(),
     .keys = kKeys,
     .draw = DrawBody,
@@ -93,12 +93,12 @@ const shell::FieldScreenDef<MtqContext> kScreen = {
 
 }  // namespace
 
-bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
   if (image.radio_wide.model_class != kMtqModelClass) {
-    shell::ErrorMessageBox(rs, kNotAvailableBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::box::kNoMtqOnModel, shell::kBoxContinue);
     return false;
   }
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kMtq, kTag, caller_set);
   MtqContext context{image};
   const int count = image.personality.mtq_entry_count;
   context.entry_count =

@@ -10,6 +10,6 @@ namespace zn::editor {
 // Called by the radio-wide screen (F3) with its set 3 while MTQ is enabled. A model of a class
 // other than 2 has no MTQ table: error-message box 48 and false, the screen is not opened.
 // Otherwise the screen runs, ends with LeaveScreen(caller_set) and gives true.
-bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

@@ -8,6 +8,7 @@
 namespace zn::editor {
 
 // Called by the signalling screen with its set 5; ends with LeaveScreen(caller_set).
-void PulseCodeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+void PulseCodeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                     shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

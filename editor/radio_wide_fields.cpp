@@ -22,8 +22,8 @@ constexpr int kHighBand = '7';
 constexpr int kUhf = '8';
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
-                            bool typing, int first_choice, int last_choice, int prompt,
-                            int help_topic) {
+                            bool typing, int first_choice, int last_choice, shell::Prompt prompt,
+                            shell::Topic help_topic) {
   return EditorLook(label, pad, column, row, access, typing, first_choice, last_choice, prompt,
                     help_topic);
 }

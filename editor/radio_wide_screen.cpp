@@ -77,7 +77,8 @@ const shell::FieldScreenDef<RadioWideContext> kScreen = {
 
 }  // namespace
 
-void RadioWideScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+void RadioWideScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                     shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kRadioWide, kTag, caller_set);
   RepairRadioWideOptions(image);
   ShowModelNumber(rs, image.personality.model_number);

@@ -12,17 +12,13 @@ namespace {
 using Ctx = ScanListContext;
 using codeplug::FormatText;
 
-constexpr int kEnterValuePrompt = 11;
-constexpr int kFunctionKeyPrompt = 1;
-constexpr int kNoPrompt = 0;
-constexpr int kScanListTopic = 4560;
 constexpr std::uint8_t kSelMode = 1;
 constexpr int kSelModeLabel = 18;
 constexpr int kOpSelectLabel = 14;
 constexpr std::string_view kOpSelectText = "Op Sel";
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
-                            int prompt) {
+                            shell::Prompt prompt) {
   return {
       .label = shell::PadLabel(label, static_cast<std::size_t>(pad)),
       .column = column,
@@ -32,7 +28,7 @@ shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row
       .typing = true,
       .layout = shell::kValueAfterLabel,
       .prompt = prompt,
-      .help_topic = kScanListTopic,
+      .help_topic = shell::topic::kScanList,
   };
 }
 
@@ -131,7 +127,7 @@ ScanListRow MemberRow() {
   const int row = 7 + Field - kFirstMember;
   const std::string label = "MEMBER " + std::to_string(Field - kFirstMember + 1);
   return {.id = Field,
-          .look = Look(label, 16, 57, row, shell::kFieldEditable, kNoPrompt),
+          .look = Look(label, 16, 57, row, shell::kFieldEditable, shell::prompt::kClear),
           .fill = MemberValue<Field>,
           .access = MemberAccess,
           .check = CheckMember<Field>};
@@ -140,26 +136,27 @@ ScanListRow MemberRow() {
 const std::array<ScanListRow, kScanListFieldCount>& Table() {
   static const std::array<ScanListRow, kScanListFieldCount> table = {{
       {.id = kScanMode,
-       .look = Look("MODE", 20, 3, 4, shell::kFieldShown, kEnterValuePrompt),
+       .look = Look("MODE", 20, 3, 4, shell::kFieldShown, shell::prompt::kEnterValue),
        .fill = ModeValue,
        .check = CheckMode,
        .check_unchanged = true},
       {.id = kListNumber,
-       .look = Look("LIST # (0=Disable)", 20, 3, 5, shell::kFieldEditable, kFunctionKeyPrompt),
+       .look = Look("LIST # (0=Disable)", 20, 3, 5, shell::kFieldEditable,
+                    shell::prompt::kSelectFunctionKey),
        .fill = ListValue,
        .check = CheckList},
       {.id = kSelectedMode,
-       .look = Look("SELECTED MODE", 18, 55, 4, shell::kFieldShown, kNoPrompt),
+       .look = Look("SELECTED MODE", 18, 55, 4, shell::kFieldShown, shell::prompt::kClear),
        .fill = SelectedValue},
       {.id = kPriority,
-       .look = Look("PRIORITY", kOpSelectLabel, 55, 5, shell::kFieldShown, kNoPrompt),
+       .look = Look("PRIORITY", kOpSelectLabel, 55, 5, shell::kFieldShown, shell::prompt::kClear),
        .fill = PriorityValue,
        .label = PriorityLabel},
       {.id = kBlankLists,
-       .look = Look("# of Blank Lists", 18, 30, 5, shell::kFieldShown, kNoPrompt),
+       .look = Look("# of Blank Lists", 18, 30, 5, shell::kFieldShown, shell::prompt::kClear),
        .fill = BlankListsValue},
       {.id = kFirstBlankList,
-       .look = Look("First Blank List", 18, 30, 6, shell::kFieldShown, kNoPrompt),
+       .look = Look("First Blank List", 18, 30, 6, shell::kFieldShown, shell::prompt::kClear),
        .fill = FirstBlankValue},
       MemberRow<7>(),
       MemberRow<8>(),

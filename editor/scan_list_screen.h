@@ -9,6 +9,7 @@ namespace zn::editor {
 
 // Called by the mode screen (F6) on its mode, with its set 7, while NON-PRIORITY MODES is Mode
 // Slave; ends with LeaveScreen(caller_set).
-void ScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode, int caller_set);
+void ScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode,
+                    shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

@@ -11,10 +11,6 @@ namespace {
 
 using Ctx = ScanOptionsContext;
 
-constexpr int kSelectPrompt = 8;
-constexpr int kViewOnlyPrompt = 14;
-constexpr int kSerialPrompt = 16;
-constexpr int kScanTopic = 4200;
 constexpr int kLeftColumn = 5;
 constexpr int kRightColumn = 41;
 constexpr int kQuartersPerSecond = 4;
@@ -28,8 +24,8 @@ struct LookRule {
   bool typing = false;
   int first_choice = 0;
   int last_choice = 0;
-  int prompt = kSelectPrompt;
-  int help_topic = kScanTopic;
+  shell::Prompt prompt = shell::prompt::kArrowsToSelect;
+  shell::Topic help_topic = shell::topic::kRadioWideModel;
 };
 
 shell::FieldDescriptor Look(const LookRule& r) {
@@ -59,7 +55,8 @@ using R = codeplug::RadioWideRecord;
 std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides) {
   const int np_first = model_decides ? 0 : kNonPriorityChoice;
   const int pm_first = model_decides ? 0 : kPriorityModeChoice;
-  const int model_prompt = model_decides ? kViewOnlyPrompt : kSelectPrompt;
+  const shell::Prompt model_prompt =
+      model_decides ? shell::prompt::kViewOnly : shell::prompt::kArrowsToSelect;
   return {{
       {.id = kChannelScanHeading,
        .look = Look({.label = "CHANNEL SCAN",
@@ -75,7 +72,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .first_choice = np_first,
                      .last_choice = np_first == 0 ? 0 : np_first + 1,
                      .prompt = model_prompt,
-                     .help_topic = 4207}),
+                     .help_topic = shell::topic::kScanNonPriorityModes}),
        .fill = ChoiceValue<&R::non_priority_modes, kNonPriorityChoice>,
        .check = CheckScanChoice<kNonPriorityModes>,
        .step = StepScanChoice<kNonPriorityModes>},
@@ -87,7 +84,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .first_choice = pm_first,
                      .last_choice = pm_first == 0 ? 0 : pm_first + 1,
                      .prompt = model_prompt,
-                     .help_topic = 4208}),
+                     .help_topic = shell::topic::kScanPriorityMode}),
        .fill = ChoiceValue<&R::priority_mode, kPriorityModeChoice>,
        .check = CheckScanChoice<kPriorityMode>,
        .step = StepScanChoice<kPriorityMode>},
@@ -98,7 +95,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .row = 9,
                      .first_choice = kSampleRateChoice,
                      .last_choice = kSampleRateChoice + 1,
-                     .help_topic = 4209}),
+                     .help_topic = shell::topic::kScanPrioritySampleRate}),
        .fill = ChoiceValue<&R::priority_sample_rate, kSampleRateChoice>,
        .check = CheckScanChoice<kPrioritySampleRate>,
        .step = StepScanChoice<kPrioritySampleRate>},
@@ -109,7 +106,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .row = 10,
                      .first_choice = kScanFlagChoice,
                      .last_choice = kScanFlagChoice + 1,
-                     .help_topic = 4210}),
+                     .help_topic = shell::topic::kScanPriorityAlertTone}),
        .fill = ChoiceValue<&R::priority_alert_tone, kScanFlagChoice>,
        .check = CheckScanChoice<kPriorityAlertTone>,
        .step = StepScanChoice<kPriorityAlertTone>},
@@ -120,7 +117,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .row = 11,
                      .first_choice = kScanFlagChoice,
                      .last_choice = kScanFlagChoice + 1,
-                     .help_topic = 4211}),
+                     .help_topic = shell::topic::kScanCarrierSquelch}),
        .fill = ChoiceValue<&R::carrier_squelch_scan, kScanFlagChoice>,
        .check = CheckScanChoice<kCarrierSquelchScan>,
        .step = StepScanChoice<kCarrierSquelchScan>},
@@ -131,7 +128,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .row = 12,
                      .first_choice = kHangUpBoxChoice,
                      .last_choice = kHangUpBoxChoice + 1,
-                     .help_topic = 4212}),
+                     .help_topic = shell::topic::kScanHangUpBox}),
        .fill = ChoiceValue<&R::hang_up_box_operation, kHangUpBoxChoice>,
        .check = CheckScanChoice<kHangUpBoxOperation>,
        .step = StepScanChoice<kHangUpBoxOperation>},
@@ -142,7 +139,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .row = 13,
                      .first_choice = kScanFlagChoice,
                      .last_choice = kScanFlagChoice + 1,
-                     .help_topic = 4216}),
+                     .help_topic = shell::topic::kScanMinimumHoleSize}),
        .fill = ChoiceValue<&R::minimum_hole_size, kScanFlagChoice>,
        .check = CheckScanChoice<kMinimumHoleSize>,
        .step = StepScanChoice<kMinimumHoleSize>},
@@ -152,15 +149,15 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .column = kLeftColumn,
                      .row = 14,
                      .access = shell::kFieldHidden,
-                     .prompt = kSerialPrompt,
-                     .help_topic = 4215})},
+                     .prompt = shell::prompt::kEnterSerialNumber,
+                     .help_topic = shell::topic::kRadioWideMtq})},
       {.id = kRxHangtime,
        .look = Look({.label = "RX HANGTIME (seconds)",
                      .pad = 24,
                      .column = kRightColumn,
                      .row = 7,
                      .typing = true,
-                     .help_topic = 4220}),
+                     .help_topic = shell::topic::kScanRxHangtime}),
        .fill = RxHangtimeValue,
        .check = CheckHangtime<kRxHangtime>,
        .step = StepHangtime},
@@ -170,7 +167,7 @@ std::array<ScanOptionsRow, kScanOptionsFieldCount> MakeTable(bool model_decides)
                      .column = kRightColumn,
                      .row = 8,
                      .typing = true,
-                     .help_topic = 4221}),
+                     .help_topic = shell::topic::kScanTxHangtime}),
        .fill = TxHangtimeValue,
        .check = CheckHangtime<kTxHangtime>,
        .step = StepHangtime},

@@ -8,6 +8,7 @@
 namespace zn::editor {
 
 // Called by the radio-wide screen (F7) with its set 3; ends with LeaveScreen(caller_set).
-void RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+void RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                         shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

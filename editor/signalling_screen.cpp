@@ -21,17 +21,13 @@ namespace {
 
 using codeplug::SignallingType;
 
-constexpr int kSet = 5;
 constexpr std::string_view kTag = ":SIG OPT";
 constexpr std::string_view kTitle = " SIGNALING OPTION SELECTIONS ";
 constexpr int kTitleColumn = 28;
-constexpr int kTypeTopic = 4280;
-constexpr int kSelectTypePrompt = 7;
 constexpr int kTypeMatchLength = 3;
 constexpr int kTypeField = 1;
 constexpr int kFirstType = 1;  // "     BLANK "
 constexpr int kLastType = 5;   // " PAGE TONE "; choice 6 is never offered
-constexpr int kNoSingleToneBox = 29;
 constexpr int kSingleToneModelClass = 2;
 
 struct SignallingContext {
@@ -60,8 +56,9 @@ shell::Checked CheckType(SignallingContext& c, std::string_view text) {
 
 const std::array<shell::FieldRow<SignallingContext>, 1> kFields = {{
     {.id = kTypeField,
-     .look = EditorLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType,
-                        kLastType, kSelectTypePrompt, kTypeTopic),
+     .look =
+         EditorLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType, kLastType,
+                    shell::prompt::kArrowsToSelectType, shell::topic::kSignallingType),
      .fill = TypeValue,
      .check = CheckType,
      .step = StepType},
@@ -77,21 +74,21 @@ bool OpenOptions(shell::RunState& rs, codeplug::CodeplugImage& image) {
   switch (image.signalling_type) {
     case SignallingType::kPulseCode:
       codeplug::ApplyPulseCodeDefaults(image.radio_wide, serial);
-      PulseCodeScreen(rs, image, kSet);
+      PulseCodeScreen(rs, image, shell::keybar::change_view::kSignalling);
       return true;
     case SignallingType::kDtmf:
       codeplug::ApplyDtmfDefaults(image.radio_wide.dtmf, serial);
-      DtmfScreen(rs, image, kSet);
+      DtmfScreen(rs, image, shell::keybar::change_view::kSignalling);
       return true;
     case SignallingType::kSingleTone:
       if (image.radio_wide.model_class != kSingleToneModelClass) {
-        shell::ErrorMessageBox(rs, kNoSingleToneBox, shell::kBoxContinue);
+        shell::ErrorMessageBox(rs, shell::box::kNoSingleTone, shell::kBoxContinue);
         return false;
       }
-      SingleToneScreen(rs, image, kSet);
+      SingleToneScreen(rs, image, shell::keybar::change_view::kSignalling);
       return true;
     case SignallingType::kPageTone:
-      PageToneScreen(rs, image, kSet);
+      PageToneScreen(rs, image, shell::keybar::change_view::kSignalling);
       return true;
     default:
       shell::Beep(rs);
@@ -114,7 +111,7 @@ constexpr std::array<shell::ScreenKeyRow<SignallingContext>, 1> kKeys = {{
 }};
 
 const shell::FieldScreenDef<SignallingContext> kScreen = {
-    .rules = {.set = kSet, .home = 1},
+    .rules = {.set = shell::keybar::change_view::kSignalling, .home = 1},
     .fields = kFields,
     .keys = kKeys,
     .draw = DrawBody,
@@ -131,8 +128,9 @@ void ApplySelectedSystemDefaults(codeplug::CodeplugImage& image) {
   }
 }
 
-void SignallingScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+void SignallingScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                      shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kSignalling, kTag, caller_set);
   // Every change made here, the defaults and the type turned to BLANK included, is a change of
   // what would be programmed.
   const SignallingChangeWatch watch(rs, image);

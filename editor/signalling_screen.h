@@ -8,7 +8,8 @@
 namespace zn::editor {
 
 // Called by the radio-wide screen with its set 3; ends with LeaveScreen(caller_set).
-void SignallingScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+void SignallingScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                      shell::KeyBarSet caller_set);
 
 // The defaults a system gets when it is selected with nothing set up: PULSE-CODE and DTMF,
 // each only when it is empty; the tone systems always hold theirs.

@@ -9,6 +9,7 @@ namespace zn::editor {
 
 // Called by the signalling screen with its set 5 (model class 2 only); ends with
 // LeaveScreen(caller_set).
-void SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+void SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                      shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

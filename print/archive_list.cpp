@@ -75,7 +75,7 @@ bool EditPath(Asked& a) {
       shell::HelpScreen(a.rs, shell::topic::kPrintArchiveFiles, shell::keybar::print::kArchiveList);
     DrawPath(a);
   }
-  shell::ShowPrompt(a.rs, 0);
+  shell::ShowPrompt(a.rs, shell::prompt::kClear);
   return true;
 }
 
@@ -102,7 +102,7 @@ bool OpenAsked(Asked& a, bool edit_first) {
 }  // namespace
 
 void PrintArchiveList(shell::RunState& rs, archive::ArchiveIndex& index, int last_record,
-                      std::string_view path, int set) {
+                      std::string_view path, shell::KeyBarSet set) {
   if (shell::PrintStart(rs)) {
     // At least one page, so that an empty archive still shows its headings.
     const int pages = std::max(1, last_record / static_cast<int>(archive::kPageSize) + 1);
@@ -121,7 +121,7 @@ void PrintArchiveList(shell::RunState& rs, archive::ArchiveIndex& index, int las
   shell::PrintEnd(rs, set);
 }
 
-void AskAndPrintArchiveList(shell::RunState& rs, int caller_set) {
+void AskAndPrintArchiveList(shell::RunState& rs, shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::print::kArchiveList, kAskTag, caller_set);
   Asked a{rs, archive::ArchiveIndex{}, rs.config.archive_path.Text()};
   a.path.resize(kPathWidth, ' ');

@@ -26,7 +26,8 @@ void ClearBody(shell::RunState& rs) {
 
 // Reading the alignment from the radio puts it into service mode, which drops the codeplug in
 // memory: unsaved changes are asked about first.
-void AlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio, int set) {
+void AlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio,
+                        shell::KeyBarSet set) {
   if (!shell::MayDropCodeplug(rs)) {
     rs.key = shell::KeyRedraw;
     return;
@@ -37,7 +38,7 @@ void AlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio, 
 }  // namespace
 
 void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
-               const RadioAlignmentSource& radio, int caller_set) {
+               const RadioAlignmentSource& radio, shell::KeyBarSet caller_set) {
   shell::MenuDefinition menu{
       .menu_id = shell::kPrintMenuId,
       .set = shell::keybar::print::kMenu,
@@ -50,7 +51,7 @@ void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
                 "F8  - ALIGNMENT SUMMARY from RSS CODEPLUG IMAGE", "F9  -",
                 "F10 - EXIT/Return To MAIN Menu"},
   };
-  menu.dispatch = [&](shell::KeyCode key, int set) {
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet set) {
     switch (key) {
       case shell::KeyF2:
         if (HasCodeplug(rs)) PrintChannelInformation(rs, image, set);

@@ -10,6 +10,6 @@ namespace zn::print {
 
 // Main menu F5; `radio` reads the alignment summary's values from the radio on the bus.
 void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
-               const RadioAlignmentSource& radio, int caller_set);
+               const RadioAlignmentSource& radio, shell::KeyBarSet caller_set);
 
 }  // namespace zn::print

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "service/alignment_block.h"
+#include "shell/catalogue/help_topics.h"
 
 namespace zn::service {
 
@@ -22,7 +23,7 @@ struct AdjustmentRules {
   std::string_view tag;
   TitlePart title[2];
   std::string_view value_label;  // at column 30, row 9
-  int help_topic;
+  shell::Topic help_topic;
   std::size_t value_offset;
   int (*maximum)(const AlignmentBlock&);
 };

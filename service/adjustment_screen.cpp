@@ -17,13 +17,11 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = 4;
 constexpr int kTitleRow = 3;
 constexpr int kScaleColumn = 25;
 constexpr int kScaleRow = 6;
 constexpr int kValueColumn = 30;
 constexpr int kValueRow = 9;
-constexpr int kAdjustValuePrompt = 6;  // "Use UP/DOWN Arrows To Adjust Value."
 
 struct AdjustmentContext {
   shell::RunState& rs;
@@ -63,7 +61,7 @@ std::string FillValue(const AdjustmentContext& c) {
 shell::Stepped StepValue(const AdjustmentContext& c, std::string_view, bool up) {
   const int delta = up ? 1 : -1;
   if (!c.session.CanStep(delta)) return {};  // the engine beeps
-  return {ValueText(c.session.value() + delta), 0};
+  return {ValueText(c.session.value() + delta)};
 }
 
 shell::Checked CheckValue(AdjustmentContext& c, std::string_view text) {
@@ -93,16 +91,16 @@ shell::KeyDone ProgramValue(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-int TopicOf(const AdjustmentContext& c) {
+shell::Topic TopicOf(const AdjustmentContext& c) {
   return c.session.rules().help_topic;
 }
 
 constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
     {shell::KeyF6, TogglePtt},
     {shell::KeyTimeout, KeyUpTimedOut},
-    {shell::KeyF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
-    {shell::KeyShiftF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
-    {shell::KeyF5, KeyedPrint<AdjustmentContext, kSet>},
+    {shell::KeyF1, KeyedHelp<AdjustmentContext, shell::keybar::service::kAdjust, TopicOf>},
+    {shell::KeyShiftF1, KeyedHelp<AdjustmentContext, shell::keybar::service::kAdjust, TopicOf>},
+    {shell::KeyF5, KeyedPrint<AdjustmentContext, shell::keybar::service::kAdjust>},
     {shell::KeyF8, ProgramValue},
     {shell::KeyF10, LeaveWhenAllowed<AdjustmentContext>},
     {shell::KeyEsc, LeaveWhenAllowed<AdjustmentContext>},
@@ -115,7 +113,7 @@ shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
   row.look.column = kValueColumn;
   row.look.row = kValueRow;
   row.look.value = "000";
-  row.look.prompt = kAdjustValuePrompt;
+  row.look.prompt = shell::prompt::kArrowsToAdjust;
   row.look.help_topic = rules.help_topic;
   row.fill = FillValue;
   row.check = CheckValue;
@@ -126,15 +124,15 @@ shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
 }  // namespace
 
 bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
-                   int caller_set) {
+                   shell::KeyBarSet caller_set) {
   const AdjustmentRules& rules = RulesOf(kind);
-  shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
+  shell::ScreenScope scope(rs, shell::keybar::service::kAdjust, rules.tag, caller_set);
   AdjustmentSession session(rs, radio, kind, warn);
   if (session.Open()) {
     AdjustmentContext ctx{rs, session};
     const std::array fields = {ValueRow(rules)};
     const shell::FieldScreenDef<AdjustmentContext> def = {
-        .rules = KeyedScreenRules(kSet),
+        .rules = KeyedScreenRules(shell::keybar::service::kAdjust),
         .fields = fields,
         .keys = kKeys,
         .draw = DrawBody,

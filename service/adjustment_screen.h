@@ -12,15 +12,16 @@ namespace zn::service {
 // Runs one screen; ends with LeaveScreen(caller_set). `warn`: the TX power screen's over-power
 // warning. True when F8 stored the value.
 bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
-                   int caller_set);
+                   shell::KeyBarSet caller_set);
 
-inline void AdjustTxPower(shell::RunState& rs, ServiceRadio& radio, bool warn, int caller_set) {
+inline void AdjustTxPower(shell::RunState& rs, ServiceRadio& radio, bool warn,
+                          shell::KeyBarSet caller_set) {
   RunAdjustment(rs, radio, Adjustment::kTxPower, warn, caller_set);
 }
-inline void AdjustDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+inline void AdjustDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
   RunAdjustment(rs, radio, Adjustment::kDeviation, false, caller_set);
 }
-inline void AdjustWarp(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+inline void AdjustWarp(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
   RunAdjustment(rs, radio, Adjustment::kWarp, false, caller_set);
 }
 

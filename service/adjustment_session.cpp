@@ -12,10 +12,6 @@ namespace {
 
 using link::BusStatus;
 
-constexpr int kValueAboveMaximumBox = 49;
-constexpr int kWarpInstructionsBox = 50;
-constexpr int kOverPowerBox = 25;
-constexpr int kUnprogrammedChangeBox = 17;
 constexpr std::string_view kWarpStatus = "Use UP/DOWN Arrows To Change Value.";
 constexpr std::uint8_t kAdjustingFlag = 0xFF;
 
@@ -54,9 +50,9 @@ bool AdjustmentSession::Open() {
   }
   if (rules_.kind == Adjustment::kWarp) {
     // After the entry's exchanges and the box, which would clear it.
-    shell::ErrorMessageBox(rs_, kWarpInstructionsBox, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs_, shell::box::kConnectFrequencyCounter, shell::kBoxContinue);
     shell::SetStatusLines(rs_, kWarpStatus);
-    shell::ShowStatus(rs_, false, false, -1);
+    shell::ShowStatus(rs_, false, false, shell::status::kKept);
   }
   return true;
 }
@@ -81,7 +77,7 @@ bool AdjustmentSession::EntryWrites() {
 
 bool AdjustmentSession::EntryCheck() {
   if (rules_.kind == Adjustment::kWarp || value_ <= maximum_) return true;
-  shell::ErrorMessageBox(rs_, kValueAboveMaximumBox, shell::kBoxContinue);
+  shell::ErrorMessageBox(rs_, shell::box::kStoredValueAboveMaximum, shell::kBoxContinue);
   return false;
 }
 
@@ -162,7 +158,7 @@ void AdjustmentSession::WarnOfOverPower() {
   if (!warn_ || warned_ || rules_.kind != Adjustment::kTxPower) return;
   if (value_ - stored_ <= kOverPowerSteps) return;
   warned_ = true;
-  shell::ErrorMessageBox(rs_, kOverPowerBox, shell::kBoxContinue);
+  shell::ErrorMessageBox(rs_, shell::box::kPowerRaisedFar, shell::kBoxContinue);
 }
 
 void AdjustmentSession::Program() {
@@ -174,7 +170,7 @@ void AdjustmentSession::Program() {
 bool AdjustmentSession::MayLeave() {
   if (transmitter_.keyed()) transmitter_.Dekey();
   if (!changed_ || programmed_) return true;
-  return shell::ErrorMessageBox(rs_, kUnprogrammedChangeBox, shell::kBoxContinueAbort) ==
+  return shell::ErrorMessageBox(rs_, shell::box::kValueNotProgrammed, shell::kBoxContinueAbort) ==
          shell::KeyF10;
 }
 

@@ -24,7 +24,7 @@ namespace zn::service {
 namespace {
 
 struct ProcedureScreen {
-  int set;
+  shell::KeyBarSet set;
   std::string_view tag;
   std::string_view title;
 };
@@ -74,14 +74,14 @@ void Draw(const ProcedureState& s) {
   }
   shell::SetNormalColours(rs);
   shell::SetPromptLines(rs, kFollowPrompt, rs.prompt_lines[1]);
-  shell::ShowPrompt(rs, -1);
+  shell::ShowPrompt(rs, shell::prompt::kKept);
   if (s.step == LastStep(s.procedure)) {
     shell::ErrorMessageBox(rs, shell::box::kBoardReplacementDone, shell::kBoxContinue);
   }
 }
 
 // The power calibration step: its cautions first.
-bool PowerCalibration(const ProcedureState& s, int set) {
+bool PowerCalibration(const ProcedureState& s, shell::KeyBarSet set) {
   if (s.low_power) {
     shell::ErrorMessageBox(s.rs, shell::box::kLowPowerCalibration, shell::kBoxContinue);
   } else {
@@ -94,7 +94,7 @@ bool PowerCalibration(const ProcedureState& s, int set) {
 // Runs a step's screen; true when it stored its values (or has none to store).
 bool RunStep(ProcedureState& s, StepAction action) {
   shell::RunState& rs = s.rs;
-  const int set = ScreenOf(s.procedure).set;
+  const shell::KeyBarSet set = ScreenOf(s.procedure).set;
   switch (action) {
     case StepAction::kCrystalData:
       return EnterCrystalData(rs, s.radio, set);
@@ -129,7 +129,7 @@ void ShowUnprogrammed(shell::RunState& rs, int step) {
   char line[48];
   std::snprintf(line, sizeof line, "Step %d Was Left Without Programming.", step);
   shell::SetStatusLines(rs, line, "Its Values Were Not Stored In The Radio.");
-  shell::ShowStatus(rs, false, false, -1);
+  shell::ShowStatus(rs, false, false, shell::status::kKept);
 }
 
 void RunDueStep(ProcedureState& s, const ProcedureStep& step) {
@@ -168,7 +168,7 @@ void ActOnKey(ProcedureState& s, shell::KeyCode key) {
 }  // namespace
 
 void RunBoardProcedure(shell::RunState& rs, ServiceRadio& radio, Procedure procedure,
-                       int caller_set) {
+                       shell::KeyBarSet caller_set) {
   const ProcedureScreen& screen = ScreenOf(procedure);
   const shell::ScreenScope scope(rs, screen.set, screen.tag, caller_set);
   ProcedureState state{rs, radio, procedure, IsLowPowerModel(radio.model_number)};

@@ -11,12 +11,14 @@ namespace zn::service {
 
 // Runs the procedure until the user leaves it; ends with LeaveScreen(caller_set).
 void RunBoardProcedure(shell::RunState& rs, ServiceRadio& radio, Procedure procedure,
-                       int caller_set);
+                       shell::KeyBarSet caller_set);
 
-inline void LogicBoardProcedure(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+inline void LogicBoardProcedure(shell::RunState& rs, ServiceRadio& radio,
+                                shell::KeyBarSet caller_set) {
   RunBoardProcedure(rs, radio, Procedure::kLogicBoard, caller_set);
 }
-inline void PaBoardProcedure(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+inline void PaBoardProcedure(shell::RunState& rs, ServiceRadio& radio,
+                             shell::KeyBarSet caller_set) {
   RunBoardProcedure(rs, radio, Procedure::kPowerAmplifier, caller_set);
 }
 

@@ -18,7 +18,7 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kBoardReplacement;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kBoardReplacement;
 constexpr std::array<std::string_view, 10> kLines = {
     "F1  - HELP", "F2  - LOGIC BOARD OR RF BOARD",
     "F3  - ",     "F4  - RF POWER AMPLIFIER OR EXCITER/POWER CONTROL BOARD",
@@ -72,7 +72,7 @@ bool Dispatch(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& 
 }  // namespace
 
 void BoardReplacementMenu(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                          int caller_set) {
+                          shell::KeyBarSet caller_set) {
   shell::MenuDefinition menu;
   menu.menu_id = shell::kServiceMenuId;
   menu.set = kSet;
@@ -80,7 +80,9 @@ void BoardReplacementMenu(shell::RunState& rs, link::BusLink& bus, codeplug::Cod
   menu.help_topic = shell::topic::kBoardReplacementMenu;
   menu.title = "BOARD REPLACEMENT MENU";
   for (std::size_t i = 0; i < kLines.size(); ++i) menu.lines[i] = kLines[i];
-  menu.dispatch = [&](shell::KeyCode key, int) { return Dispatch(rs, bus, image, key); };
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet) {
+    return Dispatch(rs, bus, image, key);
+  };
   shell::RunMenu(rs, menu, caller_set);
 }
 

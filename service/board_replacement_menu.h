@@ -11,6 +11,6 @@ namespace zn::service {
 // `image` is the run's codeplug, which blank-board initialization replaces. Returns when the
 // current key is KeyQuit, after LeaveScreen(caller_set).
 void BoardReplacementMenu(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                          int caller_set);
+                          shell::KeyBarSet caller_set);
 
 }  // namespace zn::service

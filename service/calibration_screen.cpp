@@ -23,12 +23,12 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kAdjust;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kAdjust;
 constexpr int kScaleColumn = 25;
 constexpr int kScaleRow = 5;
 constexpr int kFirstPointField = 11;
-constexpr int kPowerTopic = shell::topic::kPowerCalibration;
-constexpr int kDeviationTopic = shell::topic::kDeviationCalibration;
+constexpr shell::Topic kPowerTopic = shell::topic::kPowerCalibration;
+constexpr shell::Topic kDeviationTopic = shell::topic::kDeviationCalibration;
 
 struct CalibrationContext {
   shell::RunState& rs;
@@ -206,7 +206,7 @@ shell::KeyDone ProgramValue(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-int TopicOf(const CalibrationContext& c) {
+shell::Topic TopicOf(const CalibrationContext& c) {
   return IsPower(c) ? kPowerTopic : kDeviationTopic;
 }
 
@@ -225,8 +225,9 @@ constexpr std::array<shell::ScreenKeyRow<CalibrationContext>, 12> kKeys = {{
     {shell::KeyEsc, LeaveWhenAllowed<CalibrationContext>},
 }};
 
-bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, int caller_set,
-                    const AlignmentBlock* ninety_watt_block, std::string_view tag) {
+bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind,
+                    shell::KeyBarSet caller_set, const AlignmentBlock* ninety_watt_block,
+                    std::string_view tag) {
   const shell::ScreenScope scope(rs, kSet, tag, caller_set);
   CalibrationSession session(rs, radio, kind, ninety_watt_block);
   if (session.Open()) {
@@ -247,13 +248,13 @@ bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, 
 
 }  // namespace
 
-bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, int caller_set,
+bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
                       const AlignmentBlock* ninety_watt_block) {
   return RunCalibration(rs, radio, Calibration::kPower, caller_set, ninety_watt_block,
                         ":TX PWR CAL");
 }
 
-bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
   return RunCalibration(rs, radio, Calibration::kDeviation, caller_set, nullptr, ":TX DEV CAL");
 }
 

@@ -11,8 +11,8 @@ namespace zn::service {
 // `ninety_watt_block` (the drive-limit screen's block) opens the power screen in its 90-watt
 // mode: point 16 only, nothing stored. True when the calibration was programmed. Ends with
 // LeaveScreen(caller_set).
-bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, int caller_set,
+bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
                       const AlignmentBlock* ninety_watt_block = nullptr);
-bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set);
+bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set);
 
 }  // namespace zn::service

@@ -17,9 +17,9 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kProgramRadio;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kProgramRadio;
 constexpr std::string_view kTag = ":XTAL";
-constexpr int kCrystalTopic = shell::topic::kCrystalData;
+constexpr shell::Topic kCrystalTopic = shell::topic::kCrystalData;
 
 enum Field : int {
   kCrystalHeading = 1,
@@ -113,7 +113,7 @@ shell::FieldDescriptor Entry(int column, int row, std::string value) {
           .upper_case = true,
           .typing = true,
           .layout = shell::kValueBelowLabel,
-          .prompt = shell::kPromptAsShown,
+          .prompt = shell::prompt::kAsShown,
           .help_topic = kCrystalTopic};
 }
 
@@ -142,7 +142,7 @@ void WritePrompts(Screen& s) {
   if (n < kCrystalA || n > kVoltage) return;
   const PromptPair& p = kPrompts[static_cast<std::size_t>(n - kCrystalA)];
   shell::SetPromptLines(s.rs(), p.line1, p.line2);
-  shell::ShowPrompt(s.rs(), -1);
+  shell::ShowPrompt(s.rs(), shell::prompt::kKept);
 }
 
 // Every entry as the computation takes it, when all of them pass (fields 6 to 9 may still hold
@@ -193,7 +193,7 @@ const shell::FieldScreenDef<CrystalContext> kScreen = {
 
 }  // namespace
 
-bool EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+bool EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
   const shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   CrystalContext ctx{rs, radio, BandOfModel(radio.model_number).value_or(Band::kUhf), {}};
   if (ReadAlignmentBlock(radio, ctx.block) == link::BusStatus::kOk) {

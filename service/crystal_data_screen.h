@@ -10,6 +10,6 @@ namespace zn::service {
 
 // Reads the block on entry and writes it only on a successful F8; true when it was written.
 // Ends with EndConnection, normal speed and LeaveScreen(caller_set).
-bool EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, int caller_set);
+bool EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set);
 
 }  // namespace zn::service

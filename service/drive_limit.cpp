@@ -19,10 +19,10 @@
 namespace zn::service {
 namespace {
 
-constexpr int kMenuSet = shell::keybar::service::kDriveLimit;
-constexpr int kGuideSet = shell::keybar::service::kNinetyWatts;
-constexpr int kMenuTopic = shell::topic::kDriveLimitMenu;
-constexpr int kGuideTopic = shell::topic::kDriveLimit;
+constexpr shell::KeyBarSet kMenuSet = shell::keybar::service::kDriveLimit;
+constexpr shell::KeyBarSet kGuideSet = shell::keybar::service::kNinetyWatts;
+constexpr shell::Topic kMenuTopic = shell::topic::kDriveLimitMenu;
+constexpr shell::Topic kGuideTopic = shell::topic::kDriveLimit;
 constexpr int kIndicatorRow = 14;
 constexpr std::string_view kGuideTitle = "RF DRIVE LIMIT CALIBRATION";
 constexpr int kGuideColumn = 10;
@@ -129,7 +129,7 @@ std::span<const GuideLine> GuideLines(DriveGuide guide) {
   return kEightStep;
 }
 
-void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
   shell::MenuDefinition menu;
   menu.menu_id = shell::kServiceMenuId;
   menu.set = kMenuSet;
@@ -137,7 +137,7 @@ void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
   menu.help_topic = kMenuTopic;
   menu.title = "DRIVE LIMIT MENU";
   for (std::size_t i = 0; i < kMenuLines.size(); ++i) menu.lines[i] = kMenuLines[i];
-  menu.dispatch = [&rs, &radio](shell::KeyCode key, int set) {
+  menu.dispatch = [&rs, &radio](shell::KeyCode key, shell::KeyBarSet set) {
     if (key == shell::KeyF8) {
       CalibrateDriveLimit(rs, radio, set, SeventyFiveWattGuide(radio.range_code));
       return true;
@@ -151,7 +151,7 @@ void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
   shell::RunMenu(rs, menu, caller_set);
 }
 
-void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, int caller_set,
+void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
                          DriveGuide guide) {
   const shell::ScreenScope scope(rs, kGuideSet, ":TX DRIVE", caller_set);
   const int point = DriveLimitTestPoint(radio.range_code);

@@ -26,8 +26,8 @@ struct GuideLine {
 };
 std::span<const GuideLine> GuideLines(DriveGuide guide);
 
-void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set);
-void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, int caller_set,
+void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set);
+void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
                          DriveGuide guide);
 
 }  // namespace zn::service

@@ -16,7 +16,7 @@ namespace zn::service {
 // What every keyed service screen's loop does alike: an entry changes the radio, not the codeplug;
 // 8 and 2 do not step a value as Up and Down do; values stand without dot fill, and the status
 // stays after an edit.
-constexpr shell::ScreenRules KeyedScreenRules(int set, int home = 1) {
+constexpr shell::ScreenRules KeyedScreenRules(shell::KeyBarSet set, int home = 1) {
   return {.set = set,
           .home = home,
           .marks_codeplug = false,
@@ -25,7 +25,7 @@ constexpr shell::ScreenRules KeyedScreenRules(int set, int home = 1) {
           .clear_status_after_edit = false};
 }
 
-template <class Ctx, int Set, int (*Topic)(const Ctx&)>
+template <class Ctx, shell::KeyBarSet Set, shell::Topic (*Topic)(const Ctx&)>
 shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {
   if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
     shell::HelpScreen(s.rs(), Topic(s.ctx()), Set);
@@ -33,7 +33,7 @@ shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {
   return shell::KeyDone::kStay;
 }
 
-template <class Ctx, int Set>
+template <class Ctx, shell::KeyBarSet Set>
 shell::KeyDone KeyedPrint(shell::FieldScreen<Ctx>& s) {
   if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
     shell::ScreenPrint(s.rs(), true, true, true, Set);

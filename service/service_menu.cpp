@@ -13,13 +13,6 @@
 namespace zn::service {
 namespace {
 
-constexpr int kServiceMenuId = 2;
-constexpr int kServiceSet = 2;
-constexpr int kAlignmentSet = 3;
-constexpr int kServiceTopic = 2000;
-constexpr int kAlignmentTopic = 2200;
-constexpr int kNoCodeplugBox = 8;
-
 constexpr std::string_view kServiceTitle = "SERVICE MENU";
 constexpr std::array<std::string_view, 10> kServiceLines = {
     "F1  - HELP",
@@ -47,10 +40,10 @@ constexpr std::array<std::string_view, 10> kAlignmentLines = {
     "F10 - EXIT/Return to SERVICE Menu",
 };
 
-shell::MenuDefinition Menu(int set, std::string_view tag, int help_topic, std::string_view title,
-                           const std::array<std::string_view, 10>& lines) {
+shell::MenuDefinition Menu(shell::KeyBarSet set, std::string_view tag, shell::Topic help_topic,
+                           std::string_view title, const std::array<std::string_view, 10>& lines) {
   shell::MenuDefinition menu;
-  menu.menu_id = kServiceMenuId;
+  menu.menu_id = shell::kServiceMenuId;
   menu.set = set;
   menu.tag = tag;
   menu.help_topic = help_topic;
@@ -66,9 +59,10 @@ bool Identified(shell::RunState& rs, link::BusLink& bus) {
   return rs.key != shell::KeyF10;
 }
 
-void RunHook(shell::RunState& rs, const std::function<void(shell::RunState&, int)>& hook) {
+void RunHook(shell::RunState& rs,
+             const std::function<void(shell::RunState&, shell::KeyBarSet)>& hook) {
   if (hook) {
-    hook(rs, kServiceSet);
+    hook(rs, shell::keybar::service::kMenu);
   } else {
     shell::KeyNotDefined(rs);
   }
@@ -78,14 +72,14 @@ bool DispatchService(shell::RunState& rs, link::BusLink& bus, const ServiceHooks
                      shell::KeyCode key) {
   switch (key) {
     case shell::KeyF2:
-      if (Identified(rs, bus)) AlignmentMenu(rs, bus, kServiceSet);
+      if (Identified(rs, bus)) AlignmentMenu(rs, bus, shell::keybar::service::kMenu);
       return true;
     case shell::KeyF6:
       RunHook(rs, hooks.board_replacement);
       return true;
     case shell::KeyF7:
       if (rs.codeplug_state == shell::NoCodeplug) {
-        shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
+        shell::ErrorMessageBox(rs, shell::box::kNoCodeplugForHeadType, shell::kBoxContinue);
       } else {
         RunHook(rs, hooks.control_head_change);
       }
@@ -99,7 +93,7 @@ bool DispatchService(shell::RunState& rs, link::BusLink& bus, const ServiceHooks
 void OpenAdjustment(shell::RunState& rs, link::BusLink& bus, Adjustment kind) {
   if (!shell::MayDropCodeplug(rs) || !Identified(rs, bus)) return;
   ServiceRadio radio = IdentifiedRadio(rs, bus);
-  RunAdjustment(rs, radio, kind, kind == Adjustment::kTxPower, kAlignmentSet);
+  RunAdjustment(rs, radio, kind, kind == Adjustment::kTxPower, shell::keybar::service::kAlignment);
 }
 
 bool DispatchAlignment(shell::RunState& rs, link::BusLink& bus, shell::KeyCode key) {
@@ -121,17 +115,21 @@ bool DispatchAlignment(shell::RunState& rs, link::BusLink& bus, shell::KeyCode k
 }  // namespace
 
 void ServiceMenu(shell::RunState& rs, link::BusLink& bus, const ServiceHooks& hooks,
-                 int caller_set) {
-  shell::MenuDefinition menu =
-      Menu(kServiceSet, ":SRVC", kServiceTopic, kServiceTitle, kServiceLines);
-  menu.dispatch = [&](shell::KeyCode key, int) { return DispatchService(rs, bus, hooks, key); };
+                 shell::KeyBarSet caller_set) {
+  shell::MenuDefinition menu = Menu(shell::keybar::service::kMenu, ":SRVC",
+                                    shell::topic::kServiceMenu, kServiceTitle, kServiceLines);
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet) {
+    return DispatchService(rs, bus, hooks, key);
+  };
   shell::RunMenu(rs, menu, caller_set);
 }
 
-void AlignmentMenu(shell::RunState& rs, link::BusLink& bus, int caller_set) {
-  shell::MenuDefinition menu =
-      Menu(kAlignmentSet, ":ALGN", kAlignmentTopic, kAlignmentTitle, kAlignmentLines);
-  menu.dispatch = [&](shell::KeyCode key, int) { return DispatchAlignment(rs, bus, key); };
+void AlignmentMenu(shell::RunState& rs, link::BusLink& bus, shell::KeyBarSet caller_set) {
+  shell::MenuDefinition menu = Menu(shell::keybar::service::kAlignment, ":ALGN",
+                                    shell::topic::kAlignmentMenu, kAlignmentTitle, kAlignmentLines);
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet) {
+    return DispatchAlignment(rs, bus, key);
+  };
   shell::RunMenu(rs, menu, caller_set);
 }
 

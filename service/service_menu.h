@@ -13,14 +13,14 @@ namespace zn::service {
 // beeps as an undefined key.
 struct ServiceHooks {
   // F7, when a codeplug is in memory: the editor's control-head change, given the menu's set.
-  std::function<void(shell::RunState& rs, int set)> control_head_change;
+  std::function<void(shell::RunState& rs, shell::KeyBarSet set)> control_head_change;
   // F6: the BOARD REPLACEMENT MENU.
-  std::function<void(shell::RunState& rs, int set)> board_replacement;
+  std::function<void(shell::RunState& rs, shell::KeyBarSet set)> board_replacement;
 };
 
 // Returns when the current key is KeyQuit, after LeaveScreen(caller_set).
 void ServiceMenu(shell::RunState& rs, link::BusLink& bus, const ServiceHooks& hooks,
-                 int caller_set);
-void AlignmentMenu(shell::RunState& rs, link::BusLink& bus, int caller_set);
+                 shell::KeyBarSet caller_set);
+void AlignmentMenu(shell::RunState& rs, link::BusLink& bus, shell::KeyBarSet caller_set);
 
 }  // namespace zn::service

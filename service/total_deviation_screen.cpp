@@ -29,7 +29,7 @@ namespace {
 
 using link::BusStatus;
 
-constexpr int kSet = shell::keybar::service::kAdjust;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kAdjust;
 constexpr int kIndicatorRow = 14;
 constexpr int kScaleColumn = 25;
 constexpr int kScaleRow = 6;
@@ -39,7 +39,7 @@ constexpr int kPointSevenDeviation = 51;  // deviation calibration point 7
 struct SquelchRules {
   std::string_view tag;
   std::string_view title;
-  int help_topic;
+  shell::Topic help_topic;
   std::uint8_t tone_high;  // the values written to 8Ah and 8Bh on keying
   std::uint8_t tone_low;
 };
@@ -215,7 +215,7 @@ shell::KeyDone ProgramValue(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-int TopicOf(const ToneContext& c) {
+shell::Topic TopicOf(const ToneContext& c) {
   return RulesOf(c.session.kind()).help_topic;
 }
 
@@ -267,7 +267,8 @@ std::uint8_t WithToneDeviation(std::uint8_t byte, ToneSquelch kind, int value) {
   return static_cast<std::uint8_t>(kept | ((kTopValue - value) & 0x0F) << shift);
 }
 
-bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set, ToneSquelch kind) {
+bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                       ToneSquelch kind) {
   const SquelchRules& rules = RulesOf(kind);
   const shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
   ToneSession session(rs, radio, kind);

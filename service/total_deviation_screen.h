@@ -17,6 +17,7 @@ int ToneDeviationValue(std::uint8_t byte, ToneSquelch kind);
 std::uint8_t WithToneDeviation(std::uint8_t byte, ToneSquelch kind, int value);
 
 // The screen; true when F8 stored the value. Ends with LeaveScreen(caller_set).
-bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set, ToneSquelch kind);
+bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                       ToneSquelch kind);
 
 }  // namespace zn::service

@@ -8,11 +8,7 @@
 #include "transfer/transmitter.h"
 
 namespace zn::service {
-namespace {
-
-constexpr int kKeyedTooLongBox = 14;
-
-}  // namespace
+namespace {}  // namespace
 
 TransmitterControl::TransmitterControl(shell::RunState& rs, ServiceRadio& radio, int row, int point,
                                        AfterDekey after)
@@ -92,7 +88,7 @@ void TransmitterControl::Toggle() {
 
 void TransmitterControl::TimedOut() {
   Dekey();
-  shell::ErrorMessageBox(rs_, kKeyedTooLongBox, shell::kBoxContinue);
+  shell::ErrorMessageBox(rs_, shell::box::kKeyedTooLong, shell::kBoxContinue);
 }
 
 void TransmitterControl::AfterFailure() {

@@ -88,34 +88,36 @@ Checked CheckPort(ComputerContext& c, std::string_view) {
   return Accepted(PortValue(c));
 }
 
-FieldDescriptor Look(int column, int row, int width, bool typing, int access, int help_topic) {
+FieldDescriptor Look(int column, int row, int width, bool typing, int access, Topic help_topic) {
   return {.column = column,
           .row = row,
           .value = std::string(static_cast<std::size_t>(width), ' '),
           .access = access,
           .typing = typing,
-          .prompt = kPromptAsShown,  // the prompt area keeps what the menu showed
+          .prompt = prompt::kAsShown,  // the prompt area keeps what the menu showed
           .help_topic = help_topic};
 }
 
 const std::array<FieldRow<ComputerContext>, 4> kFields = {{
     {.id = kArchiveField,
-     .look =
-         Look(13, 6, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kArchiveField),
+     .look = Look(13, 6, kPathWidth, true, kFieldEditable,
+                  FieldTopic(topic::kConfigureComputer, kArchiveField)),
      .fill = PathValue<kArchiveField>,
      .check = CheckPathEntry<kArchiveField>,
      .check_unchanged = true},
     {.id = kBackupField,
-     .look =
-         Look(13, 7, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kBackupField),
+     .look = Look(13, 7, kPathWidth, true, kFieldEditable,
+                  FieldTopic(topic::kConfigureComputer, kBackupField)),
      .fill = PathValue<kBackupField>,
      .check = CheckPathEntry<kBackupField>,
      .check_unchanged = true},
     {.id = kThirdField,
-     .look = Look(13, 8, kPathWidth, true, kFieldShown, topic::kConfigureComputer + kThirdField),
+     .look = Look(13, 8, kPathWidth, true, kFieldShown,
+                  FieldTopic(topic::kConfigureComputer, kThirdField)),
      .fill = PathValue<kThirdField>},
     {.id = kPortField,
-     .look = Look(31, 11, 5, false, kFieldEditable, topic::kConfigureComputer + kPortField),
+     .look =
+         Look(31, 11, 5, false, kFieldEditable, FieldTopic(topic::kConfigureComputer, kPortField)),
      .fill = PortValue,
      .check = CheckPort,
      .step = StepPort},
@@ -163,7 +165,7 @@ KeyDone Save(Screen& s) {
   s.set_current(kArchiveField);
   if (!failed) {
     SetStatusLines(rs, "Saved", MissingPathsLine(rs));
-    ShowStatus(rs, false, false, -1);
+    ShowStatus(rs, false, false, status::kKept);
   }
   return KeyDone::kStay;
 }
@@ -217,7 +219,7 @@ const FieldScreenDef<ComputerContext> kScreen = {
 
 }  // namespace
 
-void ConfigureComputer(RunState& rs, int set) {
+void ConfigureComputer(RunState& rs, KeyBarSet set) {
   ScreenScope scope(rs, keybar::setup::kComputer, kTag, set);
   ComputerContext context{rs, PathsOf(rs.config)};
   Screen screen(rs, kScreen, context);

@@ -8,6 +8,6 @@ namespace zn::shell {
 
 // `set` is the caller's key-bar set, drawn again on leaving. The edited paths stay in force for
 // the rest of the run whether or not they were saved.
-void ConfigureComputer(RunState& rs, int set);
+void ConfigureComputer(RunState& rs, KeyBarSet set);
 
 }  // namespace zn::shell

@@ -15,11 +15,9 @@
 namespace zn::shell {
 namespace {
 
-constexpr int kNotAValidEntry = kNotAValidEntryStatus;
-
-void Refuse(RunState& rs, int status = kNotAValidEntry) {
+void Refuse(RunState& rs, Status status = status::kNotAValidEntry) {
   rs.key = KeyRedraw;  // the key that ended the edit is spent
-  if (status != 0) ShowStatusMessage(rs, status);
+  if (status != status::kClear) ShowStatusMessage(rs, status);
   Beep(rs);
 }
 
@@ -137,8 +135,9 @@ void FieldScreenEngine::StepText(std::string& text) {
   const bool up = rs_.key == KeyUp || rs_.key == KeyPad8;
   const std::optional<Stepped> stepped = Step(current_, text, up);
   if (stepped && stepped->text) text = *stepped->text;
-  if (stepped && stepped->box != 0) {
-    const KeyCode answer = ErrorMessageBox(rs_, stepped->box, stepped->box_type);
+  if (stepped && stepped->box) {
+    const KeyCode answer =
+        ErrorMessageBox(rs_, *stepped->box, stepped->aborted ? kBoxContinueAbort : kBoxContinue);
     if (answer == KeyF10 && stepped->aborted) text = *stepped->aborted;
     rs_.key = KeyRedraw;  // the box has had its answer
   } else if (!stepped || !stepped->text) {
@@ -155,7 +154,7 @@ void FieldScreenEngine::CheckText(const std::string& text) {
   ClearStatus(rs_);
   const std::optional<Checked> checked = Check(current_, text);
   if (!checked || checked->verdict == Verdict::kRefused) {
-    Refuse(rs_, checked ? checked->status : kNotAValidEntry);
+    Refuse(rs_, checked ? checked->status : status::kNotAValidEntry);
     return;
   }
   if (checked->verdict == Verdict::kShownOnly) {
@@ -185,8 +184,8 @@ void FieldScreenEngine::CheckText(const std::string& text) {
     case Verdict::kShownOnly:
       break;
   }
-  if (checked->box != 0) {
-    ErrorMessageBox(rs_, checked->box, kBoxContinue);
+  if (checked->box) {
+    ErrorMessageBox(rs_, *checked->box, kBoxContinue);
     rs_.key = KeyRedraw;  // the box has had its answer
   }
   if (checked->move_to != 0) {

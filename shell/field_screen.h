@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/fields.h"
 #include "shell/run_state.h"
 
@@ -26,19 +29,17 @@ enum class Verdict {
                // filled again); the key is spent with a beep, as after a refusal
 };
 
-inline constexpr int kNotAValidEntryStatus = 20;
-
 struct Checked {
   Verdict verdict = Verdict::kRefused;
   std::string shown;  // with kAccepted, the value shown from now on; empty keeps the edited text
   int move_to = 0;    // a field the cursor goes to, and the key that ended the edit moves it no
                       // further; 0 leaves the cursor to that key
-  int status = kNotAValidEntryStatus;  // with kRefused or kShownOnly, the status message shown;
-                                       // 0 for none
-  int box = 0;  // once an entry is stored, an error-message box that tells of it; 0 for none
+  Status status = status::kNotAValidEntry;  // with kRefused or kShownOnly, the status message
+                                            // shown; status::kClear for none
+  std::optional<Box> box;  // once an entry is stored, an error-message box that tells of it
 };
 
-inline Checked Refused(int status = kNotAValidEntryStatus) {
+inline Checked Refused(Status status = status::kNotAValidEntry) {
   return {.status = status};
 }
 inline Checked Accepted(std::string shown = {}) {
@@ -51,9 +52,10 @@ inline Checked Refilled() {
 // What Up or Down made of an edited text.
 struct Stepped {
   std::optional<std::string> text;     // nothing: this field does not step (a beep)
-  int box = 0;                         // an error-message box shown instead of stepping, 0 for none
-  int box_type = 0;                    // the box's answers (MessageBoxType); 0 is F2 CONTINUE alone
-  std::optional<std::string> aborted;  // a box that asks: the text when F10 answers it
+  std::optional<Box> box;              // an error-message box shown instead of stepping, with F2
+                                       // CONTINUE alone
+  std::optional<std::string> aborted;  // the box asks instead (F2 CONTINUE, F10 ABORT), and F10
+                                       // puts this text back
 };
 
 // What one of the screen's own keys left to do.
@@ -72,7 +74,7 @@ enum class UnknownKey {
 
 // The parts of a screen definition the loop needs, whatever the screen works on.
 struct ScreenRules {
-  int set = 0;                    // the key-bar set: F1 and F5 give it back after help and printing
+  KeyBarSet set{};                // the key-bar set: F1 and F5 give it back after help and printing
   int home = 1;                   // the field Home goes to, and the first current field
   bool marks_codeplug = true;     // an accepted entry changes the codeplug
   bool digit_arrows = true;       // on a field without typing 8 and 2 step as Up and Down do
@@ -110,7 +112,7 @@ class FieldScreenEngine {
   virtual ~FieldScreenEngine() = default;
 
   virtual std::optional<std::string> FillLabel(int n) = 0;
-  virtual std::optional<int> FillPrompt(int n) = 0;
+  virtual std::optional<Prompt> FillPrompt(int n) = 0;
   virtual std::optional<std::string> FillValue(int n) = 0;
   virtual std::optional<int> FillAccess(int n) = 0;
   virtual std::optional<Checked> Check(int n, std::string_view text) = 0;  // nothing: view only
@@ -155,7 +157,7 @@ struct FieldRow {
   FieldDescriptor look;                        // label, place, width, prompt, help topic
   std::string (*fill)(const Ctx&) = nullptr;   // the value shown; nullptr keeps the look's
   std::string (*label)(const Ctx&) = nullptr;  // a label that depends on the record
-  int (*prompt)(const Ctx&) = nullptr;         // a prompt that depends on the record
+  Prompt (*prompt)(const Ctx&) = nullptr;      // a prompt that depends on the record
   int (*access)(const Ctx&) = nullptr;         // nullptr keeps the look's access
   Checked (*check)(Ctx&, std::string_view text) = nullptr;                // nullptr: view only
   Stepped (*step)(const Ctx&, std::string_view text, bool up) = nullptr;  // nullptr: no arrows
@@ -207,7 +209,7 @@ class FieldScreen final : public FieldScreenEngine {
     if (Row(n).label == nullptr) return std::nullopt;
     return Row(n).label(ctx_);
   }
-  std::optional<int> FillPrompt(int n) override {
+  std::optional<Prompt> FillPrompt(int n) override {
     if (Row(n).prompt == nullptr) return std::nullopt;
     return Row(n).prompt(ctx_);
   }

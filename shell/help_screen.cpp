@@ -21,8 +21,8 @@ namespace {
 constexpr int kReadKey = -1;  // no pager ran: the help screen reads the next key itself
 
 struct HelpScreenState {
-  int topic;
-  int pager_set;
+  Topic topic;
+  KeyBarSet pager_set;
   bool squelch;
   bool file_missing = false;
   bool file_damaged = false;
@@ -68,11 +68,11 @@ KeyCode NextKey(RunState& rs, HelpScreenState& s, int result) {
 
 }  // namespace
 
-void HelpScreen(RunState& rs, int topic, int set) {
+void HelpScreen(RunState& rs, Topic topic, KeyBarSet set) {
   const KeyCode opened_by = rs.key;
   HelpScreenState s{topic, keybar::kHelpPage, topic == topic::kSquelchInstructions};
   if (s.squelch) s.pager_set = keybar::service::kSquelchHelp;
-  rs.help_home_topic = topic / 1000 * 1000;
+  rs.help_home_topic = MenuTopicOf(topic);
   const auto kept_prompt = rs.prompt_lines;
   SetNormalColours(rs);
   rs.tty.OpenPopup(1, 6, 79, 21);
@@ -87,8 +87,8 @@ void HelpScreen(RunState& rs, int topic, int set) {
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClosePopup();
   rs.prompt_lines = kept_prompt;
-  rs.help_home_topic = 0;
-  ShowPrompt(rs, -1);
+  rs.help_home_topic = topic::kNone;
+  ShowPrompt(rs, prompt::kKept);
   // Callers have always found the box's answer as the current key after a missing file.
   if (s.file_missing) rs.key = ErrorMessageBox(rs, box::kHelpFileMissing, kBoxContinue);
   if (s.file_damaged) {

@@ -10,6 +10,6 @@ namespace zn::shell {
 // topic 2660, the squelch instructions, has its own tag and key bar and pages with F1 only.
 // Leaving puts back the body, tag, prompt and key bar `set` as they were; Esc leaves help only.
 // A missing help file is reported by error message 36 once help has closed.
-void HelpScreen(RunState& rs, int topic, int set);
+void HelpScreen(RunState& rs, Topic topic, KeyBarSet set);
 
 }  // namespace zn::shell

@@ -45,7 +45,7 @@ void ShowMenu(RunState& rs) {
   rs.menu = MenuScreen{};
 }
 
-void DrawKeyBar(RunState& rs, int set) {
+void DrawKeyBar(RunState& rs, KeyBarSet set) {
   Tty& tty = rs.tty;
   const std::uint8_t saved = tty.attribute();
   tty.SelectWindow(KeyBarWindow);
@@ -58,18 +58,18 @@ void DrawKeyBar(RunState& rs, int set) {
   tty.WriteText(labels.upper);
   tty.GotoXY(1, 3);
   tty.WriteText(labels.lower);
-  if (set == 3 && rs.menu_id == 0) tty.PutCornerChar('S');
+  if (set == keybar::main_menu::kMenu && rs.menu_id == kMainMenuId) tty.PutCornerChar('S');
   tty.SetAttribute(saved);
   tty.SelectWindow(BodyWindow);
   rs.key_bar_set = set;
 }
 
-void EnterScreen(RunState& rs, int set, std::string_view tag, std::string& saved_tag) {
+void EnterScreen(RunState& rs, KeyBarSet set, std::string_view tag, std::string& saved_tag) {
   rs.exit_to_main = false;
   saved_tag = rs.screen_tag;
   rs.screen_tag = AppendTag(rs.screen_tag, tag);
   DrawTagLine(rs);
-  ShowStatus(rs, false, false, 0);
+  ShowStatus(rs, false, false, status::kClear);
   DrawKeyBar(rs, set);
   rs.key = KeyRedraw;
   SetNormalColours(rs);
@@ -77,12 +77,12 @@ void EnterScreen(RunState& rs, int set, std::string_view tag, std::string& saved
   rs.tty.ClearWindow();
 }
 
-void LeaveScreen(RunState& rs, int set, const std::string& saved_tag) {
+void LeaveScreen(RunState& rs, KeyBarSet set, const std::string& saved_tag) {
   DrawKeyBar(rs, set);
   rs.screen_tag = saved_tag;
   DrawTagLine(rs);
-  ShowStatus(rs, false, false, 0);
-  ShowPrompt(rs, 0);
+  ShowStatus(rs, false, false, status::kClear);
+  ShowPrompt(rs, prompt::kClear);
   if (!rs.exit_to_main) rs.key = KeyRedraw;
   SetNormalColours(rs);
   rs.tty.SelectWindow(BodyWindow);
@@ -101,7 +101,7 @@ void KeyNotDefined(RunState& rs) {
   Beep(rs);
 }
 
-void RunMenu(RunState& rs, const MenuDefinition& menu, int caller_set) {
+void RunMenu(RunState& rs, const MenuDefinition& menu, KeyBarSet caller_set) {
   const ScreenScope screen(rs, menu.menu_id, menu.set, menu.tag, caller_set);
   while (rs.key != KeyQuit) {
     rs.menu.title = menu.title;

@@ -57,7 +57,7 @@ bool CheckPath(RunState& rs, std::string_view field_text) {
   }
   if (check == PathCheck::kInvalid) {
     SetStatusLines(rs, "Invalid Path.");
-    ShowStatus(rs, false, false, -1);
+    ShowStatus(rs, false, false, status::kKept);
   } else if (check == PathCheck::kMissing) {
     ShowStatus(rs, false, false, status::kPathDoesNotExist);
   }

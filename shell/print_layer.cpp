@@ -68,7 +68,7 @@ void Deliver(RunState& rs) {
   rs.print.job.clear();
 }
 
-int OutcomeMessage(int status) {
+Status OutcomeMessage(int status) {
   if (status == kPrintReady) return status::kPrintComplete;
   if (status == kPrintAborted || (status & platform::kPrinterOutOfPaper) == 0) {
     return status::kPrintErrorAborted;
@@ -108,11 +108,11 @@ bool PrintStart(RunState& rs) {
   return true;
 }
 
-void PrintEnd(RunState& rs, int set) {
+void PrintEnd(RunState& rs, KeyBarSet set) {
   Deliver(rs);
   ShowStatus(rs, false, false, OutcomeMessage(rs.print.status));
   rs.prompt_lines = rs.print.kept_prompt;
-  ShowPrompt(rs, -1);
+  ShowPrompt(rs, prompt::kKept);
   DrawKeyBar(rs, set);
 }
 

@@ -31,7 +31,7 @@ int PrinterStatus(RunState& rs);
 bool PrintStart(RunState& rs);
 // Ends the job: sends it (a failed send is tried once more after five seconds), shows "Print
 // Complete." or the printer error, puts back the prompt lines and draws key-bar set `set`.
-void PrintEnd(RunState& rs, int set);
+void PrintEnd(RunState& rs, KeyBarSet set);
 
 // One character (0 prints a blank); a waiting F10 aborts the job with a form feed, other waiting
 // keys are dropped. The column does not move: the calls below keep it.

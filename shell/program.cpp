@@ -41,7 +41,7 @@ bool LoadErrorFile(RunState& rs) {
   return false;
 }
 
-void RunSubmenu(RunState& rs, const std::function<void(RunState&, int)>& submenu) {
+void RunSubmenu(RunState& rs, const std::function<void(RunState&, KeyBarSet)>& submenu) {
   if (!submenu) {
     KeyNotDefined(rs);
     return;

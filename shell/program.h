@@ -11,11 +11,11 @@ namespace zn::shell {
 // The main menu's submenus, which live in the folders above the shell. Each takes the key-bar set
 // its caller wants back; an entry left empty is refused as an undefined key.
 struct Submenus {
-  std::function<void(RunState&, int set)> service;
-  std::function<void(RunState&, int set)> get_save;
-  std::function<void(RunState&, int set, int caller)> change_view;
-  std::function<void(RunState&, int set)> print;
-  std::function<void(RunState&, int set)> file_maintenance;
+  std::function<void(RunState&, KeyBarSet set)> service;
+  std::function<void(RunState&, KeyBarSet set)> get_save;
+  std::function<void(RunState&, KeyBarSet set, int caller)> change_view;
+  std::function<void(RunState&, KeyBarSet set)> print;
+  std::function<void(RunState&, KeyBarSet set)> file_maintenance;
 };
 
 // What start-up found, for the program to decide whether to run the menu.

@@ -12,6 +12,8 @@
 #include "platform/file_io.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
 #include "shell/error_messages.h"
 #include "shell/key_code.h"
 #include "shell/link_services.h"
@@ -59,8 +61,8 @@ struct RunState {
   bool link_unavailable = false;
   KeyCode key = KeyRedraw;
   bool exit_to_main = false;
-  int menu_id = 0;
-  int key_bar_set = 0;
+  MenuId menu_id = kMainMenuId;
+  KeyBarSet key_bar_set{};
   std::string screen_tag;
   std::array<std::string, 2> prompt_lines;
   std::array<std::string, 2> status_lines;
@@ -73,8 +75,8 @@ struct RunState {
   ErrorMessages errors;
   MenuScreen menu;
 
-  // While a help screen is up, the topic of the enclosing menu; 0 otherwise.
-  int help_home_topic = 0;
+  // While a help screen is up, the topic of the enclosing menu; none otherwise.
+  Topic help_home_topic = topic::kNone;
   // Where the help file is read from; empty: ZN410.HLP as the data folders give it.
   std::filesystem::path help_file;
   // The printer layer's job in progress.

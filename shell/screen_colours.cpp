@@ -77,7 +77,7 @@ FieldDescriptor Look(std::string_view label, std::size_t padded_to, int column, 
           .upper_case = true,
           .typing = false,
           .prompt = prompt::kArrowsToEnable,
-          .help_topic = topic::kConfigureScreen + n};
+          .help_topic = FieldTopic(topic::kConfigureScreen, n)};
 }
 
 template <ColourRole R>
@@ -109,7 +109,7 @@ void DrawHeader(RunState& rs) {
   rs.tty.SelectWindow(FullScreen);
   rs.tty.ClearWindow();
   rs.status_lines[1] = "Status Lines";  // so the Status Line colour can be seen
-  ShowStatus(rs, false, false, -1);
+  ShowStatus(rs, false, false, status::kKept);
   ShowPrompt(rs, prompt::kArrowsToEnable);
   DrawTagLine(rs);
   DrawModelLine(rs);
@@ -188,7 +188,7 @@ int StepColour(int colour, bool background, bool up) {
   return blink | (((colour & 0x0F) + (up ? 1 : 15)) % 16);
 }
 
-void ScreenColours(RunState& rs, int set) {
+void ScreenColours(RunState& rs, KeyBarSet set) {
   ScreenScope scope(rs, keybar::setup::kScreenColours, kTag, set);
   ColourContext context{rs, rs.display.Monochrome()};
   Screen screen(rs, kScreen, context);

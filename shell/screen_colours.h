@@ -23,6 +23,6 @@ int StepColour(int colour, bool background, bool up);
 
 // `set` is the caller's key-bar set. The colours stay in force for the rest of the run; only F8
 // writes them to ZN410.CFG.
-void ScreenColours(RunState& rs, int set);
+void ScreenColours(RunState& rs, KeyBarSet set);
 
 }  // namespace zn::shell

@@ -8,7 +8,7 @@
 
 namespace zn::shell {
 
-void SetupMenu(RunState& rs, int set) {
+void SetupMenu(RunState& rs, KeyBarSet set) {
   MenuDefinition menu;
   menu.menu_id = kSetupMenuId;
   menu.set = keybar::setup::kMenu;
@@ -25,7 +25,7 @@ void SetupMenu(RunState& rs, int set) {
                 "F8  -",
                 "F9  -",
                 "F10 - EXIT/Return To MAIN Menu"};
-  menu.dispatch = [&rs](KeyCode key, int menu_set) {
+  menu.dispatch = [&rs](KeyCode key, KeyBarSet menu_set) {
     if (key == KeyF3) {
       ConfigureComputer(rs, menu_set);
     } else if (key == KeyF7) {

@@ -5,6 +5,6 @@
 
 namespace zn::shell {
 
-void SetupMenu(RunState& rs, int set);
+void SetupMenu(RunState& rs, KeyBarSet set);
 
 }  // namespace zn::shell

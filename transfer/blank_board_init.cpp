@@ -23,9 +23,9 @@
 namespace zn::transfer {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kDefaultModel;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kDefaultModel;
 constexpr std::string_view kTag = ":DFLT MODEL";
-constexpr int kBlankBoardTopic = shell::topic::kBlankBoard;
+constexpr shell::Topic kBlankBoardTopic = shell::topic::kBlankBoard;
 constexpr std::string_view kInvalidSerial = "Invalid Serial Number.";
 
 enum Field : int { kNameField = 1, kNumberField, kRangeField, kSerialField, kTitleField };
@@ -180,7 +180,7 @@ void RefuseProgramming(shell::RunState& rs, std::string_view why) {
   shell::Beep(rs);
   if (why.empty()) return;
   shell::SetStatusLines(rs, why);
-  shell::ShowStatus(rs, false, false, -1);
+  shell::ShowStatus(rs, false, false, shell::status::kKept);
 }
 
 // F8: the default codeplug of the chosen model, range and serial number, written with force. The
@@ -200,7 +200,8 @@ shell::KeyDone BuildAndProgram(Screen& s) {
   }
   rs.model_number = c.number;
   rs.radio_serial = c.serial;
-  int result = codeplug::BuildDefaultCodeplug(c.image, c.number, *range, c.serial);
+  codeplug::RadioErrorCode result =
+      codeplug::BuildDefaultCodeplug(c.image, c.number, *range, c.serial);
   if (result == 0) result = codeplug::EncodeCodeplug(c.image);
   if (result == 0) {
     shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
@@ -239,7 +240,7 @@ const shell::FieldScreenDef<BlankBoardContext> kScreen = {
 }  // namespace
 
 bool BlankBoardInit(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                    int caller_set) {
+                    shell::KeyBarSet caller_set) {
   const shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   BlankBoardContext ctx{rs, bus, image};
   Screen screen(rs, kScreen, ctx);

@@ -13,6 +13,6 @@ namespace zn::transfer {
 // The screen, after error-message box 18 was answered with F2 (any other answer ends it at
 // once). True when the default codeplug was written; ends with LeaveScreen(caller_set).
 bool BlankBoardInit(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                    int caller_set);
+                    shell::KeyBarSet caller_set);
 
 }  // namespace zn::transfer

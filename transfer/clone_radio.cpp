@@ -6,19 +6,19 @@
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/model_table.h"
 #include "codeplug/raw_image.h"
-#include "shell/header_identity.h"
 #include "codeplug/result_codes.h"
-#include "transfer/program_codeplug.h"
-#include "transfer/transfer_screen.h"
-#include "transfer/bus_error_display.h"
-#include "transfer/radio_error.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
+#include "shell/header_identity.h"
 #include "shell/input.h"
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/bus_error_display.h"
+#include "transfer/program_codeplug.h"
+#include "transfer/radio_error.h"
+#include "transfer/transfer_screen.h"
 
 namespace zn::transfer {
 namespace {
@@ -35,17 +35,17 @@ struct TargetIdentity {
 
 // The outcome of checking the target: a code to show, a silent cancel, or the target's identity.
 struct TargetCheck {
-  int status = 0;
+  codeplug::RadioErrorCode status = codeplug::kNoRadioError;
   bool cancelled = false;
   TargetIdentity target;
 };
 
-TargetCheck Failed(int status) {
+TargetCheck Failed(codeplug::RadioErrorCode status) {
   return TargetCheck{status, false, {}};
 }
 
-int BusCode(const link::BusLink& bus) {
-  return link::StatusNumber(bus.status());
+codeplug::RadioErrorCode BusCode(const link::BusLink& bus) {
+  return RadioErrorOf(bus.status());
 }
 
 bool SamePowerAndBand(std::string_view ours, std::string_view theirs) {
@@ -83,7 +83,7 @@ TargetCheck CheckTarget(shell::RunState& rs, link::BusLink& bus,
   if (!SamePowerAndBand(rs.model_number, *model)) return Failed(codeplug::kModelsDoNotMatch);
   if (codeplug::ControlHeadDigit(rs.model_number) != codeplug::ControlHeadDigit(*model) &&
       !AcceptOtherControlHead(rs)) {
-    return TargetCheck{0, true, {}};
+    return TargetCheck{codeplug::kNoRadioError, true, {}};
   }
   const std::optional<std::uint8_t> band_byte = bus.ReadByte(link::kBandByteAddress);
   if (!band_byte) return Failed(BusCode(bus));
@@ -118,7 +118,7 @@ void Clone(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& ima
 }  // namespace
 
 void CloneRadio(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                int caller_set) {
+                shell::KeyBarSet caller_set) {
   codeplug::BlankRawImage(image.raw);
   const TransferScreen screen(rs, shell::keybar::get_save::kClone, kCloneTag, caller_set,
                               kCloneTitle, kTitleColumn);

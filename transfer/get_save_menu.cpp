@@ -3,9 +3,6 @@
 #include <array>
 
 #include "codeplug/raw_image.h"
-#include "transfer/clone_radio.h"
-#include "transfer/program_codeplug.h"
-#include "transfer/read_codeplug.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
@@ -16,6 +13,9 @@
 #include "shell/messages.h"
 #include "shell/screen_scope.h"
 #include "shell/tty.h"
+#include "transfer/clone_radio.h"
+#include "transfer/program_codeplug.h"
+#include "transfer/read_codeplug.h"
 
 namespace zn::transfer {
 namespace {
@@ -58,7 +58,7 @@ void PutMenuTexts(shell::RunState& rs) {
 // The confirm prompt, its characters blinking, in the prompt area.
 void ShowBlinkingPrompt(shell::RunState& rs, std::string_view text) {
   shell::SetPromptLines(rs, text);
-  shell::ShowPrompt(rs, -1);
+  shell::ShowPrompt(rs, shell::prompt::kKept);
   const shell::Rect area = shell::WindowRect(shell::PromptWindow);
   for (int i = 0; i < static_cast<int>(text.size()) && area.left + i <= area.right; ++i) {
     rs.screen.At(area.left + i, area.top).attr |= kBlinkBit;
@@ -85,7 +85,7 @@ void ArmedKey(Visit& v, bool& armed, std::string_view prompt, Operation operatio
   if (rs.link_unavailable) {
     shell::ErrorMessageBox(rs, shell::box::kPortUnavailable, shell::kBoxContinue);
   } else if (armed) {
-    shell::ShowPrompt(rs, 0);
+    shell::ShowPrompt(rs, shell::prompt::kClear);
     operation();
     armed = false;
   } else if (rs.codeplug_state == shell::NoCodeplug) {
@@ -150,7 +150,7 @@ void Dispatch(Visit& v) {
 
 }  // namespace
 
-void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, int caller_set) {
+void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, shell::KeyBarSet caller_set) {
   const shell::ScreenScope screen(rs, shell::kGetSaveMenuId, shell::keybar::get_save::kMenu,
                                   kMenuTag, caller_set);
   Visit visit{rs, parts, false, false, ArchiveNames{}};

@@ -25,7 +25,8 @@ struct ArchiveNames {
 };
 
 // An archive flow (get or save), given the menu's set as the set to restore.
-using ArchiveFlow = std::function<void(shell::RunState& rs, ArchiveNames& names, int set)>;
+using ArchiveFlow =
+    std::function<void(shell::RunState& rs, ArchiveNames& names, shell::KeyBarSet set)>;
 
 struct GetSaveMenuParts {
   link::BusLink& bus;
@@ -35,6 +36,6 @@ struct GetSaveMenuParts {
 };
 
 // The menu; returns when the current key is KeyQuit, after LeaveScreen(caller_set).
-void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, int caller_set);
+void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, shell::KeyBarSet caller_set);
 
 }  // namespace zn::transfer

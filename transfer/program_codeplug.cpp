@@ -7,9 +7,6 @@
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/raw_image.h"
 #include "codeplug/result_codes.h"
-#include "transfer/transfer_progress.h"
-#include "transfer/transfer_screen.h"
-#include "transfer/radio_error.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
@@ -18,12 +15,15 @@
 #include "shell/menu.h"
 #include "shell/message_box.h"
 #include "shell/messages.h"
+#include "transfer/radio_error.h"
+#include "transfer/transfer_progress.h"
+#include "transfer/transfer_screen.h"
 
 namespace zn::transfer {
 namespace {
 
 struct VariantScreen {
-  int set;
+  shell::KeyBarSet set;
   std::string_view tag;
 };
 constexpr VariantScreen kGetSaveScreen{shell::keybar::get_save::kProgram, ":PGM CPLUG"};
@@ -38,19 +38,19 @@ constexpr int kBlockNumberColumn = 49;
 constexpr int kBlockCountColumn = 56;
 
 // The serial-number check: 0 to go on, else the code that ends the write.
-int CheckSerial(shell::RunState& rs, link::BusLink& bus, bool force) {
-  if (bus.CheckRadioSerial(rs.radio_serial)) return 0;
-  if (bus.status() != link::BusStatus::kOk) return link::StatusNumber(bus.status());
+codeplug::RadioErrorCode CheckSerial(shell::RunState& rs, link::BusLink& bus, bool force) {
+  if (bus.CheckRadioSerial(rs.radio_serial)) return codeplug::kNoRadioError;
+  if (bus.status() != link::BusStatus::kOk) return RadioErrorOf(bus.status());
   return force ? codeplug::kNoRadioError : codeplug::kSerialNumberMismatch;
 }
 
 }  // namespace
 
-int WriteImageToRadio(shell::RunState& rs, link::BusLink& bus, const codeplug::RawImage& raw,
-                      bool force) {
+codeplug::RadioErrorCode WriteImageToRadio(shell::RunState& rs, link::BusLink& bus,
+                                           const codeplug::RawImage& raw, bool force) {
   // The size is fixed, so the size code 40 of a radio that reports none cannot arise here.
   const int size = static_cast<int>(codeplug::kImageSize);
-  if (const int refused = CheckSerial(rs, bus, force); refused != 0) return refused;
+  if (const auto refused = CheckSerial(rs, bus, force); refused != 0) return refused;
 
   bus.OpenConnection();
   const int block_size = TransferBlockSize(rs.program_block_divisor);
@@ -73,13 +73,13 @@ int WriteImageToRadio(shell::RunState& rs, link::BusLink& bus, const codeplug::R
   } while (bus.status() == link::BusStatus::kOk && offset < size);
   // A failed block leaves the connection as it stands: the radio holds a part-written codeplug
   // and the next radio operation starts again from normal speed.
-  if (bus.status() != link::BusStatus::kOk) return link::StatusNumber(bus.status());
+  if (bus.status() != link::BusStatus::kOk) return RadioErrorOf(bus.status());
   bus.CloseConnection(link::CloseForm::kProgram);
-  return link::StatusNumber(bus.status());
+  return RadioErrorOf(bus.status());
 }
 
 void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                     int caller_set, ProgramVariant variant) {
+                     shell::KeyBarSet caller_set, ProgramVariant variant) {
   const VariantScreen& screen =
       variant == ProgramVariant::kGetSave ? kGetSaveScreen : kControlHeadScreen;
   const TransferScreen entered(rs, screen.set, screen.tag, caller_set, kProgramTitle, kTitleColumn);
@@ -96,14 +96,14 @@ void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::Codeplug
 }
 
 void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image) {
-  const int encoded = codeplug::EncodeCodeplug(image);
+  const codeplug::RadioErrorCode encoded = codeplug::EncodeCodeplug(image);
   shell::ClearStatus(rs);
   if (encoded != 0) {
     ShowRadioError(rs, encoded);
     return;
   }
   shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
-  const int status = WriteImageToRadio(rs, bus, image.raw, false);
+  const codeplug::RadioErrorCode status = WriteImageToRadio(rs, bus, image.raw, false);
   if (status != 0) {
     ShowRadioError(rs, status);
   } else {

@@ -31,21 +31,25 @@ constexpr std::string_view kAborted = "Operation Was Aborted";
 
 }  // namespace
 
-std::string_view RadioErrorText(int code) {
+codeplug::RadioErrorCode RadioErrorOf(link::BusStatus status) {
+  return static_cast<codeplug::RadioErrorCode>(link::StatusNumber(status));
+}
+
+std::string_view RadioErrorText(codeplug::RadioErrorCode code) {
   for (const ErrorRange& r : kRadioErrors) {
     if (code >= r.first && code <= r.last) return r.text;
   }
   return kAborted;
 }
 
-std::string RadioErrorHeading(int code) {
+std::string RadioErrorHeading(codeplug::RadioErrorCode code) {
   char text[40];
-  std::snprintf(text, sizeof text, "Error Number %3d Has Occurred:", code);
+  std::snprintf(text, sizeof text, "Error Number %3d Has Occurred:", static_cast<int>(code));
   return text;
 }
 
-void ShowRadioError(shell::RunState& rs, int code) {
-  if (code <= 0) return;
+void ShowRadioError(shell::RunState& rs, codeplug::RadioErrorCode code) {
+  if (code <= codeplug::kNoRadioError) return;
   shell::MessageBox(rs, RadioErrorHeading(code), RadioErrorText(code), "", "", shell::kBoxContinue);
 }
 

@@ -6,16 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "link/bus_status.h"
+#include "shell/catalogue/radio_errors.h"
 #include "shell/run_state.h"
 
 namespace zn::transfer {
 
-// The second line for a positive code.
-std::string_view RadioErrorText(int code);
-// "Error Number  15 Has Occurred:": the code right-aligned in three characters.
-std::string RadioErrorHeading(int code);
+// A bus status as the error number the box shows (kOk is no error).
+codeplug::RadioErrorCode RadioErrorOf(link::BusStatus status);
 
-// A MessageBox answered with F2; nothing for 0 (no error) or a negative code.
-void ShowRadioError(shell::RunState& rs, int code);
+// The second line for a positive code.
+std::string_view RadioErrorText(codeplug::RadioErrorCode code);
+// "Error Number  15 Has Occurred:": the code right-aligned in three characters.
+std::string RadioErrorHeading(codeplug::RadioErrorCode code);
+
+// A MessageBox answered with F2; nothing for kNoRadioError.
+void ShowRadioError(shell::RunState& rs, codeplug::RadioErrorCode code);
 
 }  // namespace zn::transfer

@@ -31,13 +31,14 @@ constexpr int kBlockLineRow = 8;
 constexpr int kBlockNumberColumn = 47;
 constexpr int kBlockCountColumn = 54;
 
-int StatusNumberOf(const link::BusLink& bus) {
-  return link::StatusNumber(bus.status());
+codeplug::RadioErrorCode StatusNumberOf(const link::BusLink& bus) {
+  return RadioErrorOf(bus.status());
 }
 
 }  // namespace
 
-int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, codeplug::RawImage& raw) {
+codeplug::RadioErrorCode ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus,
+                                            codeplug::RawImage& raw) {
   const std::optional<std::size_t> reported = bus.CodeplugSize();
   if (!reported) return StatusNumberOf(bus);
   const int size = static_cast<int>(std::min(*reported, codeplug::kImageSize));
@@ -67,12 +68,12 @@ int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, codeplug::RawIma
 }
 
 void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                  int caller_set) {
+                  shell::KeyBarSet caller_set) {
   const TransferScreen screen(rs, shell::keybar::get_save::kRead, kReadTag, caller_set, kReadTitle,
                               kTitleColumn);
   if (shell::MayDropCodeplug(rs)) {
     shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
-    const int status = ReadImageFromRadio(rs, bus, image.raw);
+    const codeplug::RadioErrorCode status = ReadImageFromRadio(rs, bus, image.raw);
     if (status != 0) {
       ShowRadioError(rs, status);
     } else {

@@ -15,8 +15,8 @@ namespace zn::transfer {
 // body) and the title at `column`; leaving puts back the caller's key bar `caller_set` and tag.
 class TransferScreen {
  public:
-  TransferScreen(shell::RunState& rs, int set, std::string_view tag, int caller_set,
-                 std::string_view title, int title_column);
+  TransferScreen(shell::RunState& rs, shell::KeyBarSet set, std::string_view tag,
+                 shell::KeyBarSet caller_set, std::string_view title, int title_column);
 
  private:
   shell::ScreenScope scope_;

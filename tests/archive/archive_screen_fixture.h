@@ -52,12 +52,12 @@ class ArchiveScreenTest : public ::testing::Test {
     rs.config.archive_path.SetText(archive.path().string());
     rs.config.backup_path.SetText(backup.path().string());
     rs.codeplug_state = shell::CodeplugChanged;
-    rs.menu_id = 3;  // as the GET / SAVE menu sets it: its key-bar table
+    rs.menu_id = shell::kGetSaveMenuId;  // as the GET / SAVE menu sets it: its key-bar table
     hooks.fixed_disk = [this](const std::filesystem::path&) { return fixed_disk; };
   }
 
-  void Save() { SaveToArchive(rs, image, file_name, 2, hooks); }
-  void Get() { GetFromArchive(rs, image, file_name, 2, hooks); }
+  void Save() { SaveToArchive(rs, image, file_name, shell::KeyBarSet{2}, hooks); }
+  void Get() { GetFromArchive(rs, image, file_name, shell::KeyBarSet{2}, hooks); }
 
   // Text at a body-window position (1-based), as many characters as `length`.
   std::string BodyAt(int column, int row, int length) const {

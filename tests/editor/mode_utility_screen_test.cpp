@@ -33,9 +33,9 @@ class ModeUtilityScreenTest : public EditorTest {
  protected:
   ModeUtilityScreenTest() {
     LoadCodeplug(kUhfHandheld, 8, 5);
-    rs.menu_id = 4;
+    rs.menu_id = shell::kChangeViewMenuId;
   }
-  void Run() { ModeUtilityScreen(rs, image, 7); }
+  void Run() { ModeUtilityScreen(rs, image, shell::KeyBarSet{7}); }
 
   // The receive frequency of mode m tells which mode of the loaded codeplug it was.
   std::vector<int> Modes() const {

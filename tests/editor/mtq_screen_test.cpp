@@ -31,9 +31,9 @@ class MtqScreenTest : public EditorTest {
     LoadCodeplug(model, range);
     image.radio_wide.mtq = 1;
     image.radio_wide.mtq_enabled.fill(1);
-    rs.menu_id = 4;
+    rs.menu_id = shell::kChangeViewMenuId;
   }
-  bool Run() { return MtqScreen(rs, image, 3); }
+  bool Run() { return MtqScreen(rs, image, shell::KeyBarSet{3}); }
 
   codeplug::MtqEntry& Entry(int k) { return image.personality.mtq(k); }
   void SetRx(int k, SquelchType type, std::string code) {

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 using service::Adjustment;
 using sim::TransmitterChange;
 
-constexpr int kAlignmentSet = 3;
+constexpr shell::KeyBarSet kAlignmentSet{3};
 
 class AdjustmentScreenTest : public ServiceTest {
  protected:

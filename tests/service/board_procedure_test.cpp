@@ -14,7 +14,7 @@ namespace {
 using platform::kKeyEnter;
 using service::Procedure;
 
-constexpr int kMenuSet = 5;
+constexpr shell::KeyBarSet kMenuSet{5};
 
 // The steps a procedure goes through when each due key is pressed in turn.
 std::vector<int> Walk(Procedure p, bool low_power) {
@@ -156,7 +156,7 @@ TEST_F(LowPowerProcedureTest, ThePowerAmplifierGoesFromStep2ToTheEndWithBox19) {
 class CrystalDataTest : public ServiceTest {
  protected:
   explicit CrystalDataTest(std::uint8_t model = kUhfRange2Model) : ServiceTest(model) {}
-  bool Run() { return service::EnterCrystalData(rs, service_radio, 7); }
+  bool Run() { return service::EnterCrystalData(rs, service_radio, shell::KeyBarSet{7}); }
   void TypeEntries(std::string_view a, std::string_view b, std::string_view n3, std::string_view n4,
                    std::string_view h, std::string_view v) {
     for (std::string_view text : {a, b, n3, n4, h, v}) keys.Type(text).Press(kKeyEnter);

@@ -18,7 +18,7 @@ using platform::kKeyEnter;
 using platform::kKeyTab;
 using service::Calibration;
 
-constexpr int kCallerSet = 7;
+constexpr shell::KeyBarSet kCallerSet{7};
 
 // Power set 40 with points 0, 5 and 90 (90 is above 126 - 40 and counts as 0).
 service::AlignmentBlock PowerExample() {

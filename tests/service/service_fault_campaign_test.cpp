@@ -133,7 +133,7 @@ class ServiceFaultCampaign : public ServiceTest,
       if (now.bytes != block.bytes || !now.SumsToZero()) Silent("a block reported written was not");
       return true;
     }
-    if (!recorder.Saw("box 5 type 0")) Silent("a failed block write was not told to the user");
+    if (!recorder.Saw("write-failed box")) Silent("a failed block write was not told to the user");
     if (now.bytes != old.bytes && now.bytes != block.bytes) {
       ++tally.partial_blocks;
       if (now.SumsToZero()) Silent("a block left partly written passes its checksum");

@@ -10,13 +10,15 @@
 namespace zn::testing {
 namespace {
 
-constexpr int kMainSet = 3;
+constexpr shell::KeyBarSet kMainSet{3};
 
 class ServiceMenuTest : public ServiceTest {
  protected:
   explicit ServiceMenuTest(std::uint8_t model = kVhfModel) : ServiceTest(model) {
-    rs.menu_id = 0;
-    hooks.control_head_change = [this](shell::RunState&, int set) { head_change_set = set; };
+    rs.menu_id = shell::kMainMenuId;
+    hooks.control_head_change = [this](shell::RunState&, shell::KeyBarSet set) {
+      head_change_set = set;
+    };
   }
   void Run() { service::ServiceMenu(rs, link, hooks, kMainSet); }
   // A body row without its leading blanks.
@@ -28,7 +30,7 @@ class ServiceMenuTest : public ServiceTest {
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
 
   service::ServiceHooks hooks;
-  int head_change_set = 0;
+  shell::KeyBarSet head_change_set{};
 };
 
 TEST_F(ServiceMenuTest, ShowsItsTextsTagAndKeyBar) {
@@ -43,7 +45,7 @@ TEST_F(ServiceMenuTest, ShowsItsTextsTagAndKeyBar) {
   });
   PressF(10);
   Run();
-  EXPECT_EQ(rs.menu_id, 0);
+  EXPECT_EQ(rs.menu_id, shell::kMainMenuId);
   EXPECT_TRUE(radio->frames().empty());  // opening the menu sends nothing
 }
 
@@ -54,13 +56,13 @@ TEST_F(ServiceMenuTest, ControlHeadChangeNeedsACodeplugInMemory) {
   keys.Then([this] { EXPECT_EQ(Text(2), "SERVICE MENU"); });
   PressF(10);
   Run();
-  EXPECT_EQ(head_change_set, 0);
+  EXPECT_EQ(head_change_set, shell::KeyBarSet{});
 
   rs.codeplug_state = shell::CodeplugUnchanged;
   PressF(7);
   PressF(10);
   Run();
-  EXPECT_EQ(head_change_set, 2);
+  EXPECT_EQ(head_change_set, shell::keybar::service::kMenu);
 }
 
 TEST_F(ServiceMenuTest, BoardReplacementBeepsUntilItIsWired) {
@@ -71,12 +73,12 @@ TEST_F(ServiceMenuTest, BoardReplacementBeepsUntilItIsWired) {
   });
   PressF(10);
   Run();
-  int board_set = 0;
-  hooks.board_replacement = [&](shell::RunState&, int set) { board_set = set; };
+  shell::KeyBarSet board_set{};
+  hooks.board_replacement = [&](shell::RunState&, shell::KeyBarSet set) { board_set = set; };
   PressF(6);
   PressF(10);
   Run();
-  EXPECT_EQ(board_set, 2);
+  EXPECT_EQ(board_set, shell::keybar::service::kMenu);
 }
 
 TEST_F(ServiceMenuTest, AlignmentIdentifiesTheRadioAndShowsItsMenu) {

@@ -57,7 +57,7 @@ class ConfigureComputerTest : public testing::ShellTest {
     std::filesystem::create_directories("shop/archive");
     std::filesystem::create_directories("shop/backup");
     rs.link = &link;
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     rs.screen_tag = "SETUP";
     SetDefaults(rs, kDefaultsColour);
     SetDefaults(rs, kDefaultsPaths);
@@ -72,7 +72,7 @@ class ConfigureComputerTest : public testing::ShellTest {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   void Run() {
-    ConfigureComputer(rs, 2);
+    ConfigureComputer(rs, KeyBarSet{2});
     EXPECT_EQ(keys.remaining(), 0u);
   }
   static std::string Padded(std::string_view text) {
@@ -114,7 +114,7 @@ TEST_F(ConfigureComputerTest, Layout) {
   Run();
   EXPECT_EQ(rs.key, KeyRedraw);
   EXPECT_EQ(rs.screen_tag, "SETUP");
-  EXPECT_EQ(rs.key_bar_set, 2);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{2});
 }
 
 TEST_F(ConfigureComputerTest, TheCursorVisitsArchiveBackupAndPort) {
@@ -315,7 +315,7 @@ TEST_F(ConfigureComputerTest, F5PrintsTheScreen) {
   // Keys waiting while the job prints would be taken by it (F10 aborts), so the next key comes
   // later.
   keys.Press(FunctionKey(5)).Wait(std::chrono::seconds(30)).Press(kKeyTab).Then([&] {
-    EXPECT_EQ(rs.key_bar_set, 4);
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{4});
     EXPECT_EQ(Trimmed(24).substr(0, 22), "HELP              COMM");
   });
   keys.Press(FunctionKey(10));

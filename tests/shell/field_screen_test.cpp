@@ -56,7 +56,7 @@ Checked CheckFirst(Record& r, std::string_view text) {
 Stepped StepFirst(const Record&, std::string_view text, bool up) {
   const auto v = Number(text);
   if (!v) return {};
-  if (up && *v == 50) return {.text = std::string(text), .box = 9};
+  if (up && *v == 50) return {.text = std::string(text), .box = Box{9}};
   return {Two(up ? *v + 1 : *v - 1)};
 }
 Checked CheckShow(Record& r, std::string_view text) {
@@ -81,8 +81,8 @@ FieldDescriptor Look(std::string label, int row, int access = kFieldEditable) {
           .row = row,
           .access = access,
           .typing = true,
-          .prompt = 5,
-          .help_topic = 100 + row};
+          .prompt = prompt::kArrowsToEnable,
+          .help_topic = Topic{100 + row}};
 }
 
 const std::array<FieldRow<Record>, 5> kFields = {{
@@ -118,7 +118,7 @@ constexpr std::array<ScreenKeyRow<Record>, 1> kKeys = {{{KeyF7, CountF7}}};
 
 class FieldScreenTest : public testing::ShellTest {
  protected:
-  void Run(ScreenRules rules = {.set = 1, .home = kFirst}) {
+  void Run(ScreenRules rules = {.set = KeyBarSet{1}, .home = kFirst}) {
     const FieldScreenDef<Record> def = {.rules = rules, .fields = kFields, .keys = kKeys};
     FieldScreen<Record> screen(rs, def, record);
     screen.Run();
@@ -160,7 +160,7 @@ TEST_F(FieldScreenTest, RefusedEntryStoresNothingAndKeepsTheCursor) {
 TEST_F(FieldScreenTest, SettingsThatMarkNoCodeplugLeaveItAlone) {
   rs.codeplug_state = CodeplugUnchanged;
   keys.Type("07").Press(kKeyEnter).Press(FunctionKey(10));
-  Run({.set = 1, .home = kFirst, .marks_codeplug = false});
+  Run({.set = KeyBarSet{1}, .home = kFirst, .marks_codeplug = false});
   EXPECT_EQ(record.first, 7);
   EXPECT_EQ(rs.codeplug_state, CodeplugUnchanged);
 }
@@ -213,7 +213,7 @@ TEST_F(FieldScreenTest, ScreenKeysComeFirstAndUnknownKeysFollowTheScreensRule) {
       EXPECT_EQ(display.beeps(), 1);
     });
     keys.Press(FunctionKey(10));
-    Run({.set = 1, .home = kFirst, .unknown_key = c.rule});
+    Run({.set = KeyBarSet{1}, .home = kFirst, .unknown_key = c.rule});
   }
 }
 
@@ -225,7 +225,8 @@ TEST_F(FieldScreenTest, ARowOutOfItsPlaceStopsTheScreenBeingBuilt) {
       {.id = kShowSecond, .look = Look("SHOW......", 7)},
       {.id = kHeading, .look = Look("HEADING", 6, kFieldShown)},
   }};
-  const FieldScreenDef<Record> def = {.rules = {.set = 1, .home = kFirst}, .fields = swapped};
+  const FieldScreenDef<Record> def = {.rules = {.set = KeyBarSet{1}, .home = kFirst},
+                                      .fields = swapped};
   EXPECT_DEATH(FieldScreen<Record>(rs, def, record), "field table fault: row 2 holds field 3");
 }
 
@@ -235,7 +236,7 @@ Stepped StepAsking(const Record&, std::string_view text, bool up) {
   if (!v) return {};
   const int next = up ? *v + 1 : *v - 1;
   if (up && *v == 50) {
-    return {.text = Two(next), .box = 9, .box_type = 1, .aborted = std::string(text)};
+    return {.text = Two(next), .box = Box{9}, .aborted = std::string(text)};
   }
   return {Two(next)};
 }
@@ -245,8 +246,8 @@ Checked CheckAny(Record& r, std::string_view text) {
   r.first = *v;
   return Refilled();
 }
-int PromptByValue(const Record& r) {
-  return r.first > 50 ? 14 : 5;
+Prompt PromptByValue(const Record& r) {
+  return r.first > 50 ? prompt::kViewOnly : prompt::kArrowsToEnable;
 }
 
 const std::array<FieldRow<Record>, 1> kAskingFields = {{
@@ -278,7 +279,7 @@ TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
       EXPECT_EQ(PromptLine(1), c.prompt) << "the prompt follows the record";
     });
     keys.Press(FunctionKey(10));
-    const FieldScreenDef<Record> def = {.rules = {.set = 1, .home = kFirst},
+    const FieldScreenDef<Record> def = {.rules = {.set = KeyBarSet{1}, .home = kFirst},
                                         .fields = kAskingFields};
     FieldScreen<Record> screen(rs, def, record);
     screen.Run();
@@ -294,8 +295,9 @@ void NoteCurrentField(FieldScreen<Record>& s) {
 
 TEST_F(FieldScreenTest, TheHookBeforeEachEditSeesTheFieldAndCanEndTheScreen) {
   keys.Press(kKeyTab).Press(kKeyTab).Press(kKeyTab);
-  const FieldScreenDef<Record> def = {
-      .rules = {.set = 1, .home = kFirst}, .fields = kFields, .before_edit = NoteCurrentField};
+  const FieldScreenDef<Record> def = {.rules = {.set = KeyBarSet{1}, .home = kFirst},
+                                      .fields = kFields,
+                                      .before_edit = NoteCurrentField};
   FieldScreen<Record> screen(rs, def, record);
   screen.Run();
   // FIRST, SHOW, SECOND, then GOTO ends the screen before it is edited.
@@ -313,10 +315,10 @@ struct Shown {
 
 Checked CheckWord(Shown& r, std::string_view text) {
   if (text == "OK  ") return (++r.stored, Accepted());
-  if (text == "BOX ") return (++r.stored, Checked{.verdict = Verdict::kAccepted, .box = 9});
+  if (text == "BOX ") return (++r.stored, Checked{.verdict = Verdict::kAccepted, .box = Box{9}});
   if (text == "SHOW")
-    return (r.shown = "SEEN", Checked{.verdict = Verdict::kShownOnly, .status = 0});
-  return Refused(text == "QUIET" || text == "QUIE" ? 0 : 16);
+    return (r.shown = "SEEN", Checked{.verdict = Verdict::kShownOnly, .status = Status{0}});
+  return Refused(text == "QUIET" || text == "QUIE" ? status::kClear : status::kOutOfRange);
 }
 
 const std::array<FieldRow<Shown>, 2> kWordFields = {{
@@ -332,7 +334,8 @@ const std::array<FieldRow<Shown>, 2> kWordFields = {{
 class CheckOutcomeTest : public testing::ShellTest {
  protected:
   void Run() {
-    const FieldScreenDef<Shown> def = {.rules = {.set = 1, .home = 1}, .fields = kWordFields};
+    const FieldScreenDef<Shown> def = {.rules = {.set = KeyBarSet{1}, .home = 1},
+                                       .fields = kWordFields};
     FieldScreen<Shown> screen(rs, def, record);
     screen.Run();
   }

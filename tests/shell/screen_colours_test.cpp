@@ -35,7 +35,7 @@ class ScreenColoursTest : public testing::ShellTest {
  protected:
   ScreenColoursTest() : saved_cwd_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir_.path());
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     rs.screen_tag = "SETUP";
     SetDefaults(rs, kDefaultsColour);
   }
@@ -46,7 +46,7 @@ class ScreenColoursTest : public testing::ShellTest {
   }
   bool Editing(int n) const { return screen.At(ValueColumn(n), FieldRow(n)).attr == 0x70; }
   void Run() {
-    ScreenColours(rs, 2);
+    ScreenColours(rs, KeyBarSet{2});
     EXPECT_EQ(keys.remaining(), 0u);
   }
 
@@ -191,7 +191,7 @@ TEST_F(ScreenColoursTest, F8SavesWithoutAMessage) {
 TEST_F(ScreenColoursTest, F5PrintsTheScreen) {
   rs.print.destination = (dir_ / "LPT1.TXT").string();
   keys.Press(FunctionKey(5)).Wait(std::chrono::seconds(30)).Press(kKeyTab).Then([&] {
-    EXPECT_EQ(rs.key_bar_set, 5);
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{5});
   });
   keys.Press(FunctionKey(10));
   Run();

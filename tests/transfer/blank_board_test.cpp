@@ -21,7 +21,7 @@ using platform::kKeyEnter;
 using platform::kKeyTab;
 using platform::kKeyUp;
 
-constexpr int kCallerSet = 5;
+constexpr shell::KeyBarSet kCallerSet{5};
 
 TEST(BlankBoardPickersTest, ModelNumbersArePlainThenVariantInTableOrder) {
   const PickerList numbers = ModelNumberList("Corvanta");

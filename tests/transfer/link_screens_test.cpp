@@ -132,19 +132,22 @@ TEST_F(LinkScreensTest, RadioErrorBoxTexts) {
       {91, "Invalid DTQ Code"},
       {100, "Operation Was Aborted"},
   };
-  for (const auto& [code, text] : cases) {
+  for (const auto& [number, text] : cases) {
+    const auto code = static_cast<codeplug::RadioErrorCode>(number);
     AnswerBox(kF2);
     transfer::ShowRadioError(rs, code);
     EXPECT_NE(BoxText().find(transfer::RadioErrorHeading(code)), std::string::npos) << code;
     EXPECT_NE(BoxText().find(text), std::string::npos) << code << "\n" << BoxText();
   }
-  EXPECT_EQ(transfer::RadioErrorHeading(15), "Error Number  15 Has Occurred:");
-  EXPECT_EQ(transfer::RadioErrorHeading(100), "Error Number 100 Has Occurred:");
+  EXPECT_EQ(transfer::RadioErrorHeading(codeplug::kModelsDoNotMatch),
+            "Error Number  15 Has Occurred:");
+  EXPECT_EQ(transfer::RadioErrorHeading(codeplug::kUnknownModelCode),
+            "Error Number 100 Has Occurred:");
 }
 
 TEST_F(LinkScreensTest, NoBoxForZeroOrANegativeCode) {
-  transfer::ShowRadioError(rs, 0);
-  transfer::ShowRadioError(rs, -1);
+  transfer::ShowRadioError(rs, codeplug::kNoRadioError);
+  transfer::ShowRadioError(rs, static_cast<codeplug::RadioErrorCode>(-1));
   EXPECT_EQ(keys.keys_read(), 0);
 }
 
