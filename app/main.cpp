@@ -76,32 +76,33 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
     };
     auto get_file = [&parts, hooks](zn::shell::RunState& r, zn::transfer::ArchiveNames& names,
                                     zn::shell::KeyBarSet s) {
-      zn::archive::GetFromArchive(r, parts.image, names.file_name, s, hooks);
+      return zn::archive::GetFromArchive(r, parts.image, names.file_name, s, hooks);
     };
     auto save_file = [&parts, hooks](zn::shell::RunState& r, zn::transfer::ArchiveNames& names,
                                      zn::shell::KeyBarSet s) {
-      zn::archive::SaveToArchive(r, parts.image, names.file_name, s, hooks);
+      return zn::archive::SaveToArchive(r, parts.image, names.file_name, s, hooks);
     };
-    zn::transfer::GetSaveMenu(rs, {parts.bus, parts.image, get_file, save_file}, set);
+    return zn::transfer::GetSaveMenu(rs, {parts.bus, parts.image, get_file, save_file}, set);
   };
   submenus.change_view = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set, int) {
-    zn::editor::ChangeViewMenu(rs, parts.image, set, false);
+    return zn::editor::ChangeViewMenu(rs, parts.image, set, false);
   };
   submenus.service = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
     zn::service::ServiceHooks hooks;
     hooks.control_head_change = [&parts](zn::shell::RunState& r, zn::shell::KeyBarSet s) {
-      zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus), s);
+      return zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus),
+                                           s);
     };
     hooks.board_replacement = [&parts](zn::shell::RunState& r, zn::shell::KeyBarSet s) {
-      zn::service::BoardReplacementMenu(r, parts.bus, parts.image, s);
+      return zn::service::BoardReplacementMenu(r, parts.bus, parts.image, s);
     };
-    zn::service::ServiceMenu(rs, parts.bus, hooks, set);
+    return zn::service::ServiceMenu(rs, parts.bus, hooks, set);
   };
   submenus.print = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
-    zn::print::PrintMenu(rs, parts.image, zn::print::AlignmentOverBus(parts.bus), set);
+    return zn::print::PrintMenu(rs, parts.image, zn::print::AlignmentOverBus(parts.bus), set);
   };
   submenus.file_maintenance = [](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
-    zn::archive::FileMaintenanceMenu(rs, set);
+    return zn::archive::FileMaintenanceMenu(rs, set);
   };
   return submenus;
 }

@@ -51,8 +51,9 @@ void FindRadio(SaveSession& s, ArchiveIndex& index, bool read_customer) {
 
 bool OpenIndexAndFindRadio(SaveSession& s, ArchiveIndex& index, std::string& path, OpeningKind kind,
                            bool edit, bool read_customer) {
-  if (OpenIndexOnScreen(s.rs, index, path, kind, edit, s.hooks) != OpeningEnd::kOpened) {
-    AbandonSave(s);
+  const shell::KeyDone opened = OpenIndexOnScreen(s.rs, index, path, kind, edit, s.hooks);
+  if (shell::Leaves(opened)) {
+    AbandonSave(s, opened);
     return false;
   }
   FindRadio(s, index, read_customer);
@@ -87,9 +88,10 @@ void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {
   shell::Delay(rs, kHalfSecond);
 }
 
-void AbandonSave(SaveSession& s) {
+void AbandonSave(SaveSession& s, shell::KeyDone how) {
   s.file_name = kPlaceholderName;
-  if (s.rs.key == shell::KeyEsc) shell::LeaveMenu(s.rs);
+  s.left = how;
+  if (how == shell::KeyDone::kLeaveToMain) shell::LeaveMenu(s.rs, shell::KeyEsc);
 }
 
 }  // namespace zn::archive

@@ -50,7 +50,6 @@ void ShowHighlightedPrompt(shell::RunState& rs, shell::Prompt n) {
 }
 
 void RefuseEntry(shell::RunState& rs) {
-  rs.key = shell::KeyRedraw;
   shell::ShowStatusMessage(rs, shell::status::kNotAValidEntry);
   shell::Beep(rs);
 }

@@ -22,8 +22,8 @@ void ShowModelNumber(shell::RunState& rs, const std::string& model_number);
 // Prompt n in the Highlight colour, for a prompt that must stand out from the field prompts.
 void ShowHighlightedPrompt(shell::RunState& rs, shell::Prompt n);
 
-// A refused entry: the key that ended the edit is spent (KeyRedraw), status 20 "Not A Valid
-// Entry." and a beep. The caller stores nothing.
+// A refused entry: status 20 "Not A Valid Entry." and a beep; the caller stores nothing, and its
+// key is spent.
 void RefuseEntry(shell::RunState& rs);
 // An accepted one: the codeplug has changed, and the status area is emptied.
 void AcceptEntry(shell::RunState& rs);

@@ -117,19 +117,17 @@ shell::KeyDone CancelChanges(Screen& s) {
     ShowIdentity(rs, c.image);
   } else {
     transfer::ShowRadioError(rs, result);
-    rs.key = shell::KeyRedraw;
   }
   TakeHeadTypeOfCodeplug(c);
   s.field(kHeadField).value = HeadValue(c);
   s.DrawValue(kHeadField);
-  return shell::KeyDone::kStay;
+  return shell::KeyDone::kSpent;
 }
 
 shell::KeyDone EditCodeplug(Screen& s) {
   HeadContext& c = s.ctx();
   ApplyAll(c);
-  ChangeViewMenu(c.rs, c.image, shell::keybar::service::kHeadType, true);
-  return shell::KeyDone::kRedraw;
+  return ChangeViewMenu(c.rs, c.image, shell::keybar::service::kHeadType, true);
 }
 
 // F8 twice programs the radio; while it waits for its second press its prompt stays up.
@@ -154,15 +152,15 @@ shell::KeyDone ProgramRadioKey(Screen& s) {
 
 shell::KeyDone Leave(Screen& s) {
   ApplyAll(s.ctx());
-  shell::LeaveMenu(s.rs());
-  return shell::KeyDone::kStay;
+  return shell::LeaveMenu(s.rs(), s.key());
 }
 
 // Any other key forgets a first F8.
-void BeforeKey(Screen& s, shell::KeyCode key) {
-  if (key == shell::KeyF8) return;
+shell::KeyDone BeforeKey(Screen& s, shell::KeyCode key) {
+  if (key == shell::KeyF8) return shell::KeyDone::kStay;
   s.ctx().f8_pressed = false;
   s.field(kHeadField).prompt = shell::prompt::kArrowsToSelect;
+  return shell::KeyDone::kStay;
 }
 
 constexpr std::array<shell::ScreenKeyRow<HeadContext>, 7> kKeys = {{
@@ -202,30 +200,28 @@ void OpenScreen(Screen& s) {
   shell::ClearStatus(rs);
   s.Redraw();
   shell::ErrorMessageBox(rs, shell::box::kAboutHeadType, shell::kBoxContinue);
-  rs.key = shell::KeyRedraw;
 }
 
 }  // namespace
 
-void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
-                       const ProgramRadio& program, shell::KeyBarSet caller_set) {
+shell::KeyDone ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                 const ProgramRadio& program, shell::KeyBarSet caller_set) {
   if (rs.codeplug_state == shell::NoCodeplug) {
     shell::ErrorMessageBox(rs, shell::box::kNoCodeplugForHeadType, shell::kBoxContinue);
-    rs.key = shell::KeyRedraw;
-    return;
+    return shell::KeyDone::kSpent;
   }
-  HeadTypeScreen(rs, image, program, caller_set);
+  return HeadTypeScreen(rs, image, program, caller_set);
 }
 
 // The screen's key bar is set 13 of the SERVICE table.
-void HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                    const ProgramRadio& program, shell::KeyBarSet caller_set) {
+shell::KeyDone HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                              const ProgramRadio& program, shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::kServiceMenuId, shell::keybar::service::kHeadType, kTag,
                            caller_set);
   HeadContext context{rs, image, program};
   Screen screen(rs, kScreen, context);
   OpenScreen(screen);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

@@ -24,14 +24,11 @@ Execution RefusedAt(ModeUtilityField f) {
 
 // A question box: F2 goes on, F10 leaves everything as it was.
 bool Confirmed(shell::RunState& rs, shell::Box box) {
-  const bool go_on = shell::ErrorMessageBox(rs, box, shell::kBoxContinueAbort) == shell::KeyF2;
-  rs.key = shell::KeyRedraw;
-  return go_on;
+  return shell::ErrorMessageBox(rs, box, shell::kBoxContinueAbort) == shell::KeyF2;
 }
 
 void Tell(shell::RunState& rs, shell::Box box) {
   shell::ErrorMessageBox(rs, box, shell::kBoxContinue);
-  rs.key = shell::KeyRedraw;
 }
 
 // A DELETE or MOVE that took the HOME or data mode away made mode 1 take its place.

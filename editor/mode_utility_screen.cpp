@@ -26,12 +26,12 @@ void DrawBody(shell::RunState& rs, const ModeUtilityContext&) {
 }
 
 // Enter or Tab on a newly chosen operation sets it up before the cursor moves on.
-void BeforeKey(Screen& s, shell::KeyCode key) {
+shell::KeyDone BeforeKey(Screen& s, shell::KeyCode key) {
   ModeUtilityContext& c = s.ctx();
   const bool leaves = key == shell::KeyEnter || key == shell::KeyTab;
-  if (!leaves || s.current() != kUtility || c.execute_mark) return;
+  if (!leaves || s.current() != kUtility || c.execute_mark) return shell::KeyDone::kStay;
   SetUpOperation(c);
-  s.Refill();
+  return shell::KeyDone::kRefill;
 }
 
 // F8 EXECUTE UTILITY: once done, the operation is set up again from the new mode count.
@@ -40,14 +40,13 @@ shell::KeyDone Execute(Screen& s) {
   ModeUtilityContext& c = s.ctx();
   if (!c.execute_mark) return shell::KeyDone::kStay;
   const Execution done = ExecuteModeUtility(rs, c);
-  rs.key = shell::KeyRedraw;
   switch (done.kind) {
     case Execution::kRefused:
       RefuseEntry(rs);
       s.set_current(done.field);
-      return shell::KeyDone::kStay;
+      return shell::KeyDone::kSpent;
     case Execution::kAbandoned:
-      return shell::KeyDone::kStay;
+      return shell::KeyDone::kSpent;
     case Execution::kDone:
       break;
   }
@@ -62,7 +61,7 @@ shell::KeyDone Execute(Screen& s) {
 // Home and F5 have no meaning here.
 shell::KeyDone NotValid(Screen& s) {
   RefuseEntry(s.rs());
-  return shell::KeyDone::kStay;
+  return shell::KeyDone::kSpent;
 }
 
 constexpr std::array<shell::ScreenKeyRow<ModeUtilityContext>, 3> kKeys = {{
@@ -84,13 +83,13 @@ const shell::FieldScreenDef<ModeUtilityContext> kScreen = {
 
 }  // namespace
 
-void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                       shell::KeyBarSet caller_set) {
+shell::KeyDone ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                 shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kModeUtility, kTag, caller_set);
   ModeUtilityContext context{image};
   SetUpOperation(context);
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

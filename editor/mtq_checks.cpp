@@ -63,8 +63,12 @@ bool AsksForBlank(std::string_view text) {
   return (!trimmed.empty() && trimmed.front() == 'B') || trimmed.starts_with("CSQ");
 }
 
+// The blank form of a code is only shown: nothing is stored, and the key is a refusal key.
 shell::Checked ShownOnly() {
-  return {.verdict = shell::Verdict::kShownOnly, .status = shell::status::kClear};
+  return {.done = shell::KeyDone::kRefill,
+          .stored = false,
+          .spent = true,
+          .status = shell::status::kClear};
 }
 
 // A tone from its table code (the text's first two characters) or as Hz from 67.0 to 250.3.

@@ -30,24 +30,18 @@ void DrawBody(shell::RunState& rs, const MtqContext&) {
 }
 
 // GOTO MTQ #: the number field takes an entry number once, then the entry asked for (or the
-// same one) is shown with the cursor on its enabled flag.
+// same one) is shown with the cursor on its enabled flag; F10 or Esc there leaves the screen.
 shell::KeyDone GotoEntry(Screen& s) {
-  shell::RunState& rs = s.rs();
   shell::FieldDescriptor& number = s.field(kMtqNumber);
   number.access = shell::kFieldEditable;
   number.value = "  ";
   s.DrawValue(kMtqNumber);
   std::string text;
-  shell::EditField(rs, s.fields(), kMtqNumber, rs.key, text);
+  const shell::KeyCode key = s.EditField(kMtqNumber, text);
   number.access = shell::kFieldShown;
-  const bool leaving = rs.key == shell::KeyF10 || rs.key == shell::KeyEsc;
-  if (text != number.value && !GotoMtqEntry(s.ctx(), text)) {
-    RefuseEntry(rs);
-  } else if (rs.key != shell::KeyQuit) {
-    rs.key = shell::KeyRedraw;
-  }
-  if (leaving) shell::LeaveMenu(rs);
+  if (text != number.value && !GotoMtqEntry(s.ctx(), text)) RefuseEntry(s.rs());
   s.set_current(kMtqEnabled);
+  if (shell::IsLeaveKey(key)) return shell::LeaveMenu(s.rs(), key);
   return shell::KeyDone::kRefill;
 }
 
@@ -70,8 +64,9 @@ shell::KeyDone Home(Screen& s) {
 }
 
 // The arrows count as a change of the codeplug wherever they are pressed.
-void MarkArrows(Screen& s, shell::KeyCode key) {
+shell::KeyDone MarkArrows(Screen& s, shell::KeyCode key) {
   if (IsStepKey(key)) s.rs().codeplug_state = shell::CodeplugChanged;
+  return shell::KeyDone::kStay;
 }
 
 constexpr std::array<shell::ScreenKeyRow<MtqContext>, 4> kKeys = {{
@@ -93,10 +88,11 @@ const shell::FieldScreenDef<MtqContext> kScreen = {
 
 }  // namespace
 
-bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
+shell::KeyDone MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                         shell::KeyBarSet caller_set) {
   if (image.radio_wide.model_class != kMtqModelClass) {
     shell::ErrorMessageBox(rs, shell::box::kNoMtqOnModel, shell::kBoxContinue);
-    return false;
+    return shell::KeyDone::kSpent;
   }
   shell::ScreenScope scope(rs, shell::keybar::change_view::kMtq, kTag, caller_set);
   MtqContext context{image};
@@ -105,8 +101,7 @@ bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBa
       count >= 1 && count <= codeplug::kMtqEntryCount ? count : codeplug::kMtqEntryCount;
   ShowMtqEntry(context);
   Screen screen(rs, kScreen, context);
-  screen.Run();
-  return true;
+  return screen.Run();
 }
 
 }  // namespace zn::editor

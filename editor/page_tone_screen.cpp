@@ -29,14 +29,14 @@ const shell::FieldScreenDef<PageToneContext> kScreen = {
 
 }  // namespace
 
-void PageToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                    shell::KeyBarSet caller_set) {
+shell::KeyDone PageToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                              shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   RepairPageToneSettings(image.radio_wide.page_tone);
   PageToneContext context{.image = image};
   shell::FieldScreen<PageToneContext> screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

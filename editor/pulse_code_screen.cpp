@@ -24,14 +24,14 @@ const shell::FieldScreenDef<PulseCodeContext> kScreen = {
 
 }  // namespace
 
-void PulseCodeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                     shell::KeyBarSet caller_set) {
+shell::KeyDone PulseCodeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                               shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   PulseCodeContext context{.image = image, .mode_count = image.personality.decoded_modes};
   RepairPulseCodeSettings(image, context.mode_count);
   shell::FieldScreen<PulseCodeContext> screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

@@ -97,7 +97,7 @@ shell::Checked CheckMode(Ctx& c, std::string_view text) {
   const std::optional<int> mode = NumberUpTo(text, c.mode_count);
   if (!mode) return shell::Refused();
   if (*mode != 0) c.mode = *mode;
-  return {.verdict = shell::Verdict::kMoved, .move_to = kListNumber};
+  return shell::Moved(kListNumber);
 }
 
 // 0 takes the mode out of scanning and keeps its pointer; n slaves it to list n.

@@ -106,15 +106,15 @@ const shell::FieldScreenDef<ScanListContext> kScreen = {
 
 }  // namespace
 
-void ScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode,
-                    shell::KeyBarSet caller_set) {
+shell::KeyDone ScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode,
+                              shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kScanList, kTag, caller_set);
   ShowModelNumber(rs, image.personality.model_number);
   ScanListContext context{image};
   context.mode_count = std::clamp(image.personality.decoded_modes, 1, codeplug::kMaxModes);
   context.mode = std::clamp(mode, 1, context.mode_count);
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

@@ -18,8 +18,8 @@ void DrawBody(shell::RunState& rs, const ScanOptionsContext&) {
 
 }  // namespace
 
-void RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                         shell::KeyBarSet caller_set) {
+shell::KeyDone RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                   shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const shell::FieldScreenDef<ScanOptionsContext> def = {
       .rules = {.set = shell::keybar::change_view::kPrintScreen, .home = kNonPriorityModes},
@@ -28,7 +28,7 @@ void RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
   };
   ScanOptionsContext context{image};
   shell::FieldScreen<ScanOptionsContext> screen(rs, def, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

@@ -24,14 +24,14 @@ const shell::FieldScreenDef<SingleToneContext> kScreen = {
 
 }  // namespace
 
-void SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                      shell::KeyBarSet caller_set) {
+shell::KeyDone SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   RepairSingleToneSettings(image.radio_wide.single_tone);
   SingleToneContext context{.image = image};
   shell::FieldScreen<SingleToneContext> screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

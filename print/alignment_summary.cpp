@@ -92,10 +92,8 @@ void PrintPointTable(shell::RunState& rs, const std::array<int, 16>& values, int
 // Asks after a failed exchange; false when the user gives the report up with F10.
 bool TryAgain(shell::RunState& rs) {
   shell::Beep(rs);
-  const bool again = shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse,
-                                            shell::kBoxContinueQuit) != shell::KeyF10;
-  rs.key = shell::KeyRedraw;
-  return again;
+  return shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse, shell::kBoxContinueQuit) !=
+         shell::KeyF10;
 }
 
 // The radio's identity and block, or nothing when the user gave up.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "archive/archive_index.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::print {
@@ -15,6 +16,6 @@ void PrintArchiveList(shell::RunState& rs, archive::ArchiveIndex& index, int las
 
 // The form the PRINT MENU uses: the folder is asked for first (the working archive to begin
 // with), then F5 prints, F2 changes the folder, F10 or Esc leaves.
-void AskAndPrintArchiveList(shell::RunState& rs, shell::KeyBarSet caller_set);
+shell::KeyDone AskAndPrintArchiveList(shell::RunState& rs, shell::KeyBarSet caller_set);
 
 }  // namespace zn::print

@@ -87,8 +87,7 @@ shell::KeyDone KeyUpTimedOut(Screen& s) {
 
 shell::KeyDone ProgramValue(Screen& s) {
   s.ctx().session.Program();
-  shell::LeaveMenu(s.rs());
-  return shell::KeyDone::kStay;
+  return shell::LeaveMenu(s.rs(), s.key());
 }
 
 shell::Topic TopicOf(const AdjustmentContext& c) {
@@ -123,11 +122,12 @@ shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
 
 }  // namespace
 
-bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
-                   shell::KeyBarSet caller_set) {
+ScreenEnd RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
+                        shell::KeyBarSet caller_set) {
   const AdjustmentRules& rules = RulesOf(kind);
   shell::ScreenScope scope(rs, shell::keybar::service::kAdjust, rules.tag, caller_set);
   AdjustmentSession session(rs, radio, kind, warn);
+  ScreenEnd end;
   if (session.Open()) {
     AdjustmentContext ctx{rs, session};
     const std::array fields = {ValueRow(rules)};
@@ -138,10 +138,11 @@ bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bo
         .draw = DrawBody,
     };
     Screen screen(rs, def, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
   session.Close();
-  return session.programmed();
+  end.stored = session.programmed();
+  return end;
 }
 
 }  // namespace zn::service

@@ -56,11 +56,12 @@ void DrawScale(const CalibrationContext& c) {
 }
 
 // Each pass: the keyed writes, and the scale for the current point.
-void BeforeEdit(Screen& s) {
+shell::KeyDone BeforeEdit(Screen& s) {
   CalibrationContext& c = s.ctx();
   c.edited = false;
   c.session.KeyedPass();
   DrawScale(c);
+  return shell::KeyDone::kStay;
 }
 
 std::optional<int> Number(std::string_view text) {
@@ -202,7 +203,7 @@ shell::KeyDone KeyUpTimedOut(Screen& s) {
 }
 
 shell::KeyDone ProgramValue(Screen& s) {
-  if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
+  if (s.ctx().session.Program()) return shell::LeaveMenu(s.rs(), s.key());
   return shell::KeyDone::kStay;
 }
 
@@ -225,11 +226,12 @@ constexpr std::array<shell::ScreenKeyRow<CalibrationContext>, 12> kKeys = {{
     {shell::KeyEsc, LeaveWhenAllowed<CalibrationContext>},
 }};
 
-bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind,
-                    shell::KeyBarSet caller_set, const AlignmentBlock* ninety_watt_block,
-                    std::string_view tag) {
+ScreenEnd RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind,
+                         shell::KeyBarSet caller_set, const AlignmentBlock* ninety_watt_block,
+                         std::string_view tag) {
   const shell::ScreenScope scope(rs, kSet, tag, caller_set);
   CalibrationSession session(rs, radio, kind, ninety_watt_block);
+  ScreenEnd end;
   if (session.Open()) {
     CalibrationContext ctx{rs, session};
     const shell::FieldScreenDef<CalibrationContext> def = {
@@ -240,21 +242,23 @@ bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind,
         .before_edit = BeforeEdit,
     };
     Screen screen(rs, def, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
   session.Close();
-  return session.programmed();
+  end.stored = session.programmed();
+  return end;
 }
 
 }  // namespace
 
-bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
-                      const AlignmentBlock* ninety_watt_block) {
+ScreenEnd CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                           const AlignmentBlock* ninety_watt_block) {
   return RunCalibration(rs, radio, Calibration::kPower, caller_set, ninety_watt_block,
                         ":TX PWR CAL");
 }
 
-bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
+ScreenEnd CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio,
+                             shell::KeyBarSet caller_set) {
   return RunCalibration(rs, radio, Calibration::kDeviation, caller_set, nullptr, ":TX DEV CAL");
 }
 

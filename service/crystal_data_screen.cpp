@@ -137,12 +137,13 @@ const std::array<shell::FieldRow<CrystalContext>, 9> kFields = {{
     EntryRow<kVoltage>(59, 6, "9.60"),
 }};
 
-void WritePrompts(Screen& s) {
+shell::KeyDone WritePrompts(Screen& s) {
   const int n = s.current();
-  if (n < kCrystalA || n > kVoltage) return;
+  if (n < kCrystalA || n > kVoltage) return shell::KeyDone::kStay;
   const PromptPair& p = kPrompts[static_cast<std::size_t>(n - kCrystalA)];
   shell::SetPromptLines(s.rs(), p.line1, p.line2);
   shell::ShowPrompt(s.rs(), shell::prompt::kKept);
+  return shell::KeyDone::kStay;
 }
 
 // Every entry as the computation takes it, when all of them pass (fields 6 to 9 may still hold
@@ -172,8 +173,7 @@ shell::KeyDone ProgramRadio(Screen& s) {
   }
   PutTuningBytes(*data, c.band, c.block);
   c.programmed = WriteAlignmentBlock(c.radio, c.block) == link::BusStatus::kOk;
-  shell::LeaveMenu(c.rs);
-  return shell::KeyDone::kStay;
+  return shell::LeaveMenu(c.rs, s.key());
 }
 
 constexpr std::array<shell::ScreenKeyRow<CrystalContext>, 1> kKeys = {{
@@ -193,16 +193,18 @@ const shell::FieldScreenDef<CrystalContext> kScreen = {
 
 }  // namespace
 
-bool EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
+ScreenEnd EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
   const shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   CrystalContext ctx{rs, radio, BandOfModel(radio.model_number).value_or(Band::kUhf), {}};
+  ScreenEnd end;
   if (ReadAlignmentBlock(radio, ctx.block) == link::BusStatus::kOk) {
     Screen screen(rs, kScreen, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
   radio.bus.EndConnection();
   radio.bus.NormalSpeed();
-  return ctx.programmed;
+  end.stored = ctx.programmed;
+  return end;
 }
 
 }  // namespace zn::service

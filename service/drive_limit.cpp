@@ -85,32 +85,34 @@ void DrawGuide(shell::RunState& rs, DriveGuide guide) {
   }
 }
 
-// What one key of the guide did: go on, or leave.
-bool GuideKey(shell::RunState& rs, ServiceRadio& radio, TransmitterControl& transmitter,
-              const AlignmentBlock& block, shell::KeyCode key) {
+// What one key of the guide did: the guide goes on until a key leaves it.
+shell::KeyDone GuideKey(shell::RunState& rs, ServiceRadio& radio, TransmitterControl& transmitter,
+                        const AlignmentBlock& block, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF6:
       transmitter.Toggle();
-      return true;
+      return shell::KeyDone::kStay;
     case shell::KeyTimeout:
       transmitter.TimedOut();
-      return true;
+      return shell::KeyDone::kStay;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      if (transmitter.MayLeaveForHelpOrPrint()) shell::HelpScreen(rs, kGuideTopic, kGuideSet);
-      return true;
-    case shell::KeyF9:
+      if (transmitter.MayLeaveForHelpOrPrint()) {
+        shell::HelpScreen(rs, kGuideTopic, kGuideSet, key);
+      }
+      return shell::KeyDone::kStay;
+    case shell::KeyF9: {
       if (transmitter.keyed()) transmitter.Dekey();
-      CalibrateTxPower(rs, radio, kGuideSet, &block);
-      return rs.key != shell::KeyQuit;
+      const shell::KeyDone left = CalibrateTxPower(rs, radio, kGuideSet, &block).left;
+      return shell::Leaves(left) ? left : shell::KeyDone::kStay;
+    }
     case shell::KeyF10:
     case shell::KeyEsc:
       if (transmitter.keyed()) transmitter.Dekey();
-      shell::LeaveMenu(rs);
-      return false;
+      return shell::LeaveMenu(rs, key);
     default:
       shell::Beep(rs);
-      return true;
+      return shell::KeyDone::kStay;
   }
 }
 
@@ -129,7 +131,8 @@ std::span<const GuideLine> GuideLines(DriveGuide guide) {
   return kEightStep;
 }
 
-void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
+shell::KeyDone DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio,
+                              shell::KeyBarSet caller_set) {
   shell::MenuDefinition menu;
   menu.menu_id = shell::kServiceMenuId;
   menu.set = kMenuSet;
@@ -137,41 +140,38 @@ void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet c
   menu.help_topic = kMenuTopic;
   menu.title = "DRIVE LIMIT MENU";
   for (std::size_t i = 0; i < kMenuLines.size(); ++i) menu.lines[i] = kMenuLines[i];
-  menu.dispatch = [&rs, &radio](shell::KeyCode key, shell::KeyBarSet set) {
+  menu.dispatch = [&rs, &radio](shell::KeyCode key,
+                                shell::KeyBarSet set) -> std::optional<shell::KeyDone> {
     if (key == shell::KeyF8) {
-      CalibrateDriveLimit(rs, radio, set, SeventyFiveWattGuide(radio.range_code));
-      return true;
+      return CalibrateDriveLimit(rs, radio, set, SeventyFiveWattGuide(radio.range_code));
     }
-    if (key == shell::KeyF9) {
-      CalibrateDriveLimit(rs, radio, set, DriveGuide::kSixStep);
-      return true;
-    }
-    return false;
+    if (key == shell::KeyF9) return CalibrateDriveLimit(rs, radio, set, DriveGuide::kSixStep);
+    return std::nullopt;
   };
-  shell::RunMenu(rs, menu, caller_set);
+  return shell::RunMenu(rs, menu, caller_set);
 }
 
-void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
-                         DriveGuide guide) {
+shell::KeyDone CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio,
+                                   shell::KeyBarSet caller_set, DriveGuide guide) {
   const shell::ScreenScope scope(rs, kGuideSet, ":TX DRIVE", caller_set);
   const int point = DriveLimitTestPoint(radio.range_code);
   AlignmentBlock block;
+  shell::KeyDone done = shell::KeyDone::kLeave;
   {
     TransmitterControl transmitter(rs, radio, kIndicatorRow, point);
     if (ReadAlignmentBlock(radio, block) == link::BusStatus::kOk &&
         SelectTestPoint(radio, TestPointMode::kPlain, point) == link::BusStatus::kOk &&
         transmitter.ShowOff()) {
-      bool going_on = true;
-      while (going_on) {
+      do {
         DrawGuide(rs, guide);
         transmitter.Redraw();
-        rs.key = ReadServiceKey(rs);
-        going_on = GuideKey(rs, radio, transmitter, block, rs.key);
-      }
+        done = GuideKey(rs, radio, transmitter, block, ReadServiceKey(rs));
+      } while (!shell::Leaves(done));
     }
   }  // de-keyed here on every way out
   radio.bus.EndConnection();
   radio.bus.NormalSpeed();
+  return shell::Returned(done);
 }
 
 }  // namespace zn::service

@@ -28,7 +28,7 @@ constexpr shell::ScreenRules KeyedScreenRules(shell::KeyBarSet set, int home = 1
 template <class Ctx, shell::KeyBarSet Set, shell::Topic (*Topic)(const Ctx&)>
 shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {
   if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
-    shell::HelpScreen(s.rs(), Topic(s.ctx()), Set);
+    return shell::HelpScreen(s.rs(), Topic(s.ctx()), Set, s.key());
   }
   return shell::KeyDone::kStay;
 }
@@ -43,7 +43,7 @@ shell::KeyDone KeyedPrint(shell::FieldScreen<Ctx>& s) {
 
 template <class Ctx>
 shell::KeyDone LeaveWhenAllowed(shell::FieldScreen<Ctx>& s) {
-  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
+  if (s.ctx().session.MayLeave()) return shell::LeaveMenu(s.rs(), s.key());
   return shell::KeyDone::kStay;
 }
 

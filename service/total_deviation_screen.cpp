@@ -180,8 +180,9 @@ void DrawBody(shell::RunState& rs, const ToneContext& c) {
   c.session.transmitter().Redraw();
 }
 
-void BeforeEdit(Screen& s) {
+shell::KeyDone BeforeEdit(Screen& s) {
   s.ctx().session.KeyedPass();
+  return shell::KeyDone::kStay;
 }
 
 shell::Stepped StepValue(const ToneContext& c, std::string_view, bool up) {
@@ -211,8 +212,7 @@ shell::KeyDone KeyUpTimedOut(Screen& s) {
 
 shell::KeyDone ProgramValue(Screen& s) {
   s.ctx().session.Program();
-  shell::LeaveMenu(s.rs());
-  return shell::KeyDone::kStay;
+  return shell::LeaveMenu(s.rs(), s.key());
 }
 
 shell::Topic TopicOf(const ToneContext& c) {
@@ -267,11 +267,12 @@ std::uint8_t WithToneDeviation(std::uint8_t byte, ToneSquelch kind, int value) {
   return static_cast<std::uint8_t>(kept | ((kTopValue - value) & 0x0F) << shift);
 }
 
-bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
-                       ToneSquelch kind) {
+ScreenEnd SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                            ToneSquelch kind) {
   const SquelchRules& rules = RulesOf(kind);
   const shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
   ToneSession session(rs, radio, kind);
+  ScreenEnd end;
   if (session.Open()) {
     ToneContext ctx{rs, session};
     const auto fields = Fields(rules);
@@ -283,10 +284,11 @@ bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSe
         .before_edit = BeforeEdit,
     };
     Screen screen(rs, def, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
   session.Close();
-  return session.programmed();
+  end.stored = session.programmed();
+  return end;
 }
 
 }  // namespace zn::service

@@ -25,7 +25,7 @@ std::string AppendTag(const std::string& trail, std::string_view tag) {
 
 }  // namespace
 
-void ShowMenu(RunState& rs) {
+KeyCode ShowMenu(RunState& rs) {
   MenuScreen& menu = rs.menu;
   if (menu.title.empty()) menu.title = kNoName;
   menu.lines[0] = kHelpLine;
@@ -43,6 +43,7 @@ void ShowMenu(RunState& rs) {
   ShowPrompt(rs, prompt::kSelectFunctionKey);
   rs.key = ReadKey(rs);
   rs.menu = MenuScreen{};
+  return rs.key;
 }
 
 void DrawKeyBar(RunState& rs, KeyBarSet set) {
@@ -65,13 +66,12 @@ void DrawKeyBar(RunState& rs, KeyBarSet set) {
 }
 
 void EnterScreen(RunState& rs, KeyBarSet set, std::string_view tag, std::string& saved_tag) {
-  rs.exit_to_main = false;
   saved_tag = rs.screen_tag;
   rs.screen_tag = AppendTag(rs.screen_tag, tag);
   DrawTagLine(rs);
   ShowStatus(rs, false, false, status::kClear);
   DrawKeyBar(rs, set);
-  rs.key = KeyRedraw;
+  rs.key = KeyRedraw;  // a screen starts with no key of its own yet
   SetNormalColours(rs);
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClearWindow();
@@ -83,17 +83,15 @@ void LeaveScreen(RunState& rs, KeyBarSet set, const std::string& saved_tag) {
   DrawTagLine(rs);
   ShowStatus(rs, false, false, status::kClear);
   ShowPrompt(rs, prompt::kClear);
-  if (!rs.exit_to_main) rs.key = KeyRedraw;
   SetNormalColours(rs);
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClearWindow();
 }
 
-void LeaveMenu(RunState& rs) {
+KeyDone LeaveMenu(RunState& rs, KeyCode key) {
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClearWindow();
-  if (rs.key == KeyEsc) rs.exit_to_main = true;
-  rs.key = KeyQuit;
+  return LeaveBy(key);
 }
 
 void KeyNotDefined(RunState& rs) {
@@ -101,20 +99,27 @@ void KeyNotDefined(RunState& rs) {
   Beep(rs);
 }
 
-void RunMenu(RunState& rs, const MenuDefinition& menu, KeyBarSet caller_set) {
+namespace {
+
+KeyDone MenuKey(RunState& rs, const MenuDefinition& menu, KeyCode key) {
+  if (IsHelpKey(key)) return HelpScreen(rs, menu.help_topic, menu.set, key);
+  if (IsLeaveKey(key)) return LeaveMenu(rs, key);
+  if (menu.dispatch) {
+    if (const std::optional<KeyDone> done = menu.dispatch(key, menu.set)) return *done;
+  }
+  KeyNotDefined(rs);
+  return KeyDone::kStay;
+}
+
+}  // namespace
+
+KeyDone RunMenu(RunState& rs, const MenuDefinition& menu, KeyBarSet caller_set) {
   const ScreenScope screen(rs, menu.menu_id, menu.set, menu.tag, caller_set);
-  while (rs.key != KeyQuit) {
+  for (;;) {
     rs.menu.title = menu.title;
     rs.menu.lines = menu.lines;
-    ShowMenu(rs);
-    const KeyCode key = rs.key;
-    if (IsHelpKey(key)) {
-      HelpScreen(rs, menu.help_topic, menu.set);
-    } else if (IsLeaveKey(key)) {
-      LeaveMenu(rs);
-    } else if (!menu.dispatch || !menu.dispatch(key, menu.set)) {
-      KeyNotDefined(rs);
-    }
+    const KeyDone done = MenuKey(rs, menu, ShowMenu(rs));
+    if (Leaves(done)) return Returned(done);
   }
 }
 

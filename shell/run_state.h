@@ -59,8 +59,9 @@ struct RunState {
 
   CodeplugState codeplug_state = NoCodeplug;
   bool link_unavailable = false;
+  // The current key: written by the field-screen engine and the menu runner alone; a screen
+  // returns what its key did (KeyDone) instead.
   KeyCode key = KeyRedraw;
-  bool exit_to_main = false;
   MenuId menu_id = kMainMenuId;
   KeyBarSet key_bar_set{};
   std::string screen_tag;

@@ -40,7 +40,7 @@ Stepped StepMonitor(const ColourContext& c, std::string_view, bool) {
 Checked CheckMonitor(ColourContext& c, std::string_view text) {
   c.monochrome = text == kMonoMonitor;
   SetDefaults(c.rs, c.monochrome ? kDefaultsMono : kDefaultsColour);
-  return {.verdict = Verdict::kRedraw};
+  return Redrawn();
 }
 
 template <ColourRole R>
@@ -65,7 +65,7 @@ Checked CheckSlot(ColourContext& c, std::string_view text) {
   for (int n = 0; n < count; ++n) {
     if (kColourNames[static_cast<std::size_t>(n)] != text) continue;
     colour = static_cast<std::uint8_t>(R == kRoleBackground ? n : (colour & 0x10) | n);
-    return {.verdict = Verdict::kRedraw};
+    return Redrawn();
   }
   return Refused();
 }
@@ -152,7 +152,7 @@ KeyDone ResetDefaults(Screen& s) {
 }
 
 KeyDone Help(Screen& s) {
-  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kScreenColours);
+  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kScreenColours, s.key());
   return KeyDone::kRedraw;
 }
 
@@ -188,11 +188,11 @@ int StepColour(int colour, bool background, bool up) {
   return blink | (((colour & 0x0F) + (up ? 1 : 15)) % 16);
 }
 
-void ScreenColours(RunState& rs, KeyBarSet set) {
+KeyDone ScreenColours(RunState& rs, KeyBarSet set) {
   ScreenScope scope(rs, keybar::setup::kScreenColours, kTag, set);
   ColourContext context{rs, rs.display.Monochrome()};
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::shell

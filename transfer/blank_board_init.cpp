@@ -165,15 +165,16 @@ const std::array<shell::FieldRow<BlankBoardContext>, 5> kFields = {{
 
 // A picker's list is built the first time its field is entered after it was cleared; a range
 // list with entries starts the serial number again from the placeholder.
-void BuildListOnEntry(Screen& s) {
+shell::KeyDone BuildListOnEntry(Screen& s) {
   BlankBoardContext& c = s.ctx();
   if (s.current() == kNumberField && c.numbers.empty()) c.numbers = ModelNumberList(c.name);
-  if (s.current() != kRangeField || !c.ranges.empty()) return;
+  if (s.current() != kRangeField || !c.ranges.empty()) return shell::KeyDone::kStay;
   c.ranges = RangeList(c.number);
-  if (c.ranges.empty()) return;
+  if (c.ranges.empty()) return shell::KeyDone::kStay;
   c.serial = std::string(codeplug::kSerialPlaceholder);
   s.field(kSerialField).value = c.serial;
   s.DrawValue(kSerialField);
+  return shell::KeyDone::kStay;
 }
 
 void RefuseProgramming(shell::RunState& rs, std::string_view why) {
@@ -209,8 +210,7 @@ shell::KeyDone BuildAndProgram(Screen& s) {
   }
   if (result == 0) {
     c.written = true;
-    rs.key = shell::KeyQuit;
-    return shell::KeyDone::kStay;
+    return shell::KeyDone::kLeave;
   }
   ShowRadioError(rs, result);
   return shell::KeyDone::kRedraw;
@@ -239,17 +239,19 @@ const shell::FieldScreenDef<BlankBoardContext> kScreen = {
 
 }  // namespace
 
-bool BlankBoardInit(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                    shell::KeyBarSet caller_set) {
+BlankBoardOutcome BlankBoardInit(shell::RunState& rs, link::BusLink& bus,
+                                 codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
   const shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   BlankBoardContext ctx{rs, bus, image};
   Screen screen(rs, kScreen, ctx);
   screen.Redraw();
+  BlankBoardOutcome outcome;
   if (shell::ErrorMessageBox(rs, shell::box::kConfirmBlankBoard, shell::kBoxContinueAbort) ==
       shell::KeyF2) {
-    screen.Run();
+    outcome.left = screen.Run();
   }
-  return ctx.written;
+  outcome.written = ctx.written;
+  return outcome;
 }
 
 }  // namespace zn::transfer

@@ -56,8 +56,12 @@ class ArchiveScreenTest : public ::testing::Test {
     hooks.fixed_disk = [this](const std::filesystem::path&) { return fixed_disk; };
   }
 
-  void Save() { SaveToArchive(rs, image, file_name, shell::KeyBarSet{2}, hooks); }
-  void Get() { GetFromArchive(rs, image, file_name, shell::KeyBarSet{2}, hooks); }
+  shell::KeyDone Save() {
+    return SaveToArchive(rs, image, file_name, shell::keybar::get_save::kMenu, hooks);
+  }
+  shell::KeyDone Get() {
+    return GetFromArchive(rs, image, file_name, shell::keybar::get_save::kMenu, hooks);
+  }
 
   // Text at a body-window position (1-based), as many characters as `length`.
   std::string BodyAt(int column, int row, int length) const {

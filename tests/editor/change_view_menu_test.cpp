@@ -42,11 +42,11 @@ TEST_F(ChangeViewMenuTest, TagF10LineAndMenuIdFollowTheCaller) {
                 "HELP    RADIO                     MODE                                     EXIT");
     });
     PressF(10);
-    ChangeViewMenu(rs, image, c.caller_set, c.from_head_screen);
+    const shell::KeyDone done = ChangeViewMenu(rs, image, c.caller_set, c.from_head_screen);
     EXPECT_EQ(rs.menu_id, c.caller_menu_id) << c.tag;
     EXPECT_EQ(rs.key_bar_set, c.caller_set);
     EXPECT_EQ(rs.screen_tag, c.caller_tag);
-    EXPECT_EQ(rs.key, shell::KeyRedraw);
+    EXPECT_EQ(done, shell::KeyDone::kRedraw);
   }
 }
 
@@ -102,9 +102,8 @@ TEST_F(ChangeViewMenuTest, F2AndF5OpenTheTwoEditorScreens) {
 TEST_F(ChangeViewMenuTest, EscInAnEditorScreenUnwindsPastTheMenu) {
   PressF(5);
   keys.Press(kKeyEsc);
-  ChangeViewMenu(rs, image, shell::KeyBarSet{3}, false);
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
+  EXPECT_EQ(ChangeViewMenu(rs, image, shell::keybar::main_menu::kMenu, false),
+            shell::KeyDone::kLeaveToMain);
   EXPECT_EQ(rs.menu_id, shell::kMainMenuId);
 }
 

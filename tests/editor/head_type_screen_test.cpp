@@ -18,7 +18,7 @@ class HeadTypeScreenTest : public EditorTest {
     rs.menu_id = shell::kServiceMenuId;  // the SERVICE menu opens the screen
   }
 
-  void Run() { HeadTypeScreen(rs, image, program, shell::keybar::service::kMenu); }
+  shell::KeyDone Run() { return HeadTypeScreen(rs, image, program, shell::keybar::service::kMenu); }
   // Answers the box that explains the screen.
   void OpenAndAnswerBox() { PressF(2); }
   std::string HeadValue() const { return Row(11, 45, 60); }
@@ -99,9 +99,8 @@ TEST_F(HeadTypeScreenTest, ArrowsStepThroughTheFourHeadsAndWrap) {
     EXPECT_EQ(rs.codeplug_state, shell::CodeplugChanged);
   });
   keys.Press(kKeyEsc);
-  Run();
+  EXPECT_EQ(Run(), shell::KeyDone::kLeaveToMain);
   EXPECT_EQ(image.personality.model_number, "V58QRN5SC6_W");
-  EXPECT_TRUE(rs.exit_to_main);
 }
 
 TEST_F(HeadTypeScreenTest, TypedHeadIsLookedUpOnTwelveCharacters) {
@@ -283,9 +282,9 @@ TEST_F(HeadTypeScreenTest, ControlHeadChangeWithoutACodeplugShowsBox8) {
   rs.codeplug_state = shell::NoCodeplug;
   keys.Then([&] { EXPECT_NE(Screen().find("Msg 8 line 1"), std::string::npos); });
   PressF(2);
-  ControlHeadChange(rs, image, program, shell::keybar::service::kMenu);
+  const shell::KeyDone done = ControlHeadChange(rs, image, program, shell::keybar::service::kMenu);
   EXPECT_EQ(keys.remaining(), 0u);
-  EXPECT_EQ(rs.key, shell::KeyRedraw);
+  EXPECT_EQ(done, shell::KeyDone::kSpent);  // the box has had its answer; no screen to leave
 }
 
 TEST_F(HeadTypeScreenTest, ControlHeadChangeWithACodeplugOpensTheScreen) {

@@ -33,7 +33,10 @@ class MtqScreenTest : public EditorTest {
     image.radio_wide.mtq_enabled.fill(1);
     rs.menu_id = shell::kChangeViewMenuId;
   }
-  bool Run() { return MtqScreen(rs, image, shell::KeyBarSet{3}); }
+  // True when the screen opened (a model without MTQ is refused with a box).
+  bool Run() {
+    return MtqScreen(rs, image, shell::keybar::change_view::kRadioWide) != shell::KeyDone::kSpent;
+  }
 
   codeplug::MtqEntry& Entry(int k) { return image.personality.mtq(k); }
   void SetRx(int k, SquelchType type, std::string code) {

@@ -70,8 +70,8 @@ TEST(BoardProcedureStepsTest, LinesAndHighlightsOfThePowerAmplifierProcedure) {
 class BoardProcedureTest : public ServiceTest {
  protected:
   explicit BoardProcedureTest(std::uint8_t model = kVhfModel) : ServiceTest(model) {}
-  void Run(Procedure p = Procedure::kLogicBoard) {
-    service::RunBoardProcedure(rs, service_radio, p, kMenuSet);
+  shell::KeyDone Run(Procedure p = Procedure::kLogicBoard) {
+    return service::RunBoardProcedure(rs, service_radio, p, kMenuSet);
   }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
   // Whether the line on body row `row` is drawn in the key-bar colours (black on light grey).
@@ -111,8 +111,7 @@ TEST_F(BoardProcedureTest, LeavingEarlyAsksWithBox11) {
   keys.Press(platform::kKeyEsc);
   keys.Then([&] { EXPECT_TRUE(Shows("Msg 11 line 1")); });
   PressF(10);
-  Run();
-  EXPECT_TRUE(rs.exit_to_main) << "Esc leaves as Esc";
+  EXPECT_EQ(Run(), shell::KeyDone::kLeaveToMain) << "Esc leaves as Esc";
   EXPECT_EQ(rs.key_bar_set, kMenuSet);
 }
 
@@ -156,7 +155,10 @@ TEST_F(LowPowerProcedureTest, ThePowerAmplifierGoesFromStep2ToTheEndWithBox19) {
 class CrystalDataTest : public ServiceTest {
  protected:
   explicit CrystalDataTest(std::uint8_t model = kUhfRange2Model) : ServiceTest(model) {}
-  bool Run() { return service::EnterCrystalData(rs, service_radio, shell::KeyBarSet{7}); }
+  bool Run() {
+    return service::EnterCrystalData(rs, service_radio, shell::keybar::service::kCalibration)
+        .stored;
+  }
   void TypeEntries(std::string_view a, std::string_view b, std::string_view n3, std::string_view n4,
                    std::string_view h, std::string_view v) {
     for (std::string_view text : {a, b, n3, n4, h, v}) keys.Type(text).Press(kKeyEnter);

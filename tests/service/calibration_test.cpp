@@ -89,7 +89,7 @@ TEST_F(CalibrationTest, ThePowerScreenShowsPAndProgrammingRebases) {
   Press(platform::scan::kDown, 5);
   keys.Then([&] { EXPECT_EQ(PointValue(1), " 35"); });
   PressF(8);
-  EXPECT_TRUE(service::CalibrateTxPower(rs, service_radio, kCallerSet));
+  EXPECT_TRUE(service::CalibrateTxPower(rs, service_radio, kCallerSet).stored);
   const service::AlignmentBlock b = RadioBlock();
   EXPECT_EQ(b.at(service::kPowerSetOffset), 35);
   EXPECT_EQ((std::array{b.at(36), b.at(38), b.at(40), b.at(42)}),
@@ -111,7 +111,7 @@ TEST_F(CalibrationTest, EnterAfterANewValueStaysOnThePointAndASecondEnterMovesOn
       [&] { EXPECT_EQ(PointValue(16), " 70") << "out of range: the point keeps its value"; });
   PressF(10);
   PressF(10);  // box 17: leave without programming
-  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet));
+  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet).stored);
   EXPECT_EQ(RadioBlock().bytes, TypicalBlock().bytes);
 }
 
@@ -120,7 +120,7 @@ TEST_F(CalibrationTest, TheDeviationScreenKeysAndPassesItsPoint) {
   Press(platform::scan::kUp);
   PressF(8);
   const std::size_t from = 0;
-  EXPECT_TRUE(service::CalibrateDeviation(rs, service_radio, kCallerSet));
+  EXPECT_TRUE(service::CalibrateDeviation(rs, service_radio, kCallerSet).stored);
   std::vector<Sent> deviation;
   for (const Sent& s : Sends(from)) {
     if (s.command == link::kWriteValue) deviation.push_back(s);
@@ -157,7 +157,7 @@ TEST_F(CalibrationTest, NinetyWattModeOpensOnPoint16AndStoresNothing) {
   PressF(2);
   PressF(10);  // no question in this mode
   radio->ClearRecords();
-  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet, &stored));
+  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet, &stored).stored);
   std::vector<std::uint16_t> stored_addresses;
   for (const auto& w : radio->writes()) {
     if (w.address >= 0x100) stored_addresses.push_back(w.address);
@@ -223,7 +223,8 @@ TEST_F(CalibrationTest, TqValueIsFifteenMinusItsNibbleAndF8RewritesIt) {
     EXPECT_EQ(Trimmed(6 + 3, 27, 56), "TOTAL RADIO DEVIATION WITH TQ");
   });
   PressF(8);
-  EXPECT_TRUE(service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kTq));
+  EXPECT_TRUE(
+      service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kTq).stored);
   EXPECT_EQ(RadioBlock().at(service::kToneDeviationOffset), 0x3A);
   EXPECT_EQ(service::ToneDeviationValue(0x3A, service::ToneSquelch::kDtq), 5);
   EXPECT_EQ(service::WithToneDeviation(0x3A, service::ToneSquelch::kDtq, 15), 0x30);
@@ -235,7 +236,7 @@ TEST_F(CalibrationTest, TheDtqPassWritesTheDeviationLessItsNibbleAndCommand40) {
   PressF(10);
   PressF(10);  // box 17: leave
   EXPECT_FALSE(
-      service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kDtq));
+      service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kDtq).stored);
   std::vector<Sent> tail;
   const auto sent = Sends();
   for (const Sent& s : sent) {

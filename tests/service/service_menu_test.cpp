@@ -18,9 +18,10 @@ class ServiceMenuTest : public ServiceTest {
     rs.menu_id = shell::kMainMenuId;
     hooks.control_head_change = [this](shell::RunState&, shell::KeyBarSet set) {
       head_change_set = set;
+      return shell::KeyDone::kRedraw;
     };
   }
-  void Run() { service::ServiceMenu(rs, link, hooks, kMainSet); }
+  shell::KeyDone Run() { return service::ServiceMenu(rs, link, hooks, kMainSet); }
   // A body row without its leading blanks.
   std::string Text(int body_row) const {
     const std::string row = BodyRow(body_row);
@@ -74,7 +75,10 @@ TEST_F(ServiceMenuTest, BoardReplacementBeepsUntilItIsWired) {
   PressF(10);
   Run();
   shell::KeyBarSet board_set{};
-  hooks.board_replacement = [&](shell::RunState&, shell::KeyBarSet set) { board_set = set; };
+  hooks.board_replacement = [&](shell::RunState&, shell::KeyBarSet set) {
+    board_set = set;
+    return shell::KeyDone::kRedraw;
+  };
   PressF(6);
   PressF(10);
   Run();
@@ -105,9 +109,7 @@ TEST_F(ServiceMenuTest, AlignmentIdentifiesTheRadioAndShowsItsMenu) {
 TEST_F(ServiceMenuTest, EscFromTheAlignmentMenuUnwindsToTheMainMenu) {
   PressF(2);
   keys.Press(platform::kKeyEsc);
-  Run();
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
+  EXPECT_EQ(Run(), shell::KeyDone::kLeaveToMain);
 }
 
 class BlankRadioMenuTest : public ServiceMenuTest {

@@ -71,9 +71,10 @@ class ConfigureComputerTest : public testing::ShellTest {
     std::ifstream in(kConfigFileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  void Run() {
-    ConfigureComputer(rs, KeyBarSet{2});
+  KeyDone Run() {
+    const KeyDone done = ConfigureComputer(rs, keybar::setup::kMenu);
     EXPECT_EQ(keys.remaining(), 0u);
+    return done;
   }
   static std::string Padded(std::string_view text) {
     std::string s(text);
@@ -111,8 +112,7 @@ TEST_F(ConfigureComputerTest, Layout) {
               "                  TEST           SCREEN                         DEFAULT");
   });
   keys.Press(FunctionKey(10));
-  Run();
-  EXPECT_EQ(rs.key, KeyRedraw);
+  EXPECT_EQ(Run(), KeyDone::kRedraw);
   EXPECT_EQ(rs.screen_tag, "SETUP");
   EXPECT_EQ(rs.key_bar_set, KeyBarSet{2});
 }
@@ -279,10 +279,9 @@ TEST_F(ConfigureComputerTest, AnUnusablePortIsToldBeforeSavingAndLeaving) {
   keys.Press(FunctionKey(2)).Then([&] { EXPECT_EQ(StatusLine(1), "Saved"); });
   keys.Press(kKeyEsc).Then([&] { EXPECT_EQ(Trimmed(13, 21, 60), "              Msg 4 line 1"); });
   keys.Press(FunctionKey(2));
-  Run();
+  // Esc unwinds even though the box was answered with F2.
+  EXPECT_EQ(Run(), KeyDone::kLeaveToMain);
   EXPECT_TRUE(std::filesystem::exists(kConfigFileName));
-  EXPECT_TRUE(rs.exit_to_main);  // Esc unwinds even though the box was answered with F2
-  EXPECT_EQ(rs.key, KeyQuit);
 }
 
 TEST_F(ConfigureComputerTest, CommTestChecksThePortFirst) {

@@ -72,7 +72,7 @@ Checked CheckSecond(Record& r, std::string_view text) {
 }
 // A GOTO field: it stores nothing and sends the cursor to the first field.
 Checked CheckGoto(Record&, std::string_view) {
-  return {.verdict = Verdict::kMoved, .move_to = kFirst};
+  return Moved(kFirst);
 }
 
 FieldDescriptor Look(std::string label, int row, int access = kFieldEditable) {
@@ -288,9 +288,9 @@ TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
 }
 
 // The hook before each edit sees the field about to be edited, and may end the screen there.
-void NoteCurrentField(FieldScreen<Record>& s) {
+KeyDone NoteCurrentField(FieldScreen<Record>& s) {
   s.ctx().f7_presses = s.ctx().f7_presses * 10 + s.current();
-  if (s.current() == kGoto) s.rs().key = KeyQuit;
+  return s.current() == kGoto ? KeyDone::kLeave : KeyDone::kStay;
 }
 
 TEST_F(FieldScreenTest, TheHookBeforeEachEditSeesTheFieldAndCanEndTheScreen) {
@@ -299,10 +299,9 @@ TEST_F(FieldScreenTest, TheHookBeforeEachEditSeesTheFieldAndCanEndTheScreen) {
                                       .fields = kFields,
                                       .before_edit = NoteCurrentField};
   FieldScreen<Record> screen(rs, def, record);
-  screen.Run();
+  EXPECT_EQ(screen.Run(), KeyDone::kRedraw);  // left back to the caller
   // FIRST, SHOW, SECOND, then GOTO ends the screen before it is edited.
   EXPECT_EQ(record.f7_presses, 1345);
-  EXPECT_EQ(rs.key, KeyQuit);
 }
 
 // Checks that name their own refusal message, tell of a stored entry in a box, or change only
@@ -315,9 +314,12 @@ struct Shown {
 
 Checked CheckWord(Shown& r, std::string_view text) {
   if (text == "OK  ") return (++r.stored, Accepted());
-  if (text == "BOX ") return (++r.stored, Checked{.verdict = Verdict::kAccepted, .box = Box{9}});
+  if (text == "BOX ") return (++r.stored, Checked{.box = Box{9}});
   if (text == "SHOW")
-    return (r.shown = "SEEN", Checked{.verdict = Verdict::kShownOnly, .status = Status{0}});
+    return (
+        r.shown = "SEEN",
+        Checked{
+            .done = KeyDone::kRefill, .stored = false, .spent = true, .status = status::kClear});
   return Refused(text == "QUIET" || text == "QUIE" ? status::kClear : status::kOutOfRange);
 }
 

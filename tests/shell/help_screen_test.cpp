@@ -69,9 +69,8 @@ class HelpScreenTest : public testing::HelpTest {
     ShowPrompt(rs, prompt::kSelectFunctionKey);
   }
 
-  void Open(int topic, KeyCode opened_by = KeyF1) {
-    rs.key = opened_by;
-    HelpScreen(rs, Topic{topic}, keybar::setup::kMenu);
+  KeyDone Open(int topic, KeyCode opened_by = KeyF1) {
+    return HelpScreen(rs, Topic{topic}, keybar::setup::kMenu, opened_by);
   }
 
   std::string Indicator() const { return Row(4, 2, 17); }
@@ -167,9 +166,7 @@ TEST_F(HelpScreenTest, EscLeavesHelpOnlyAndPutsTheScreenBackExactly) {
   const platform::Screen before = screen;
   const auto prompt = rs.prompt_lines;
   keys.Press(kKeyPgDn).Press(kKeyEsc);
-  Open(1000);
-  EXPECT_FALSE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, KeyRedraw);
+  EXPECT_EQ(Open(1000), KeyDone::kStay);  // the caller stands as it was: Esc unwinds nothing
   EXPECT_EQ(rs.screen_tag, "SETUP");
   EXPECT_EQ(rs.key_bar_set, KeyBarSet{2});
   EXPECT_EQ(rs.prompt_lines, prompt);
@@ -185,9 +182,7 @@ TEST_F(HelpScreenTest, EscLeavesHelpOnlyAndPutsTheScreenBackExactly) {
 
 TEST_F(HelpScreenTest, EscAfterAMissingTopicLeavesHelpOnly) {
   keys.Press(kKeyEsc);
-  Open(9301);
-  EXPECT_FALSE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, KeyRedraw);
+  EXPECT_EQ(Open(9301), KeyDone::kStay);
   EXPECT_EQ(BodyRow(3), "    CALLER BODY");
 }
 

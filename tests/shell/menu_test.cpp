@@ -15,7 +15,7 @@ class MenuTest : public testing::ShellTest {
  protected:
   // A menu whose F3 opens `inner` (when given) and counts how often it ran.
   MenuDefinition Menu(std::string tag, int menu_id,
-                      std::function<void(KeyBarSet)> inner = nullptr) {
+                      std::function<KeyDone(KeyBarSet)> inner = nullptr) {
     MenuDefinition m;
     m.menu_id = MenuId{menu_id};
     m.set = KeyBarSet{2};
@@ -23,10 +23,9 @@ class MenuTest : public testing::ShellTest {
     m.title = "TEST MENU " + std::to_string(menu_id);
     m.lines = {"F1  - HELP", "F2  -", "F3  - DEEPER", "F4  -", "F5  -",
                "F6  -",      "F7  -", "F8  -",        "F9  -", "F10 - EXIT/Return To MAIN Menu"};
-    m.dispatch = [inner](KeyCode key, KeyBarSet set) {
-      if (key != KeyF3 || !inner) return false;
-      inner(set);
-      return true;
+    m.dispatch = [inner](KeyCode key, KeyBarSet set) -> std::optional<KeyDone> {
+      if (key != KeyF3 || !inner) return std::nullopt;
+      return inner(set);
     };
     return m;
   }
@@ -57,11 +56,11 @@ TEST_F(MenuTest, EmptyTitleIsMenuWithNoName) {
 
 TEST_F(MenuTest, UndefinedKeyBeepsAndShowsStatus7) {
   keys.Press(FunctionKey(7)).Press(platform::CharKey('x')).Press(FunctionKey(10));
-  RunMenu(rs, Menu("SETUP", 9), KeyBarSet{3});
+  const KeyDone done = RunMenu(rs, Menu("SETUP", 9), KeyBarSet{3});
   // "x" is no key of the key reader: it beeps there; F7 has no entry: status 7 and a beep.
   EXPECT_EQ(display.beeps(), 2);
   EXPECT_EQ(rs.status_lines[0], "");  // LeaveScreen emptied it
-  EXPECT_EQ(rs.key, KeyRedraw);
+  EXPECT_EQ(done, KeyDone::kRedraw);
   EXPECT_EQ(rs.menu_id, kMainMenuId);
 }
 
@@ -81,11 +80,11 @@ TEST_F(MenuTest, EscUnwindsThreeMenusWhileF10LeavesOne) {
   int second_shown = 0;
   auto third = [&](KeyBarSet set) {
     ++third_runs;
-    RunMenu(rs, Menu(":THIRD", 4), set);
+    return RunMenu(rs, Menu(":THIRD", 4), set);
   };
   auto second = [&](KeyBarSet set) {
     ++second_shown;
-    RunMenu(rs, Menu(":SECOND", 3, third), set);
+    return RunMenu(rs, Menu(":SECOND", 3, third), set);
   };
   // F3 F3 into the third menu, F10 back to the second, F3 in again, then Esc.
   keys.Press(FunctionKey(3)).Press(FunctionKey(3)).Then([&] {
@@ -93,11 +92,10 @@ TEST_F(MenuTest, EscUnwindsThreeMenusWhileF10LeavesOne) {
   });
   keys.Press(FunctionKey(10)).Then([&] { EXPECT_EQ(TagLine(), " FIRST:SECOND"); });
   keys.Press(FunctionKey(3)).Press(kKeyEsc);
-  RunMenu(rs, Menu("FIRST", 2, second), KeyBarSet{3});
+  const KeyDone done = RunMenu(rs, Menu("FIRST", 2, second), KeyBarSet{3});
   EXPECT_EQ(third_runs, 2);
   EXPECT_EQ(second_shown, 1);
-  EXPECT_EQ(rs.key, KeyQuit);  // the main menu turns this back into KeyRedraw
-  EXPECT_TRUE(rs.exit_to_main);
+  EXPECT_EQ(done, KeyDone::kLeaveToMain);  // the main menu draws itself again
   EXPECT_EQ(rs.screen_tag, "");
   EXPECT_EQ(keys.remaining(), 0u);
 }

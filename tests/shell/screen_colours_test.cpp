@@ -45,9 +45,10 @@ class ScreenColoursTest : public testing::ShellTest {
     return Row(FieldRow(n), ValueColumn(n), ValueColumn(n) + (n == 1 ? 4 : 9));
   }
   bool Editing(int n) const { return screen.At(ValueColumn(n), FieldRow(n)).attr == 0x70; }
-  void Run() {
-    ScreenColours(rs, KeyBarSet{2});
+  KeyDone Run() {
+    const KeyDone done = ScreenColours(rs, keybar::setup::kMenu);
     EXPECT_EQ(keys.remaining(), 0u);
+    return done;
   }
 
   testing::TempDir dir_;
@@ -208,8 +209,7 @@ TEST_F(ScreenColoursTest, OtherKeysAreNotValid) {
     EXPECT_EQ(display.beeps(), 1);
   });
   keys.Press(platform::kKeyEsc);
-  Run();
-  EXPECT_TRUE(rs.exit_to_main);
+  EXPECT_EQ(Run(), KeyDone::kLeaveToMain);
 }
 
 TEST(StepColourTest, ABlinkingColourKeepsBlinking) {

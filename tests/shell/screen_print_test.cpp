@@ -109,8 +109,7 @@ TEST_F(HelpPrintTest, F5PrintsTwoHelpPagesToASheetWithWholeLines) {
   UseHelpSource("@topic 9300\nPAGE 1\n    INDENTED\n@page\n" + wide +
                 "\n@page\nPAGE 3\n@topic 9000\nMENU\n");
   keys.Press(FunctionKey(5)).Wait(kAfterPrinting).Press(FunctionKey(10));
-  rs.key = KeyF1;
-  HelpScreen(rs, Topic{9300}, KeyBarSet{2});
+  HelpScreen(rs, Topic{9300}, KeyBarSet{2}, KeyF1);
   const std::string rule = " " + std::string(77, '-') + "\r\n";
   const std::string header = "\r HALVERON Radio Service Software" + std::string(37, ' ') +
                              "05 Mar 95\r\n Corvanta" + std::string(64, ' ') +
@@ -123,8 +122,7 @@ TEST_F(HelpPrintTest, F5OnProgramInformationPrintsTheScreenWithTheRadioLines) {
   UseHelpSource("@topic 1901\nPROGRAM INFORMATION\n");
   rs.model_number = "D48KXA7JA5BK";
   keys.Press(FunctionKey(5)).Wait(kAfterPrinting).Press(FunctionKey(10));
-  rs.key = KeyF1;
-  HelpScreen(rs, Topic{1901}, KeyBarSet{2});
+  HelpScreen(rs, Topic{1901}, KeyBarSet{2}, KeyF1);
   const std::string out = PrinterOutput();
   EXPECT_NE(out.find(" Model:    D48KXA7JA5BK\r\n"), std::string::npos) << out;
   EXPECT_NE(out.find(":HELP"), std::string::npos) << out;

@@ -46,10 +46,8 @@ TEST_F(SetupMenuTest, F3AndF7OpenTheirScreensAndComeBack) {
 
 TEST_F(SetupMenuTest, EscInAScreenUnwindsThroughTheMenu) {
   keys.Press(FunctionKey(7)).Press(platform::kKeyEsc);
-  SetupMenu(rs, KeyBarSet{3});
+  EXPECT_EQ(SetupMenu(rs, keybar::main_menu::kMenu), KeyDone::kLeaveToMain);
   EXPECT_EQ(keys.remaining(), 0u);
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, KeyQuit);
 }
 
 TEST_F(SetupMenuTest, DefaultsBySelector) {

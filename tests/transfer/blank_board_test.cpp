@@ -63,7 +63,7 @@ TEST(BlankBoardPickersTest, StepsWrapAndAnEmptyListGivesNothing) {
 class BlankBoardTest : public testing::TransferTest {
  protected:
   BlankBoardTest() { Radio().memory() = sim::RadioMemory::Blank(); }
-  bool Run() { return BlankBoardInit(rs, bus, image, kCallerSet); }
+  bool Run() { return BlankBoardInit(rs, bus, image, kCallerSet).written; }
   // The value of the field on `body_row`, whose label is `label_length` long.
   std::string FieldValue(int body_row, int width) const {
     const int label_length = body_row == 5 ? 13 : body_row == 7 ? 15 : body_row == 9 ? 8 : 16;

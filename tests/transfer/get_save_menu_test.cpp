@@ -17,9 +17,9 @@ using platform::FunctionKey;
 
 class GetSaveMenuTest : public testing::TransferTest {
  protected:
-  void RunMenu() {
+  shell::KeyDone RunMenu() {
     keys.Press(FunctionKey(10));
-    GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
+    return GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
   }
   void Key(int n) { keys.Press(FunctionKey(n)); }
   // Checks the screen before the next key is read.
@@ -39,6 +39,7 @@ class GetSaveMenuTest : public testing::TransferTest {
   ArchiveFlow Recorder(std::vector<FlowCall>& calls) {
     return [&calls](shell::RunState&, ArchiveNames& names, shell::KeyBarSet set) {
       calls.push_back({set, names.file_name, names.index_file_name, names.image_size});
+      return shell::KeyDone::kRedraw;
     };
   }
 
@@ -68,9 +69,8 @@ TEST_F(GetSaveMenuTest, ShowsItsTextsAndKeyBar) {
     EXPECT_EQ(rs.menu_id, shell::kGetSaveMenuId);
     EXPECT_EQ(PromptLine(1), "Select Function Key F1 - F10.");
   });
-  RunMenu();
+  EXPECT_EQ(RunMenu(), shell::KeyDone::kRedraw);
   EXPECT_EQ(rs.menu_id, shell::kMainMenuId);
-  EXPECT_EQ(rs.key, shell::KeyRedraw);
   EXPECT_EQ(rs.key_bar_set, shell::keybar::main_menu::kMenu);
 }
 
@@ -199,9 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ArchiveKeyTest, ::testing::Values(3, 7));
 
 TEST_F(GetSaveMenuTest, EscUnwindsToTheMainMenu) {
   keys.Press(platform::kKeyEsc);
-  GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
-  EXPECT_TRUE(rs.exit_to_main);
+  EXPECT_EQ(GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu), shell::KeyDone::kLeaveToMain);
 }
 
 }  // namespace
