@@ -20,6 +20,7 @@
 #include "link/serial_port.h"
 #include "platform/clock.h"
 #include "platform/curses/curses_terminal.h"
+#include "platform/exit_notice.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
@@ -153,5 +154,6 @@ int main(int argc, char** argv) {
   }
   const int status = Run(screen, *terminal, clock);
   terminal.reset();  // restores the terminal
+  zn::platform::WriteExitNotices();
   return status;
 }

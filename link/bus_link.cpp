@@ -17,6 +17,10 @@ constexpr std::size_t kReplyDataTo = 16;
 BusLink::BusLink(SerialPort& port, platform::Clock& clock, LinkHost& host, BusTrace* trace)
     : port_(port), clock_(clock), host_(host), trace_(trace) {}
 
+void BusLink::Note(std::string_view text) {
+  if (trace_ != nullptr) trace_->Note(text);
+}
+
 BusStatus BusLink::Transaction(std::span<std::uint8_t> buffer, const PacketHeader& header,
                                std::size_t n) {
   const BusLine line{port_.device(), clock_, settings_, trace_};

@@ -57,6 +57,8 @@ class BusLink {
   const ConnectionFlags& flags() const { return flags_; }
   BusSettings& settings() { return settings_; }
   const BusSettings& settings() const { return settings_; }
+  // A line for the bus trace, when one is kept (what the program could not do on the bus).
+  void Note(std::string_view text);
   // The range of the model last read by ReadRadioModel (0 before the first).
   codeplug::RangeCode radio_range_code() const { return radio_range_code_; }
 

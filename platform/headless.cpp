@@ -1,5 +1,7 @@
 #include "platform/headless.h"
 
+#include "platform/signals.h"
+
 namespace zn::platform {
 
 ScriptedKeyboard& ScriptedKeyboard::Press(BiosKey key) {
@@ -50,6 +52,8 @@ bool ScriptedKeyboard::KeyAvailable() {
 }
 
 std::optional<BiosKey> ScriptedKeyboard::WaitKey(std::optional<TimePoint> deadline) {
+  // As the terminal does: a termination requested ends the wait for a key.
+  if (TerminationRequested()) throw Terminated("termination requested");
   Settle();
   if (items_.empty()) throw ScriptExhausted();
   if (deadline && *arrival_ > *deadline) {
@@ -64,11 +68,14 @@ std::optional<BiosKey> ScriptedKeyboard::WaitKey(std::optional<TimePoint> deadli
   return key;
 }
 
-void ScriptedKeyboard::Flush() {
+std::vector<BiosKey> ScriptedKeyboard::Flush() {
+  std::vector<BiosKey> dropped;
   for (int i = 0; i < 16 && !items_.empty() && items_.front().kind == Kind::kTypeAhead; ++i) {
+    dropped.push_back(items_.front().key);
     items_.pop_front();
   }
   if (items_.empty() || items_.front().kind != Kind::kKey) arrival_.reset();
+  return dropped;
 }
 
 }  // namespace zn::platform

@@ -61,11 +61,16 @@ class ScriptedKeyboard final : public Keyboard {
   ScriptedKeyboard& Then(std::function<void()> action);
 
   std::size_t remaining() const { return items_.size(); }
+  // Forgets what is left of the script.
+  void Clear() {
+    items_.clear();
+    arrival_.reset();
+  }
   int keys_read() const { return keys_read_; }
 
   bool KeyAvailable() override;
   std::optional<BiosKey> WaitKey(std::optional<TimePoint> deadline) override;
-  void Flush() override;
+  std::vector<BiosKey> Flush() override;
 
  private:
   enum class Kind { kKey, kTypeAhead, kWait, kAction };

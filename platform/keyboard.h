@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/keys.h"
@@ -16,8 +17,9 @@ class Keyboard {
   // Waits for a key until `deadline` (forever without one); nullopt when the deadline passed.
   // Throws Terminated when the program must end.
   virtual std::optional<BiosKey> WaitKey(std::optional<TimePoint> deadline) = 0;
-  // Drops keys typed ahead (at most 16, as the BIOS buffer held).
-  virtual void Flush() = 0;
+  // Drops keys typed ahead (at most 16, as the BIOS buffer held) and gives them back, so that a
+  // caller can keep the ones it must not lose.
+  virtual std::vector<BiosKey> Flush() = 0;
 };
 
 }  // namespace zn::platform

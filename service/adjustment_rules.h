@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "service/alignment_block.h"
-#include "shell/catalogue/help_topics.h"
+#include "service/exit_restore.h"
+#include "service/radio_writes.h"
 
 namespace zn::service {
 
@@ -18,6 +20,8 @@ struct TitlePart {
   std::string_view text;
 };
 
+using RadioWrites = std::vector<RadioWrite>;
+
 struct AdjustmentRules {
   Adjustment kind;
   std::string_view tag;
@@ -26,6 +30,12 @@ struct AdjustmentRules {
   shell::Topic help_topic;
   std::size_t value_offset;
   int (*maximum)(const AlignmentBlock&);
+  // The radio writes of a visit, from the block as read and the value shown: on entry, on
+  // keying, on each pass while keyed; and the bytes put back when the value is not programmed.
+  RadioWrites (*entry)(const AlignmentBlock&, int value);
+  RadioWrites (*on_keying)();
+  RadioWrites (*pass)(const AlignmentBlock&, int value);
+  std::vector<RestoreByte> (*restore)(const AlignmentBlock&);
 };
 
 const AdjustmentRules& RulesOf(Adjustment kind);

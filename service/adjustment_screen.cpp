@@ -51,7 +51,7 @@ void DrawBody(shell::RunState& rs, const AdjustmentContext& c) {
   DrawValueScale(rs, kScaleColumn, kScaleRow, 0, c.session.maximum());
   c.marker = -1;
   MoveMarker(c);
-  c.session.transmitter().Redraw();
+  c.session.visit().Redraw();
 }
 
 std::string FillValue(const AdjustmentContext& c) {
@@ -80,14 +80,9 @@ shell::KeyDone TogglePtt(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone KeyUpTimedOut(Screen& s) {
-  s.ctx().session.KeyUpTimedOut();
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
-  s.ctx().session.Program();
-  return shell::LeaveMenu(s.rs(), s.key());
+  if (s.ctx().session.Program()) return shell::LeaveMenu(s.rs(), s.key());
+  return shell::KeyDone::kStay;
 }
 
 shell::Topic TopicOf(const AdjustmentContext& c) {
@@ -96,7 +91,7 @@ shell::Topic TopicOf(const AdjustmentContext& c) {
 
 constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
     {shell::KeyF6, TogglePtt},
-    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyTimeout, KeyUpTimedOut<AdjustmentContext>},
     {shell::KeyF1, KeyedHelp<AdjustmentContext, shell::keybar::service::kAdjust, TopicOf>},
     {shell::KeyShiftF1, KeyedHelp<AdjustmentContext, shell::keybar::service::kAdjust, TopicOf>},
     {shell::KeyF5, KeyedPrint<AdjustmentContext, shell::keybar::service::kAdjust>},
@@ -140,7 +135,6 @@ ScreenEnd RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kin
     Screen screen(rs, def, ctx);
     end.left = screen.Run();
   }
-  session.Close();
   end.stored = session.programmed();
   return end;
 }

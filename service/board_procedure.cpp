@@ -126,7 +126,7 @@ ScreenEnd RunStep(ProcedureState& s, StepAction action) {
 void ShowUnprogrammed(shell::RunState& rs, int step) {
   char line[48];
   std::snprintf(line, sizeof line, "Step %d Was Left Without Programming.", step);
-  shell::SetStatusLines(rs, line, "Its Values Were Not Stored In The Radio.");
+  shell::SetStatusLines(rs, line, "Its Values Are Not In The Radio.");
   shell::ShowStatus(rs, false, false, shell::status::kKept);
 }
 

@@ -161,7 +161,7 @@ const std::array<shell::FieldRow<CalibrationContext>, 28> kFields =
 
 void DrawBody(shell::RunState&, const CalibrationContext& c) {
   DrawScale(c);
-  c.session.transmitter().Redraw();
+  c.session.visit().Redraw();
 }
 
 // Enter, Tab and Shift-Tab in the 90-watt mode: the point stays 16.
@@ -197,11 +197,6 @@ shell::KeyDone TogglePtt(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone KeyUpTimedOut(Screen& s) {
-  s.ctx().session.KeyUpTimedOut();
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
   if (s.ctx().session.Program()) return shell::LeaveMenu(s.rs(), s.key());
   return shell::KeyDone::kStay;
@@ -217,7 +212,7 @@ constexpr std::array<shell::ScreenKeyRow<CalibrationContext>, 12> kKeys = {{
     {shell::KeyShiftTab, PreviousPoint},
     {shell::KeyHome, BeepOnly<CalibrationContext>},
     {shell::KeyF6, TogglePtt},
-    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyTimeout, KeyUpTimedOut<CalibrationContext>},
     {shell::KeyF1, KeyedHelp<CalibrationContext, kSet, TopicOf>},
     {shell::KeyShiftF1, KeyedHelp<CalibrationContext, kSet, TopicOf>},
     {shell::KeyF5, KeyedPrint<CalibrationContext, kSet>},
@@ -244,7 +239,6 @@ ScreenEnd RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration k
     Screen screen(rs, def, ctx);
     end.left = screen.Run();
   }
-  session.Close();
   end.stored = session.programmed();
   return end;
 }

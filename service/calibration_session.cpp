@@ -1,6 +1,5 @@
 #include "service/calibration_session.h"
 
-#include "platform/signals.h"
 #include "service/adjustment_rules.h"
 #include "service/alignment_transfer.h"
 #include "service/calibration_point.h"
@@ -14,16 +13,20 @@ namespace {
 using link::BusStatus;
 
 constexpr std::uint8_t kAdjustingFlag = 0xFF;
+constexpr std::uint16_t kFlagsAddress = AlignmentAddress(kPowerAdjustFlagsOffset);
 constexpr int kLastPoint = kCalibrationPoints - 1;
 
-std::uint8_t Byte(int v) {
-  return static_cast<std::uint8_t>(v);
+KeyedScreen ScreenOf(Calibration kind, bool ninety_watts) {
+  // The power calibration stays out of a fresh service mode: it would reload the registers.
+  return {.row = kCalibrationIndicatorRow,
+          .after_dekey =
+              kind == Calibration::kPower ? AfterDekey::kStay : AfterDekey::kEnterServiceMode,
+          .ends_connection = !ninety_watts};
 }
 
-AfterDekey DekeyOf(Calibration kind) {
-  // The power calibration stays out of a fresh service mode: it would reload the registers.
-  return kind == Calibration::kPower ? AfterDekey::kStay : AfterDekey::kEnterServiceMode;
-}
+// The power is being adjusted: bytes 5 and 6 read FFh in the radio until the way out.
+constexpr RadioWrite kPowerFlags[] = {Memory(kFlagsAddress, kAdjustingFlag),
+                                      Memory(kFlagsAddress + 1, kAdjustingFlag)};
 
 }  // namespace
 
@@ -33,73 +36,53 @@ CalibrationSession::CalibrationSession(shell::RunState& rs, ServiceRadio& radio,
       radio_(radio),
       kind_(kind),
       ninety_watts_(ninety_watt_block != nullptr),
-      transmitter_(rs, radio, kCalibrationIndicatorRow, 0, DekeyOf(kind)) {
-  if (ninety_watt_block != nullptr) {
-    block_ = *ninety_watt_block;
-    block_read_ = true;
-  }
-}
-
-CalibrationSession::~CalibrationSession() {
-  if (closed_) return;
-  const platform::TerminationDeferral deferral;
-  try {
-    if (transmitter_.keyed()) transmitter_.Dekey();
-    Close();
-  } catch (...) {
-  }
-}
-
-bool CalibrationSession::SendPowerFlags() {
-  link::BusLink& bus = radio_.bus;
-  return bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset), kAdjustingFlag) ==
-             BusStatus::kOk &&
-         bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset + 1), kAdjustingFlag) ==
-             BusStatus::kOk;
+      visit_(rs, radio, ScreenOf(kind, ninety_watt_block != nullptr), 0) {
+  if (ninety_watt_block != nullptr) block_ = *ninety_watt_block;
 }
 
 bool CalibrationSession::Open() {
-  if (!ninety_watts_) {
-    if (ReadAlignmentBlock(radio_, block_) != BusStatus::kOk) return false;
-    block_read_ = true;
+  if (!ninety_watts_ && ReadAlignmentBlock(radio_, block_) != BusStatus::kOk) return false;
+  if (kind_ == Calibration::kPower) {
+    const std::uint8_t five = block_.at(kPowerAdjustFlagsOffset);
+    const std::uint8_t six = block_.at(kPowerAdjustFlagsOffset + 1);
+    visit_.SetRestore({{kFlagsAddress, five, five}, {kFlagsAddress + 1, six, six}});
+    if (!visit_.Send(kPowerFlags)) return false;
   }
-  if (kind_ == Calibration::kPower && !SendPowerFlags()) return false;
   if (SelectTestPoint(radio_, TestPointMode::kMode2, 0) != BusStatus::kOk) return false;
   points_ = FormPoints(block_, kind_);
   current_ = ninety_watts_ ? kLastPoint : 0;
-  transmitter_.set_point(current_);
-  return transmitter_.ShowOff();
+  visit_.set_point(current_);
+  return visit_.ShowOff();
 }
 
 void CalibrationSession::KeyedPass() {
-  if (!transmitter_.keyed()) return;
-  link::BusLink& bus = radio_.bus;
-  bool sent = bus.ServiceCommand33() == BusStatus::kOk;
   if (kind_ == Calibration::kPower) {
-    sent = sent && bus.WriteValue(kTransmitPowerAddress, Byte(value())) == BusStatus::kOk;
-  } else {
-    sent = sent && bus.WriteValue(kTransmitDeviationAddress, Byte(value())) == BusStatus::kOk &&
-           bus.WriteValue(kTransmitPowerAddress, block_.at(kPowerSetOffset)) == BusStatus::kOk;
+    const RadioWrite power[] = {kCommand33, Value(kTransmitPowerAddress, value()), kCommand33};
+    visit_.Pass(power);
+    return;
   }
-  sent = sent && bus.ServiceCommand33() == BusStatus::kOk;
-  if (!sent) transmitter_.AfterFailure();
+  const RadioWrite deviation[] = {kCommand33, Value(kTransmitDeviationAddress, value()),
+                                  Value(kTransmitPowerAddress, block_.at(kPowerSetOffset)),
+                                  kCommand33};
+  visit_.Pass(deviation);
 }
 
 void CalibrationSession::ToggleTransmitter() {
-  if (transmitter_.keyed()) {
-    transmitter_.Dekey();
+  if (visit_.keyed()) {
+    visit_.Dekey();
     return;
   }
   if (SelectCalibrationPoint(radio_, current_) != BusStatus::kOk) return;
-  if (!transmitter_.Key() || kind_ != Calibration::kDeviation) return;
-  link::BusLink& bus = radio_.bus;
-  bool sent = bus.WriteValue(kTransmitDeviationAddress, Byte(value())) == BusStatus::kOk;
-  for (int i = 0; sent && i < kDeviationClearCount; ++i) {
-    sent =
-        bus.WriteValue(static_cast<std::uint16_t>(kDeviationClearFirst + i), 0) == BusStatus::kOk;
+  if (kind_ == Calibration::kPower) {
+    visit_.Key();
+    return;
   }
-  sent = sent && bus.ServiceCommand33() == BusStatus::kOk;
-  if (!sent) transmitter_.AfterFailure();
+  std::vector<RadioWrite> on_keying = {Value(kTransmitDeviationAddress, value())};
+  for (int i = 0; i < kDeviationClearCount; ++i) {
+    on_keying.push_back(Value(static_cast<std::uint16_t>(kDeviationClearFirst + i), 0));
+  }
+  on_keying.push_back(kCommand33);
+  visit_.Key(on_keying);
 }
 
 void CalibrationSession::SetValue(int value) {
@@ -110,8 +93,8 @@ void CalibrationSession::SetValue(int value) {
 void CalibrationSession::MoveTo(int point) {
   current_ = (point + kCalibrationPoints) % kCalibrationPoints;
   SelectCalibrationPoint(radio_, current_);
-  transmitter_.set_point(current_);
-  transmitter_.Redraw();
+  visit_.set_point(current_);
+  visit_.Redraw();
 }
 
 bool CalibrationSession::Program() {
@@ -119,32 +102,19 @@ bool CalibrationSession::Program() {
     shell::ErrorMessageBox(rs_, shell::box::kNinetyWattsNotStored, shell::kBoxContinue);
     return false;
   }
-  transmitter_.Dekey();
-  programmed_ = true;
+  if (!visit_.Dekey()) return false;
+  Rebase(points_, kind_, block_);
+  programmed_ = WriteAlignmentBlock(radio_, block_) == BusStatus::kOk;
+  // The block still holds the stored bytes 5 and 6, so the write put them back too.
+  if (programmed_) visit_.RestoreNotNeeded();
   return true;
 }
 
 bool CalibrationSession::MayLeave() {
-  if (transmitter_.keyed()) transmitter_.Dekey();
+  if (!visit_.Dekey()) return false;
   if (ninety_watts_ || !changed_) return true;
   return shell::ErrorMessageBox(rs_, shell::box::kValueNotProgrammed, shell::kBoxContinueAbort) ==
          shell::KeyF10;
-}
-
-void CalibrationSession::Close() {
-  closed_ = true;
-  link::BusLink& bus = radio_.bus;
-  if (block_read_ && programmed_) {
-    Rebase(points_, kind_, block_);
-    WriteAlignmentBlock(radio_, block_);  // bytes 5 and 6 go back with it
-  } else if (block_read_ && kind_ == Calibration::kPower) {
-    bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset), block_.at(kPowerAdjustFlagsOffset));
-    bus.WriteByte(AlignmentAddress(kPowerAdjustFlagsOffset + 1),
-                  block_.at(kPowerAdjustFlagsOffset + 1));
-  }
-  if (ninety_watts_) return;
-  bus.EndConnection();
-  bus.NormalSpeed();
 }
 
 }  // namespace zn::service

@@ -1,13 +1,13 @@
 #include "service/drive_limit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "service/alignment_transfer.h"
 #include "service/calibration_screen.h"
-#include "service/service_key.h"
+#include "service/keyed_visit.h"
 #include "service/test_point.h"
-#include "service/transmitter_control.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/help_screen.h"
@@ -85,30 +85,29 @@ void DrawGuide(shell::RunState& rs, DriveGuide guide) {
   }
 }
 
-// What one key of the guide did: the guide goes on until a key leaves it.
-shell::KeyDone GuideKey(shell::RunState& rs, ServiceRadio& radio, TransmitterControl& transmitter,
+// What one key of the guide did: the guide goes on until a key leaves it. Neither the 90-watt
+// preset nor the way out starts while the radio has not confirmed the de-key.
+shell::KeyDone GuideKey(shell::RunState& rs, ServiceRadio& radio, KeyedVisit& visit,
                         const AlignmentBlock& block, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF6:
-      transmitter.Toggle();
+      visit.Toggle();
       return shell::KeyDone::kStay;
     case shell::KeyTimeout:
-      transmitter.TimedOut();
+      visit.TimedOut();
       return shell::KeyDone::kStay;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      if (transmitter.MayLeaveForHelpOrPrint()) {
-        shell::HelpScreen(rs, kGuideTopic, kGuideSet, key);
-      }
+      if (visit.MayLeaveForHelpOrPrint()) shell::HelpScreen(rs, kGuideTopic, kGuideSet, key);
       return shell::KeyDone::kStay;
     case shell::KeyF9: {
-      if (transmitter.keyed()) transmitter.Dekey();
+      if (!visit.Dekey()) return shell::KeyDone::kStay;
       const shell::KeyDone left = CalibrateTxPower(rs, radio, kGuideSet, &block).left;
       return shell::Leaves(left) ? left : shell::KeyDone::kStay;
     }
     case shell::KeyF10:
     case shell::KeyEsc:
-      if (transmitter.keyed()) transmitter.Dekey();
+      if (!visit.Dekey()) return shell::KeyDone::kStay;
       return shell::LeaveMenu(rs, key);
     default:
       shell::Beep(rs);
@@ -156,22 +155,19 @@ shell::KeyDone CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio,
   const shell::ScreenScope scope(rs, kGuideSet, ":TX DRIVE", caller_set);
   const int point = DriveLimitTestPoint(radio.range_code);
   AlignmentBlock block;
-  shell::KeyDone done = shell::KeyDone::kLeave;
-  {
-    TransmitterControl transmitter(rs, radio, kIndicatorRow, point);
-    if (ReadAlignmentBlock(radio, block) == link::BusStatus::kOk &&
-        SelectTestPoint(radio, TestPointMode::kPlain, point) == link::BusStatus::kOk &&
-        transmitter.ShowOff()) {
-      do {
-        DrawGuide(rs, guide);
-        transmitter.Redraw();
-        done = GuideKey(rs, radio, transmitter, block, ReadServiceKey(rs));
-      } while (!shell::Leaves(done));
-    }
-  }  // de-keyed here on every way out
-  radio.bus.EndConnection();
-  radio.bus.NormalSpeed();
+  KeyedVisit visit(rs, radio, {.row = kIndicatorRow}, point);
+  if (ReadAlignmentBlock(radio, block) != link::BusStatus::kOk ||
+      SelectTestPoint(radio, TestPointMode::kPlain, point) != link::BusStatus::kOk ||
+      !visit.ShowOff()) {
+    return shell::KeyDone::kRedraw;
+  }
+  shell::KeyDone done = shell::KeyDone::kStay;
+  while (!shell::Leaves(done)) {
+    DrawGuide(rs, guide);
+    visit.Redraw();
+    done = GuideKey(rs, radio, visit, block, shell::ReadKey(rs));
+  }
   return shell::Returned(done);
-}
+}  // the visit's close order runs here on every way out, signals included
 
 }  // namespace zn::service

@@ -1,7 +1,6 @@
 // The rules and keys every keyed service screen shares (adjustment, calibration, TQ/DTQ
 // deviation): help and screen print only while the transmitter may be left, F10 and Esc only once
-// the screen may be left. `Ctx` holds the screen's `session`, which has transmitter() and
-// MayLeave().
+// the screen may be left. `Ctx` holds the screen's `session`, which has visit() and MayLeave().
 #pragma once
 
 #include "shell/field_screen.h"
@@ -27,7 +26,7 @@ constexpr shell::ScreenRules KeyedScreenRules(shell::KeyBarSet set, int home = 1
 
 template <class Ctx, shell::KeyBarSet Set, shell::Topic (*Topic)(const Ctx&)>
 shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {
-  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
+  if (s.ctx().session.visit().MayLeaveForHelpOrPrint()) {
     return shell::HelpScreen(s.rs(), Topic(s.ctx()), Set, s.key());
   }
   return shell::KeyDone::kStay;
@@ -35,9 +34,16 @@ shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {
 
 template <class Ctx, shell::KeyBarSet Set>
 shell::KeyDone KeyedPrint(shell::FieldScreen<Ctx>& s) {
-  if (s.ctx().session.transmitter().MayLeaveForHelpOrPrint()) {
+  if (s.ctx().session.visit().MayLeaveForHelpOrPrint()) {
     shell::ScreenPrint(s.rs(), true, true, true, Set);
   }
+  return shell::KeyDone::kStay;
+}
+
+// The key-up limit ended a wait: box 14 once the radio confirmed the de-key.
+template <class Ctx>
+shell::KeyDone KeyUpTimedOut(shell::FieldScreen<Ctx>& s) {
+  s.ctx().session.visit().TimedOut();
   return shell::KeyDone::kStay;
 }
 

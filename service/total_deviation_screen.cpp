@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/signals.h"
 #include "service/adjustment_rules.h"
 #include "service/alignment_transfer.h"
+#include "service/keyed_visit.h"
 #include "service/test_point.h"
-#include "service/transmitter_control.h"
 #include "service/value_scale.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/help_topics.h"
@@ -59,22 +58,11 @@ int Shift(ToneSquelch kind) {
   return kind == ToneSquelch::kTq ? 4 : 0;
 }
 
-// One visit: the block, the value, the transmitter, and the way out on every path.
+// One visit: the block, the value and the transmitter; the way out is its KeyedVisit's.
 class ToneSession {
  public:
   ToneSession(shell::RunState& rs, ServiceRadio& radio, ToneSquelch kind)
-      : rs_(rs), radio_(radio), kind_(kind), transmitter_(rs, radio, kIndicatorRow, 7) {}
-  ~ToneSession() {
-    if (closed_) return;
-    const platform::TerminationDeferral deferral;
-    try {
-      if (transmitter_.keyed()) transmitter_.Dekey();
-      Close();
-    } catch (...) {
-    }
-  }
-  ToneSession(const ToneSession&) = delete;
-  ToneSession& operator=(const ToneSession&) = delete;
+      : rs_(rs), radio_(radio), kind_(kind), visit_(rs, radio, {.row = kIndicatorRow}, 7) {}
 
   bool Open() {
     if (ReadAlignmentBlock(radio_, block_) != BusStatus::kOk ||
@@ -83,65 +71,54 @@ class ToneSession {
       return false;
     }
     value_ = stored_ = ToneDeviationValue(block_.at(kToneDeviationOffset), kind_);
-    return transmitter_.ShowOff();
+    return visit_.ShowOff();
   }
 
   void KeyedPass() {
-    if (!transmitter_.keyed()) return;
-    link::BusLink& bus = radio_.bus;
     const int s = kTopValue - value_;
     const auto deviation = static_cast<std::uint8_t>(
         (block_.at(kDeviationOffset) + block_.at(kPointSevenDeviation) - s) % 256);
-    const bool sent =
-        bus.ServiceCommand33() == BusStatus::kOk &&
-        bus.WriteValue(kTransmitDeviationAddress, deviation) == BusStatus::kOk &&
-        bus.WriteValue(kTransmitPowerAddress, block_.at(kPowerSetOffset)) == BusStatus::kOk &&
-        bus.ServiceCommand33() == BusStatus::kOk &&
-        (kind_ == ToneSquelch::kTq ? bus.ServiceCommand3E() : bus.ServiceCommand40()) ==
-            BusStatus::kOk;
-    if (!sent) transmitter_.AfterFailure();
+    const RadioWrite writes[] = {
+        kCommand33,
+        Value(kTransmitDeviationAddress, deviation),
+        Value(kTransmitPowerAddress, block_.at(kPowerSetOffset)),
+        kCommand33,
+        kind_ == ToneSquelch::kTq ? kCommand3E : kCommand40,
+    };
+    visit_.Pass(writes);
   }
 
   void Toggle() {
-    if (transmitter_.keyed()) {
-      transmitter_.Dekey();
-      return;
-    }
-    if (!transmitter_.Key()) return;
-    link::BusLink& bus = radio_.bus;
     const SquelchRules& rules = RulesOf(kind_);
-    const bool sent = bus.WriteValue(kToneClearFirst, 0) == BusStatus::kOk &&
-                      bus.WriteValue(kToneClearFirst + 1, 0) == BusStatus::kOk &&
-                      bus.WriteValue(kToneHighAddress, rules.tone_high) == BusStatus::kOk &&
-                      bus.WriteValue(kToneLowAddress, rules.tone_low) == BusStatus::kOk;
-    if (!sent) transmitter_.AfterFailure();
+    const RadioWrite on_keying[] = {
+        Value(kToneClearFirst, 0),
+        Value(kToneClearFirst + 1, 0),
+        Value(kToneHighAddress, rules.tone_high),
+        Value(kToneLowAddress, rules.tone_low),
+    };
+    visit_.Toggle(on_keying);
   }
 
-  void Program() {
-    transmitter_.Dekey();
+  bool Program() {
+    if (!visit_.Dekey()) return false;
     block_.at(kToneDeviationOffset) =
         WithToneDeviation(block_.at(kToneDeviationOffset), kind_, value_);
     programmed_ = WriteAlignmentBlock(radio_, block_) == BusStatus::kOk;
+    return true;
   }
 
   bool MayLeave() {
-    if (transmitter_.keyed()) transmitter_.Dekey();
+    if (!visit_.Dekey()) return false;
     if (value_ == stored_) return true;
     return shell::ErrorMessageBox(rs_, shell::box::kValueNotProgrammed, shell::kBoxContinueAbort) ==
            shell::KeyF10;
-  }
-
-  void Close() {
-    closed_ = true;
-    radio_.bus.EndConnection();
-    radio_.bus.NormalSpeed();
   }
 
   ToneSquelch kind() const { return kind_; }
   int value() const { return value_; }
   void set_value(int v) { value_ = v; }
   bool programmed() const { return programmed_; }
-  TransmitterControl& transmitter() { return transmitter_; }
+  KeyedVisit& visit() { return visit_; }
 
  private:
   shell::RunState& rs_;
@@ -151,8 +128,7 @@ class ToneSession {
   int stored_ = 0;
   int value_ = 0;
   bool programmed_ = false;
-  bool closed_ = false;
-  TransmitterControl transmitter_;
+  KeyedVisit visit_;
 };
 
 struct ToneContext {
@@ -177,7 +153,7 @@ void DrawBody(shell::RunState& rs, const ToneContext& c) {
   DrawValueScale(rs, kScaleColumn, kScaleRow, 0, kTopValue);
   c.marker = -1;
   MoveMarker(c);
-  c.session.transmitter().Redraw();
+  c.session.visit().Redraw();
 }
 
 shell::KeyDone BeforeEdit(Screen& s) {
@@ -205,14 +181,9 @@ shell::KeyDone TogglePtt(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-shell::KeyDone KeyUpTimedOut(Screen& s) {
-  s.ctx().session.transmitter().TimedOut();
-  return shell::KeyDone::kStay;
-}
-
 shell::KeyDone ProgramValue(Screen& s) {
-  s.ctx().session.Program();
-  return shell::LeaveMenu(s.rs(), s.key());
+  if (s.ctx().session.Program()) return shell::LeaveMenu(s.rs(), s.key());
+  return shell::KeyDone::kStay;
 }
 
 shell::Topic TopicOf(const ToneContext& c) {
@@ -225,7 +196,7 @@ constexpr std::array<shell::ScreenKeyRow<ToneContext>, 12> kKeys = {{
     {shell::KeyShiftTab, BeepOnly<ToneContext>},
     {shell::KeyHome, BeepOnly<ToneContext>},
     {shell::KeyF6, TogglePtt},
-    {shell::KeyTimeout, KeyUpTimedOut},
+    {shell::KeyTimeout, KeyUpTimedOut<ToneContext>},
     {shell::KeyF1, KeyedHelp<ToneContext, kSet, TopicOf>},
     {shell::KeyShiftF1, KeyedHelp<ToneContext, kSet, TopicOf>},
     {shell::KeyF5, KeyedPrint<ToneContext, kSet>},
@@ -286,7 +257,6 @@ ScreenEnd SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::Key
     Screen screen(rs, def, ctx);
     end.left = screen.Run();
   }
-  session.Close();
   end.stored = session.programmed();
   return end;
 }

@@ -142,11 +142,9 @@ std::string LineEdit(RunState& rs, std::string_view text, bool upper_case, bool 
   FlushKeys(rs);
   Draw(rs, e, column, row);
   for (;;) {
-    rs.display.Present(rs.screen);
-    const auto bios = rs.keyboard.WaitKey(rs.edit_deadline);
+    const auto bios = WaitForKey(rs);
     if (!bios) {
       key = KeyTimeout;
-      DisarmEditTimeout(rs);
       break;
     }
     if (const auto end = EndingKey(e, *bios)) {

@@ -12,7 +12,8 @@ inline constexpr int kMaxEditWidth = 79;
 
 // Edits `text` (padded to `width`) at body-window position (column, row); returns the edited text
 // and the key that ended the edit. With `typing` clear the value cannot change and 8 and 2 end the
-// edit as KeyPad8 and KeyPad2. Ends with KeyTimeout when the armed edit time-out passes.
+// edit as KeyPad8 and KeyPad2. Ends with KeyTimeout when the armed edit time-out passes, or the
+// key-up limit of a keyed transmitter.
 std::string LineEdit(RunState& rs, std::string_view text, bool upper_case, bool typing, int width,
                      int column, int row, KeyCode& key);
 

@@ -79,6 +79,10 @@ KeyCode MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
   tty.WriteText(t.lower);
   KeyCode answer = ReadKey(rs);
   while (!Accepts(t, answer)) {
+    if (answer == KeyTimeout) {  // the key-up limit closes any box as F10 would
+      answer = KeyF10;
+      break;
+    }
     KeyNotDefined(rs);
     answer = ReadKey(rs);
   }

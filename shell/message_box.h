@@ -19,7 +19,7 @@ enum MessageBoxType : int {
 };
 
 // Shows the box and waits for one of its answers, which it returns; the current key stays as it
-// was.
+// was. The key-up limit of a keyed transmitter closes it with F10, whatever its answers.
 KeyCode MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
                    std::string_view line3, std::string_view line4, MessageBoxType type);
 // Message n of the error-message file in a MessageBox; returns its answer.

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "shell/catalogue/menus.h"
 #include "shell/error_messages.h"
 #include "shell/key_code.h"
+#include "shell/keyed_watch.h"
 #include "shell/link_services.h"
 #include "shell/print_state.h"
 #include "shell/setup_config.h"
@@ -86,9 +88,13 @@ struct RunState {
   std::uint16_t read_block_divisor = 8;
   std::uint16_t program_block_divisor = 8;
 
-  // The edit time-out: armed by a screen that keys the transmitter, it ends the line editor with
-  // KeyTimeout once this deadline passes, whatever happened in between.
+  // The edit time-out: once armed, it ends the line editor with KeyTimeout when this deadline
+  // passes, whatever happened in between.
   std::optional<platform::TimePoint> edit_deadline;
+  // While a service screen's transmitter may be keyed, what every wait for a key must watch.
+  KeyedWatch* keyed_watch = nullptr;
+  // Keys that ended keying, kept from a flush while keyed, read before the keyboard's.
+  std::deque<platform::BiosKey> kept_keys;
 
   NoLinkServices no_link;
 };

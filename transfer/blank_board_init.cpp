@@ -11,6 +11,7 @@
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
 #include "shell/catalogue/prompts.h"
+#include "shell/colours.h"
 #include "shell/field_screen.h"
 #include "shell/input.h"
 #include "shell/message_box.h"
@@ -206,6 +207,11 @@ shell::KeyDone BuildAndProgram(Screen& s) {
   if (result == 0) result = codeplug::EncodeCodeplug(c.image);
   if (result == 0) {
     shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
+    // The block line and the bar stand on a clear body, where the transfer screens have them,
+    // not between the field rows; a failure draws the screen again.
+    shell::SetNormalColours(rs);
+    rs.tty.SelectWindow(shell::BodyWindow);
+    rs.tty.ClearWindow();
     result = WriteImageToRadio(rs, c.bus, c.image.raw, true);
   }
   if (result == 0) {

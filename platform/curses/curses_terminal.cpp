@@ -27,6 +27,8 @@ namespace {
 
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(530);
 constexpr int kDefaultEscDelayMs = 25;
+// What a flush gives back, as many as the BIOS buffer held.
+constexpr std::size_t kTypeAheadKeys = 16;
 
 // Without a UTF-8 locale, line characters fall back to the terminal's alternate character set;
 // double lines have no ACS form and are drawn single.
@@ -371,9 +373,13 @@ std::optional<BiosKey> CursesTerminal::WaitKey(std::optional<TimePoint> deadline
   }
 }
 
-void CursesTerminal::Flush() {
-  pending_.clear();
+std::vector<BiosKey> CursesTerminal::Flush() {
+  std::vector<BiosKey> dropped;
+  while (const auto key = ReadPending()) {
+    if (dropped.size() < kTypeAheadKeys) dropped.push_back(*key);
+  }
   flushinp();
+  return dropped;
 }
 
 }  // namespace zn::platform

@@ -34,7 +34,7 @@ class CursesTerminal final : public Display, public Keyboard {
 
   bool KeyAvailable() override;
   std::optional<BiosKey> WaitKey(std::optional<TimePoint> deadline) override;
-  void Flush() override;
+  std::vector<BiosKey> Flush() override;
 
  private:
   CursesTerminal(const Screen& screen, Clock& clock);

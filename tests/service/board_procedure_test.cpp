@@ -120,6 +120,7 @@ TEST_F(BoardProcedureTest, AStepLeftWithoutProgrammingAdvancesAndSaysSo) {
   PressF(10);  // left without programming
   keys.Then([&] {
     EXPECT_EQ(StatusLine(1), "Step 2 Was Left Without Programming.");
+    EXPECT_EQ(StatusLine(2), "Its Values Are Not In The Radio.");  // whole, within the area
     EXPECT_TRUE(Highlighted(7)) << "step 3 is due";
     EXPECT_FALSE(Highlighted(6));
   });

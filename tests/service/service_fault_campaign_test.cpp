@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "service/alignment_transfer.h"
+#include "service/keyed_visit.h"
 #include "service/test_point.h"
-#include "service/transmitter_control.h"
 #include "service_fixture.h"
 #include "support/fault_picker.h"
 
@@ -71,7 +71,8 @@ class ServiceFaultCampaign : public ServiceTest,
     control.reset();
     service::AlignmentBlock block;
     ASSERT_EQ(service::ReadAlignmentBlock(target, block), BusStatus::kOk);
-    control = std::make_unique<service::TransmitterControl>(rs, target, kIndicatorRow, 0);
+    control = std::make_unique<service::KeyedVisit>(rs, target,
+                                                    service::KeyedScreen{.row = kIndicatorRow}, 0);
     ASSERT_TRUE(control->ShowOff());
   }
 
@@ -178,7 +179,7 @@ class ServiceFaultCampaign : public ServiceTest,
       if (!done) {
         ++tally.failures;
         // The screens' answer to a failure while keyed: try to de-key on the line as it now is.
-        control->AfterFailure();
+        if (control->keyed()) control->Dekey();
         if (radio->keyed() && !ScreenShowsKeyed()) Silent("still transmitting after the failure");
       }
       tally.exchanges += static_cast<long>(radio->frames().size()) + radio->bad_frames();
@@ -194,7 +195,7 @@ class ServiceFaultCampaign : public ServiceTest,
   RecordingHost recorder;
   link::BusLink bus{port, clock, recorder};
   service::ServiceRadio target{bus, rs.model_number, 0};
-  std::unique_ptr<service::TransmitterControl> control;
+  std::unique_ptr<service::KeyedVisit> control;
   Fault fault;
   Tally tally;
 };

@@ -163,7 +163,17 @@ TEST_F(BlankBoardTest, ASuccessfulF8WritesTheDefaultCodeplugIn320BlocksAndCloses
   for (std::size_t i = 0; i < 10; ++i) Radio().memory().Write(0xB613 + i, '9');
   ChooseUhfRange8();
   keys.Type("776E2E0001").Press(kKeyEnter).Press(FunctionKey(8));
+  // The block line and the bar stand alone, as on the transfer screens, not between field rows.
+  int progress_shown = 0;
+  display.on_present = [&](const platform::Screen& shown) {
+    const std::string text = testing::ScreenText(shown);
+    if (text.find("Programming Codeplug Block") == std::string::npos) return;
+    ++progress_shown;
+    EXPECT_EQ(text.find("Model Number >"), std::string::npos);
+    EXPECT_EQ(text.find("Range >"), std::string::npos);
+  };
   EXPECT_TRUE(Run());
+  EXPECT_GT(progress_shown, 0);
   EXPECT_EQ(FramesOf(link::kWriteMemory), 320);
   codeplug::CodeplugImage expected;
   ASSERT_EQ(codeplug::BuildDefaultCodeplug(expected, "V58QRN5PB4_W", 8, "776E2E0001"), 0);

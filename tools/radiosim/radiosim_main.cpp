@@ -18,6 +18,7 @@
 #include "sim/sim_line.h"
 #include "tools/radiosim/pty_bus.h"
 #include "tools/radiosim/radiosim_options.h"
+#include "tools/radiosim/transmitter_log.h"
 #include "zn_version.h"
 
 namespace {
@@ -46,8 +47,10 @@ bool Dump(const zn::sim::SimRadio& radio, const std::string& path) {
 
 // Each bench reading as it changes: the latest in the --bench file (written whole), or a line on
 // standard error.
-void ShowBenchReadings(zn::sim::SimRadio& radio, const std::string& path) {
-  radio.OnBenchChange([path](const zn::sim::BenchReading& reading) {
+void ShowBenchReadings(zn::sim::SimRadio& radio, const std::string& path,
+                       zn::radiosim::TransmitterLog* log) {
+  radio.OnBenchChange([&radio, path, log](const zn::sim::BenchReading& reading) {
+    if (log != nullptr) log->Catch(radio.transmitter_events());
     const std::string line = reading.Line() + "\n";
     if (path.empty()) {
       std::fputs(line.c_str(), stderr);
@@ -84,7 +87,15 @@ int Run(const Options& o) {
   auto radio = std::make_shared<zn::sim::SimRadio>(*memory);
   const zn::platform::SystemClock clock;
   radio->SetClock(&clock);
-  ShowBenchReadings(*radio, o.bench);
+  std::unique_ptr<zn::radiosim::TransmitterLog> log;
+  if (!o.transmitter_log.empty()) {
+    log = zn::radiosim::TransmitterLog::Open(o.transmitter_log, clock.Now());
+    if (!log) {
+      std::fprintf(stderr, "zn410-radiosim: cannot open %s\n", o.transmitter_log.c_str());
+      return 1;
+    }
+  }
+  ShowBenchReadings(*radio, o.bench, log.get());
   zn::sim::SimLine line(radio, {o.turnaround, {o.adapter_latency}});
   // Characters are handed over when they end on the line, to the microsecond.
   zn::platform::UseFineTimerSlack();

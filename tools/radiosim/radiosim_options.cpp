@@ -78,7 +78,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     } else if (arg == "--busy-poll") {
       o.busy_poll = true;
     } else if ((arg == "--image" || arg == "--link" || arg == "--dump" || arg == "--bench" ||
-                arg == "--turnaround" || arg == "--adapter-latency" || arg == "--fault") &&
+                arg == "--transmitter-log" || arg == "--turnaround" || arg == "--adapter-latency" ||
+                arg == "--fault") &&
                !has_value) {
       error = std::string(arg) + " needs a value";
       return std::nullopt;
@@ -90,6 +91,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       o.dump = args[++i];
     } else if (arg == "--bench") {
       o.bench = args[++i];
+    } else if (arg == "--transmitter-log") {
+      o.transmitter_log = args[++i];
     } else if (arg == "--turnaround") {
       const auto ms = Number(args[++i]);
       if (!ms || *ms > 1000) {

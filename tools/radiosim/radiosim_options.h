@@ -14,9 +14,10 @@ namespace zn::radiosim {
 struct Options {
   std::string image;  // --image FILE; empty with --blank
   bool blank = false;
-  std::string link;   // --link PATH: a symbolic link to the device
-  std::string dump;   // --dump FILE: the radio's image, at the end and on SIGUSR1
-  std::string bench;  // --bench FILE: the latest bench reading; empty: each one on stderr
+  std::string link;             // --link PATH: a symbolic link to the device
+  std::string dump;             // --dump FILE: the radio's image, at the end and on SIGUSR1
+  std::string bench;            // --bench FILE: the latest bench reading; empty: each one on stderr
+  std::string transmitter_log;  // --transmitter-log FILE: every keying and de-keying, appended
   std::chrono::microseconds turnaround = std::chrono::milliseconds(3);
   std::chrono::milliseconds adapter_latency{0};  // --adapter-latency MS
   bool busy_poll = false;                        // --busy-poll
@@ -25,13 +26,16 @@ struct Options {
 
 inline constexpr std::string_view kUsage =
     "usage: zn410-radiosim (--image FILE | --blank) [--link PATH] [--dump FILE]\n"
-    "                      [--bench FILE] [--turnaround MS] [--adapter-latency MS]\n"
+    "                      [--bench FILE] [--transmitter-log FILE] [--turnaround MS]\n"
+    "                      [--adapter-latency MS]\n"
     "                      [--busy-poll] [--fault SPEC]...\n"
     "The simulated radio on a pseudo-terminal with real line timing. Prints the device path;\n"
     "runs until SIGTERM or SIGINT; writes the radio's 2,560-byte image to the --dump FILE when\n"
     "it ends and on SIGUSR1.\n"
     "Each change of the transmitter's bench reading (carrier, power, deviation while keyed) is\n"
     "a line on standard error, or with --bench the one line of FILE, rewritten whole.\n"
+    "--transmitter-log appends each keying and de-keying to FILE with its time, cause and\n"
+    "(for a de-key) how long the transmitter was on: PTT, EndConnection or the radio's limit.\n"
     "--adapter-latency makes the PC's side a USB serial adapter: what it receives is held\n"
     "until its latency timer (0 to 255 ms) runs out or its buffer fills. 0 is a plain UART\n"
     "(the default), 1 an adapter in low-latency mode, 16 the usual default timer.\n"
