@@ -2,10 +2,10 @@
 #include "service/keyed_screen_keys.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <string>
 
+#include "codeplug/number_text.h"
 #include "service/adjustment_session.h"
 #include "service/value_scale.h"
 #include "shell/field_screen.h"
@@ -65,13 +65,12 @@ shell::Stepped StepValue(const AdjustmentContext& c, std::string_view, bool up) 
 }
 
 shell::Checked CheckValue(AdjustmentContext& c, std::string_view text) {
-  int value = -1;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  if (value < 0 || value > c.session.maximum()) return shell::Refused();
-  c.session.SetValue(value);
+  const std::optional<long> value = codeplug::ReadWholeNumber(text);
+  if (!value || *value < 0 || *value > c.session.maximum()) return shell::Refused();
+  c.session.SetValue(static_cast<int>(*value));
   MoveMarker(c);
   c.session.KeyedPass();
-  return shell::Accepted(ValueText(value));
+  return shell::Accepted(ValueText(c.session.value()));
 }
 
 shell::KeyDone TogglePtt(Screen& s) {

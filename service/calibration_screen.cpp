@@ -2,10 +2,10 @@
 #include "service/keyed_screen_keys.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <string>
 
+#include "codeplug/number_text.h"
 #include "service/calibration_session.h"
 #include "service/value_scale.h"
 #include "shell/catalogue/help_topics.h"
@@ -64,23 +64,15 @@ shell::KeyDone BeforeEdit(Screen& s) {
   return shell::KeyDone::kStay;
 }
 
-std::optional<int> Number(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  int value = -1;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 shell::Checked CheckPoint(CalibrationContext& c, std::string_view text) {
-  const std::optional<int> value = Number(text);
-  if (!value || *value < 0 || *value > c.session.ceiling()) return shell::Refused();
-  c.session.SetValue(*value);
+  const std::optional<long> read = codeplug::ReadWholeNumber(text);
+  if (!read || *read < 0 || *read > c.session.ceiling()) return shell::Refused();
+  const int value = static_cast<int>(*read);
+  c.session.SetValue(value);
   c.edited = true;
   c.marker =
-      MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, *value, 0, c.session.ceiling());
-  return shell::Accepted(PointText(c, *value));
+      MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, value, 0, c.session.ceiling());
+  return shell::Accepted(PointText(c, value));
 }
 
 shell::Stepped StepPoint(const CalibrationContext& c, std::string_view, bool up) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "codeplug/number_text.h"
 #include "service/adjustment_rules.h"
 #include "service/alignment_transfer.h"
 #include "service/keyed_visit.h"
@@ -168,12 +169,11 @@ shell::Stepped StepValue(const ToneContext& c, std::string_view, bool up) {
 }
 
 shell::Checked CheckValue(ToneContext& c, std::string_view text) {
-  int v = -1;
-  std::sscanf(std::string(text).c_str(), "%d", &v);
-  if (v < 0 || v > kTopValue) return shell::Refused();
-  c.session.set_value(v);
+  const std::optional<long> v = codeplug::ReadWholeNumber(text);
+  if (!v || *v < 0 || *v > kTopValue) return shell::Refused();
+  c.session.set_value(static_cast<int>(*v));
   MoveMarker(c);
-  return shell::Accepted(ValueText(v));
+  return shell::Accepted(ValueText(c.session.value()));
 }
 
 shell::KeyDone TogglePtt(Screen& s) {
