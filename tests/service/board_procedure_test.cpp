@@ -189,7 +189,7 @@ TEST_F(CrystalDataTest, TheUhfExampleWritesItsTuningBytesAndNothingElse) {
 TEST_F(CrystalDataTest, RefusedEntriesAndF8WithAFieldOutOfRange) {
   keys.Type("12A4").Press(kKeyEnter).Then([&] {
     EXPECT_EQ(display.beeps(), 1) << "a letter refuses the whole edit";
-    EXPECT_EQ(Trimmed(6 + 7, 15, 18), "0000");
+    EXPECT_EQ(BodyRow(7, 15, 18), "0000");
   });
   PressF(8);  // fields 6 and 7 still hold their zeros
   keys.Then([&] { EXPECT_TRUE(Screen().find("Msg 15 line 1") != std::string::npos); });

@@ -56,7 +56,7 @@ class CalibrationTest : public ServiceTest {
   std::string PointValue(int point) const {
     const int columns[] = {7, 23, 48, 64};
     const int column = 1 + columns[(point - 1) / 4] + 6;
-    return Row(6 + 10 + (point - 1) % 4, column, column + 2);
+    return BodyCells(10 + (point - 1) % 4, column, column + 2);
   }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
   // The test points the radio was told, as point bytes.
@@ -80,7 +80,7 @@ class CalibrationTest : public ServiceTest {
 TEST_F(CalibrationTest, ThePowerScreenShowsPAndProgrammingRebases) {
   PutBlock(PowerExample());
   keys.Then([&] {
-    EXPECT_EQ(Trimmed(6 + 2, 22, 60), "TRANSMITTER POWER CALIBRATION PROCEDURE");
+    EXPECT_EQ(BodyRow(2, 22, 60), "TRANSMITTER POWER CALIBRATION PROCEDURE");
     EXPECT_EQ(PointValue(1), " 40");
     EXPECT_EQ(PointValue(2), " 45");
     EXPECT_EQ(PointValue(3), " 40");
@@ -198,9 +198,9 @@ TEST_F(CalibrationTest, TheDriveLimitGuideKeysOnItsBandsTestPoint) {
     EXPECT_EQ(service::SeventyFiveWattGuide(c.range), c.guide) << c.range;
   }
   keys.Then([&] {
-    EXPECT_EQ(Trimmed(6 + 2, 28, 53), "RF DRIVE LIMIT CALIBRATION");
-    EXPECT_EQ(Row(6 + 5, 11, 70), "1    Press F9 and set power to 90 watts at high end of band.");
-    EXPECT_EQ(Row(6 + 8, 11, 70), "4    Rotate the RF DRIVE LIMIT POT in the RF PA compartment ");
+    EXPECT_EQ(BodyRow(2, 28, 53), "RF DRIVE LIMIT CALIBRATION");
+    EXPECT_EQ(BodyCells(5, 11, 70), "1    Press F9 and set power to 90 watts at high end of band.");
+    EXPECT_EQ(BodyCells(8, 11, 70), "4    Rotate the RF DRIVE LIMIT POT in the RF PA compartment ");
   });
   PressF(6);
   keys.Then([&] {
@@ -219,8 +219,8 @@ TEST_F(CalibrationTest, TqValueIsFifteenMinusItsNibbleAndF8RewritesIt) {
   b.Seal();
   PutBlock(b);
   keys.Then([&] {
-    EXPECT_EQ(Row(6 + 9, 31 + 18, 31 + 19), "12");
-    EXPECT_EQ(Trimmed(6 + 3, 27, 56), "TOTAL RADIO DEVIATION WITH TQ");
+    EXPECT_EQ(BodyCells(9, 31 + 18, 31 + 19), "12");
+    EXPECT_EQ(BodyRow(3, 27, 56), "TOTAL RADIO DEVIATION WITH TQ");
   });
   PressF(8);
   EXPECT_TRUE(

@@ -28,9 +28,11 @@ class ShellTest : public ::testing::Test {
     return RowTrimmed(screen, row, first, last);
   }
   std::string Screen() const { return ScreenText(screen); }
-  // Body-window row (1..15) text, columns 2..79; BodyCells keeps the blanks of screen columns
-  // first to last.
-  std::string BodyRow(int body_row) const { return BodyTrimmed(screen, body_row); }
+  // Body-window row (1..15) text of screen columns first to last (the body's 2..79 unless told),
+  // trailing blanks removed; BodyCells keeps them.
+  std::string BodyRow(int body_row, int first = 2, int last = 79) const {
+    return BodyTrimmed(screen, body_row, first, last);
+  }
   std::string BodyCells(int body_row, int first, int last) const {
     return BodyText(screen, body_row, first, last);
   }

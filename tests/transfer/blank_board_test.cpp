@@ -68,7 +68,7 @@ class BlankBoardTest : public testing::TransferTest {
   std::string FieldValue(int body_row, int width) const {
     const int label_length = body_row == 5 ? 13 : body_row == 7 ? 15 : body_row == 9 ? 8 : 16;
     const int first = 1 + 20 + label_length;
-    return testing::RowText(screen, 6 + body_row, first, first + width - 1);
+    return testing::BodyText(screen, body_row, first, first + width - 1);
   }
   // Box 18 answered, then model V58QRN5PB4_W (the ninth) and range 8 (the second) chosen.
   void ChooseUhfRange8() {
