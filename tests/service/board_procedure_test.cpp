@@ -7,6 +7,7 @@
 #include "link/frame/radio_command.h"
 #include "service/crystal_data_screen.h"
 #include "service_fixture.h"
+#include "support/body_picture.h"
 
 namespace zn::testing {
 namespace {
@@ -165,6 +166,12 @@ class CrystalDataTest : public ServiceTest {
     for (std::string_view text : {a, b, n3, n4, h, v}) keys.Type(text).Press(kKeyEnter);
   }
 };
+
+TEST_F(CrystalDataTest, TheScreenFirstDrawsItsPicture) {
+  keys.Then([&] { testing::ExpectBodyPicture(screen, "service", "crystal_data"); });
+  PressF(10);
+  EXPECT_FALSE(Run());
+}
 
 TEST_F(CrystalDataTest, TheUhfExampleWritesItsTuningBytesAndNothingElse) {
   keys.Then([&] {

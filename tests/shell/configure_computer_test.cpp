@@ -8,6 +8,7 @@
 
 #include "shell/colour_schemes.h"
 #include "shell/config_file.h"
+#include "support/body_picture.h"
 #include "support/paths.h"
 #include "support/shell_fixture.h"
 
@@ -110,6 +111,7 @@ TEST_F(ConfigureComputerTest, Layout) {
               "RESET     EXIT");
     EXPECT_EQ(Trimmed(25),
               "                  TEST           SCREEN                         DEFAULT");
+    testing::ExpectBodyPicture(screen, "shell", "configure_computer");
   });
   keys.Press(FunctionKey(10));
   EXPECT_EQ(Run(), KeyDone::kRedraw);
