@@ -13,25 +13,13 @@
 #include "platform/whole_file.h"
 #include "support/paths.h"
 #include "support/screen_rows.h"
+#include "support/utf8.h"
 
 namespace zn::testing {
 namespace {
 
 constexpr int kBodyRows = 15;
 constexpr std::uint64_t kLargestPicture = 64 * 1024;
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -78,7 +66,7 @@ std::string BodyPicture(const platform::Screen& screen) {
   std::string picture;
   for (int row = 1; row <= kBodyRows; ++row) {
     for (const char byte : BodyTrimmed(screen, row)) {
-      AppendUtf8(picture, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+      picture += Utf8(platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
     }
     picture += '\n';
   }
