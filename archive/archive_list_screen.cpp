@@ -43,8 +43,7 @@ void Refuse(shell::RunState& rs) {
 // F10 and Esc (`how` they leave): nothing chosen; Esc also unwinds.
 void Leave(ListScreen& l, shell::KeyDone how) {
   l.file_name = l.kept;
-  l.left = how;
-  if (how == shell::KeyDone::kLeaveToMain) shell::LeaveMenu(l.rs, shell::KeyEsc);
+  l.left = shell::LeaveAs(l.rs, how);
 }
 
 void DrawScreen(ListScreen& l) {

@@ -109,8 +109,7 @@ void ShowPageAgain(Screen& s, int start, int highlighted) {
 
 // F10 and Esc (`how` they leave); Esc also unwinds.
 void Leave(Screen& s, shell::KeyDone how) {
-  s.left = how;
-  if (how == shell::KeyDone::kLeaveToMain) shell::LeaveMenu(s.rs, shell::KeyEsc);
+  s.left = shell::LeaveAs(s.rs, how);
 }
 
 // Opens the source index (editing its path first when asked) and shows its page from record 0;

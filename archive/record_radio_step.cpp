@@ -90,8 +90,7 @@ void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {
 
 void AbandonSave(SaveSession& s, shell::KeyDone how) {
   s.file_name = kPlaceholderName;
-  s.left = how;
-  if (how == shell::KeyDone::kLeaveToMain) shell::LeaveMenu(s.rs, shell::KeyEsc);
+  s.left = shell::LeaveAs(s.rs, how);
 }
 
 }  // namespace zn::archive

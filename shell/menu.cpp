@@ -94,6 +94,10 @@ KeyDone LeaveMenu(RunState& rs, KeyCode key) {
   return LeaveBy(key);
 }
 
+KeyDone LeaveAs(RunState& rs, KeyDone how) {
+  return how == KeyDone::kLeaveToMain ? LeaveMenu(rs, KeyEsc) : how;
+}
+
 void KeyNotDefined(RunState& rs) {
   ShowStatus(rs, false, false, status::kKeyNotDefined);
   Beep(rs);

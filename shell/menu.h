@@ -27,6 +27,9 @@ void LeaveScreen(RunState& rs, KeyBarSet set, const std::string& saved_tag);
 // What F10 and Esc do in every menu and screen: the body is cleared, and the way out is the key's
 // (Esc unwinds to the main menu).
 KeyDone LeaveMenu(RunState& rs, KeyCode key);
+// A way out `how` that no key of the screen's own gave (a path left inside a step): unwinding to
+// the main menu clears the body as Esc's LeaveMenu does; any other way stands as it is.
+KeyDone LeaveAs(RunState& rs, KeyDone how);
 // Status 7 "Key Not Defined.  See Menu Below." and a beep.
 void KeyNotDefined(RunState& rs);
 
