@@ -112,6 +112,9 @@ int Run(zn::platform::Screen& screen, zn::platform::CursesTerminal& terminal,
         zn::platform::Clock& clock) {
   zn::shell::RunState rs(screen, terminal, terminal, clock);
   Parts parts(clock, rs);
+  if (parts.trace) {
+    rs.print.report = [&parts](std::string_view line) { parts.trace->Note(line); };
+  }
   rs.software_version = zn::shell::kSoftwareVersion;
   rs.build_date = zn::shell::kBuildDate;
   rs.link = &parts.port_services;
@@ -131,7 +134,8 @@ constexpr const char* kHelp =
     "The radio service software for the Corvanta mobile radios: a full-screen, function-key\n"
     "program in a terminal of at least 80 columns and 25 rows. Settings come from ZN410.CFG in\n"
     "the working folder and from ZN410_COM1..ZN410_COM4 (serial devices, or sim),\n"
-    "ZN410_PRINTER and ZN410_TRACE. See zn410(1).\n";
+    "ZN410_PRINTER (a file, a device or |command), ZN410_TRACE (the bus trace file) and\n"
+    "ZN410_BUS_WINDOW (request characters sent ahead of their echoes, 1 to 32). See zn410(1).\n";
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") {

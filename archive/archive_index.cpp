@@ -19,6 +19,29 @@ constexpr std::string_view kConsultLine = "Consult User's Manual";
 constexpr std::string_view kPathMissingLine = "PATH Does NOT Exist.";
 constexpr std::string_view kShortHeaderText = "File too short for an archive index";
 constexpr std::string_view kNotCreatedText = "File not created";
+constexpr std::string_view kNotRegularLine = "Archive File Is Not A Regular File";
+
+// Line 2 when something else is under the index's name: what it is.
+std::string WhatItIs(const std::filesystem::path& path) {
+  switch (platform::KindOfEntry(path)) {
+    case platform::EntryKind::kFolder:
+      return " It Is A Folder.";
+    case platform::EntryKind::kLink:
+      return " It Is A Link: Not Followed.";
+    case platform::EntryKind::kPipe:
+      return " It Is A Pipe.";
+    case platform::EntryKind::kSocket:
+      return " It Is A Socket.";
+    case platform::EntryKind::kDevice:
+      return " It Is A Device.";
+    default:
+      return " ";
+  }
+}
+
+bool IsNotRegular(int error) {
+  return error == EISDIR || error == platform::kNotARegularFile || error == platform::kNameIsALink;
+}
 
 // The index file held under its lock, with its header checked against its size.
 struct Held {
@@ -157,7 +180,12 @@ ArchiveOpen ArchiveIndex::OpenArchive(std::string_view path_text, std::string_vi
   open.result = file.result;
   open.last_record = static_cast<int>(file.record_count) - 1;
   open.unlocked = file.unlocked;
-  if (file.result == kIndexMissing) open.message = {std::string(kNotFoundLine), file.error_text};
+  open.not_regular = file.not_regular;
+  if (file.not_regular) {
+    open.message = {std::string(kNotRegularLine), WhatItIs(open.full_path)};
+  } else if (file.result == kIndexMissing) {
+    open.message = {std::string(kNotFoundLine), file.error_text};
+  }
   if (file.result == kIndexInvalid) {
     open.message = {std::string(kInvalidLine), std::string(kConsultLine)};
   }
@@ -172,6 +200,7 @@ IndexFileOpen ArchiveIndex::OpenIndexFile(const std::filesystem::path& full_path
   last_error_ = held.error;
   if (held.error != 0) {
     result.error_text = platform::ErrorText(held.error);
+    result.not_regular = IsNotRegular(held.error);
     return result;
   }
   if (held.parsed.check == LayoutCheck::kShortHeader) {
@@ -325,7 +354,8 @@ int ArchiveIndex::DeleteIndexRecord(int record) {
 }
 
 RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry,
-                                        const StepBeforeRecording& first) {
+                                        const StepBeforeRecording& first,
+                                        const UndoStep& undo_first) {
   RecordedRadio recorded;
   if (!open_) return recorded;
   Loaded loaded = Load(path_, faults_);
@@ -349,12 +379,16 @@ RecordedRadio ArchiveIndex::RecordRadio(const ArchiveIndexEntry& entry,
   } else {
     return recorded;
   }
-  if (first) {
-    const std::string name = found ? recorded.file_name : NewFileName(entry, 'A');
-    if ((recorded.step_error = first(name)) != 0) return recorded;
-  }
+  const std::string name = found ? recorded.file_name : NewFileName(entry, 'A');
+  if (first && (recorded.step_error = first(name)) != 0) return recorded;
   last_error_ = recorded.error = Commit(loaded, loaded.content, count, path_, faults_);
-  if (recorded.error != 0) return recorded;
+  if (recorded.error != 0) {
+    // Only the records read before this change count: the appended one was never written.
+    if (first && undo_first && !found && !NamesFile(loaded.content, layout, name)) {
+      undo_first(name);
+    }
+    return recorded;
+  }
   if (!found) recorded.file_name = NewFileName(entry, 'A');
   recorded.outcome = found ? RecordOutcome::kUpdated : RecordOutcome::kAppended;
   layout_ = layout;

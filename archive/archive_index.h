@@ -38,13 +38,17 @@ struct ArchiveOpen {
   std::array<std::string, 2> message;
   // The folder's file system keeps no locks: two programs saving at once can lose a record.
   bool unlocked = false;
+  // Under the index's name is something else (a folder, a pipe, a device, a link): no index is
+  // made there, and the status lines say what it is.
+  bool not_regular = false;
 };
 
 struct IndexFileOpen {
   int result = 1;  // 0 opened, 1 cannot open or header unreadable, 3 field layout wrong
   std::uint32_t record_count = 0;
-  std::string error_text;  // the system's text after a failed open
-  bool unlocked = false;   // opened, on a file system that keeps no locks
+  std::string error_text;    // the system's text after a failed open
+  bool unlocked = false;     // opened, on a file system that keeps no locks
+  bool not_regular = false;  // refused: not a regular file under its own name
 };
 
 struct IndexCreate {
@@ -72,6 +76,8 @@ struct RecordedRadio {
 // A step run while the index is held alone, before it changes, given the data-file name the
 // index will hold for the radio: 0, or the errno with which it failed.
 using StepBeforeRecording = std::function<int(const std::string& file_name)>;
+// Takes that step back (given the same name) when the index could then not be written.
+using UndoStep = std::function<int(const std::string& file_name)>;
 
 enum RecordRemoval : int {
   kRecordRemoved = 0,
@@ -117,8 +123,11 @@ class ArchiveIndex {
   // FindSerial and then UpdateIndexRecord or AppendIndexRecord ("A"), under one lock, so that two
   // programs saving the same radio at once cannot both append it.
   // With `first`, that step runs with the index held alone before it changes (a data file copied
-  // in before its radio is recorded); when it fails the index stays as it was.
-  RecordedRadio RecordRadio(const ArchiveIndexEntry& entry, const StepBeforeRecording& first = {});
+  // in before its radio is recorded); when it fails the index stays as it was. When it ran but the
+  // index could not be written, `undo_first` takes it back, still under the lock, unless a record
+  // of the index names the file (the radio was listed already, or another record names it).
+  RecordedRadio RecordRadio(const ArchiveIndexEntry& entry, const StepBeforeRecording& first = {},
+                            const UndoStep& undo_first = {});
   // Removes record `record` when it still names `file_name` (a record number read before may have
   // gone stale through another program's delete). A RecordRemoval value.
   int RemoveRecordNaming(int record, std::string_view file_name);

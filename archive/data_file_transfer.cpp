@@ -108,7 +108,9 @@ DataFileLoad ReadArchiveDataFile(shell::RunState& rs, codeplug::RawImage& image,
   });
   load.result = content.result;
   load.size = content.size;
-  if (load.result != kDataFileRead && load.result != kDataFileShort) return load;
+  const bool read = load.result == kDataFileRead || load.result == kDataFileShort ||
+                    load.result == kDataFileNotACodeplug;
+  if (!read) return load;
   ShowReadBlocks(rs, content.size);
   if (load.result == kDataFileRead)
     std::copy(content.bytes.begin(), content.bytes.end(), image.begin());

@@ -36,8 +36,9 @@ struct DataFileLoad {
 };
 
 // Reads the data file `name` of a folder into the image, with the GET CODEPLUG DATA FROM ARCHIVE
-// FILE display. Only a whole image is copied into the buffer: a short file is shown as read and
-// reported, a file longer than the buffer is refused, and the image then stays as it was.
+// FILE display. Only a whole image that decodes is copied into the buffer: a short file or one
+// that is no codeplug is shown as read and reported, a file longer than the buffer or one that is
+// not a regular file of the folder is refused, and the image then stays as it was.
 DataFileLoad ReadArchiveDataFile(shell::RunState& rs, codeplug::RawImage& image,
                                  std::string_view folder_text, std::string_view name,
                                  const FileFaults* faults = nullptr);

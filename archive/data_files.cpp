@@ -2,11 +2,27 @@
 
 #include <cerrno>
 
+#include <algorithm>
+#include <memory>
+
 #include "archive/archive_folder.h"
 #include "archive/archive_names.h"
+#include "codeplug/codeplug_codec.h"
 #include "codeplug/image_layout.h"
+#include "codeplug/raw_image.h"
 
 namespace zn::archive {
+namespace {
+
+// Whether the bytes decode as a codeplug, checked before they are copied or loaded anywhere.
+bool DecodesAsCodeplug(const std::vector<std::uint8_t>& bytes) {
+  const auto image = std::make_unique<codeplug::CodeplugImage>();
+  codeplug::BlankRawImage(image->raw);
+  std::copy(bytes.begin(), bytes.end(), image->raw.begin());
+  return codeplug::DecodeCodeplug(*image).code == 0;
+}
+
+}  // namespace
 
 DataFileContent ReadDataFile(std::string_view folder_text, std::string_view name,
                              const FileFaults* faults) {
@@ -16,8 +32,8 @@ DataFileContent ReadDataFile(std::string_view folder_text, std::string_view name
     content.result = kDataFileNameRefused;
     return content;
   }
-  platform::FileContent file =
-      platform::ReadWholeFile(*path, codeplug::kRawImageBufferSize, faults);
+  platform::FileContent file = platform::ReadWholeFile(*path, codeplug::kRawImageBufferSize, faults,
+                                                       platform::Links::kRefuse);
   content.error = file.error;
   content.size = file.size;
   if (file.error != 0) return content;
@@ -26,7 +42,11 @@ DataFileContent ReadDataFile(std::string_view folder_text, std::string_view name
     return content;
   }
   content.bytes = std::move(file.bytes);
-  content.result = content.bytes.size() < kSavedImageSize ? kDataFileShort : kDataFileRead;
+  if (content.bytes.size() < kSavedImageSize) {
+    content.result = kDataFileShort;
+  } else {
+    content.result = DecodesAsCodeplug(content.bytes) ? kDataFileRead : kDataFileNotACodeplug;
+  }
   return content;
 }
 
@@ -65,13 +85,25 @@ std::int64_t DataFileSize(std::string_view folder_text, std::string_view name) {
 int CopyDataFile(std::string_view name, std::string_view from_folder, std::string_view to_folder,
                  const FileFaults* faults) {
   const std::string a_name = WithLetter(name, 'A');
-  const auto from = DataFilePath(from_folder, a_name);
   const auto to = DataFilePath(to_folder, a_name);
-  if (!from || !to) return 1;
-  const platform::FileContent source =
-      platform::ReadWholeFile(*from, codeplug::kRawImageBufferSize, faults);
-  if (source.error != 0 || source.too_long) return 1;
+  const DataFileContent source = ReadDataFile(from_folder, a_name, faults);
+  if (!to || source.result != kDataFileRead) return 1;
   return platform::ReplaceFile(*to, source.bytes, faults) == 0 ? 0 : 2;
+}
+
+int CopyError(const DataFileContent& source) {
+  switch (source.result) {
+    case kDataFileRead:
+      return 0;
+    case kDataFileNotOpened:
+      return source.error;
+    case kDataFileNameRefused:
+      return EINVAL;
+    case kDataFileTooLong:
+      return EFBIG;
+    default:
+      return kNotACodeplug;
+  }
 }
 
 }  // namespace zn::archive

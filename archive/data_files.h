@@ -3,6 +3,7 @@
 // add the progress display (data_file_transfer.h).
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -16,11 +17,15 @@ namespace zn::archive {
 
 enum DataFileReadResult : int {
   kDataFileRead = 0,
-  kDataFileNotOpened = 1,    // missing or unreadable
-  kDataFileNameRefused = 2,  // the name is not of the data-file pattern
-  kDataFileTooLong = 3,      // longer than the image buffer: nothing is read
-  kDataFileShort = 4,        // shorter than an image: a damaged archive
+  kDataFileNotOpened = 1,     // missing or unreadable, or not a regular file of the folder
+  kDataFileNameRefused = 2,   // the name is not of the data-file pattern
+  kDataFileTooLong = 3,       // longer than the image buffer: nothing is read
+  kDataFileShort = 4,         // shorter than an image: a damaged archive
+  kDataFileNotACodeplug = 5,  // a whole image that does not decode as a codeplug
 };
+
+// The error a copy gives for a data file that is not a whole image that decodes.
+inline constexpr int kNotACodeplug = EBADMSG;
 
 struct DataFileContent {
   int result = kDataFileNotOpened;
@@ -29,10 +34,17 @@ struct DataFileContent {
   std::vector<std::uint8_t> bytes;  // the file's bytes, when it was read
 };
 
-// Reads the data file `name` of a folder: refused when its name is not of the pattern or it is
-// longer than the image buffer, read but marked short when it holds less than an image.
+// Reads the data file `name` of a folder: refused when its name is not of the pattern, when it is
+// not a regular file of the folder (a link is not followed: kNameIsALink) or it is longer than
+// the image buffer; read but marked short when it holds less than an image, and marked as no
+// codeplug when a whole image does not decode.
 DataFileContent ReadDataFile(std::string_view folder_text, std::string_view name,
                              const FileFaults* faults = nullptr);
+
+// Why the data file just read may not be copied, as an error: 0 when it may; the errno of a
+// failed read (kNameIsALink, kNotARegularFile...), EINVAL for a refused name, EFBIG for a file
+// longer than an image, kNotACodeplug for one shorter or one that does not decode.
+int CopyError(const DataFileContent& source);
 
 // Puts a written replacement of the data file `name` in place; with `keep_previous` the image
 // saved before is first kept under the "B" name (by a second name for the old file, so no data

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "shell/run_state.h"
@@ -18,8 +19,12 @@ struct FileOutcome {
 // gives it up.
 FileOutcome RunArchiveFileOperation(shell::RunState& rs, const std::function<int()>& operation);
 
-// `what` on status line 1, blinking for two seconds with a beep, and on line 2 the system's text
-// for the error unless the critical-error box has named it already; nothing for success.
+// Status line 2 for a file the archive refused or could not use: what the refusal was (a link,
+// not a regular file, not a codeplug, too long) or the system's text, after one blank.
+std::string FailureReason(int error);
+
+// `what` on status line 1, blinking for two seconds with a beep, and on line 2 the reason for the
+// error unless the critical-error box has named it already; nothing for success.
 void ShowFileFailure(shell::RunState& rs, std::string_view what, const FileOutcome& outcome);
 
 }  // namespace zn::archive

@@ -1,9 +1,12 @@
 #include "archive/get_from_archive.h"
 
+#include <cerrno>
+
 #include "archive/archive_names.h"
 #include "archive/archive_texts.h"
 #include "archive/data_file_transfer.h"
 #include "archive/screen_text.h"
+#include "platform/file_error.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/input.h"
@@ -17,7 +20,16 @@
 namespace zn::archive {
 namespace {
 
-// What the status lines say when the file was found but gives no whole image.
+// Whether the file under the name was refused for what it is rather than missing.
+bool Refused(const DataFileLoad& load) {
+  const int error = load.outcome.error;
+  return load.result == kDataFileNotOpened &&
+         (error == platform::kNameIsALink || error == platform::kNotARegularFile ||
+          error == EISDIR);
+}
+
+// What the status lines say when the file was found but gives no whole image that decodes; the
+// codeplug in memory stays as it was.
 void ShowUnloaded(shell::RunState& rs, const DataFileLoad& load) {
   shell::Beep(rs);
   switch (load.result) {
@@ -26,6 +38,15 @@ void ShowUnloaded(shell::RunState& rs, const DataFileLoad& load) {
       break;
     case kDataFileTooLong:
       ShowStatusText(rs, kDataFileTooLongText, kNotDecoded, true, true);
+      break;
+    case kDataFileNotACodeplug:
+      ShowStatusText(rs, kDataFileNotCodeplugText, kNotDecoded, true, true);
+      break;
+    case kDataFileNotOpened:
+      ShowStatusText(rs,
+                     load.outcome.error == platform::kNameIsALink ? kDataFileLinkText
+                                                                  : kDataFileNotRegularText,
+                     kNotDecoded, true, true);
       break;
     default:
       ShowStatusText(rs, kDataFileDamagedText,
@@ -43,7 +64,7 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
   if (load.result == kDataFileRead) {
     rs.radio_software_version.clear();
     transfer::DecodeIntoMemory(rs, image);
-  } else if (load.result == kDataFileNotOpened) {
+  } else if (load.result == kDataFileNotOpened && !Refused(load)) {
     if (!load.outcome.user_told)
       shell::ErrorMessageBox(rs, shell::box::kArchiveFileNotFound, shell::kBoxContinue);
   } else {

@@ -88,7 +88,9 @@ Attempt TryOpen(shell::RunState& rs, ArchiveIndex& index, std::string& path, Ope
   if (!open.message[0].empty()) ShowStatusText(rs, open.message[0], open.message[1]);
   const bool get = kind == OpeningKind::kGet;
   const bool saving = kind == OpeningKind::kSave || kind == OpeningKind::kBackup;
-  if (open.result == kIndexMissing && saving) return OfferIndex(rs, index, open, path, before);
+  if (open.result == kIndexMissing && saving && !open.not_regular) {
+    return OfferIndex(rs, index, open, path, before);
+  }
   if (open.result == kArchiveEmpty && get) ShowStatusText(rs, kEmptyArchive, "");
   const bool opened = open.result == kArchiveOpened || (open.result == kArchiveEmpty && !get);
   if (!opened) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <optional>
 
 #include "archive/archive_copy.h"
 #include "archive/archive_folder.h"
@@ -207,20 +209,34 @@ void DeleteRadio(Screen& s, const std::string& name) {
   ShowPageAgain(s, s.list.start(), highlighted);
 }
 
+// RESTORE and UPDATE step 2: the source's data file is there and is a codeplug the copy may
+// take (a regular file of the folder that decodes); its size, or nothing (the user told why).
+std::optional<std::uint64_t> SourceReady(Screen& s, const std::string& name) {
+  shell::RunState& rs = s.rs;
+  const DataFileContent source = ReadDataFile(s.source_path, WithLetter(name, 'A'), s.hooks.faults);
+  const bool missing = source.result == kDataFileNotOpened && source.error == ENOENT;
+  if (missing || (source.error == 0 && source.size == 0)) {
+    shell::Beep(rs);
+    ShowStatusFor(rs, shell::status::kSerialNotInArchive, kHalfSecond);
+    return std::nullopt;
+  }
+  if (const int refused = CopyError(source)) {
+    ShowFailure(rs, s.row.failure, FileOutcome{refused, false});
+    return std::nullopt;
+  }
+  return source.size;
+}
+
 // RESTORE and UPDATE steps 2 to 4: the source file is there, the target has room for it and its
 // index opens. False (the user told why) otherwise.
 bool TargetReady(Screen& s, const std::string& name, ArchiveIndex& target) {
   shell::RunState& rs = s.rs;
-  const std::int64_t size = DataFileSize(s.source_path, name);
-  if (size <= 0) {
-    shell::Beep(rs);
-    ShowStatusFor(rs, shell::status::kSerialNotInArchive, kHalfSecond);
-    return false;
-  }
+  const std::optional<std::uint64_t> size = SourceReady(s, name);
+  if (!size) return false;
   const std::filesystem::path folder = FolderPath(s.target_path);
   const auto free =
       s.hooks.free_bytes ? s.hooks.free_bytes(folder) : platform::DiskFreeBytes(folder);
-  if (free && *free < SpaceNeeded(static_cast<std::uint64_t>(size))) {
+  if (free && *free < SpaceNeeded(*size)) {
     ShowStatusText(rs, kInsufficientSpace, kNewPathOrDisk);
     shell::Beep(rs);
     return false;
@@ -234,7 +250,7 @@ bool TargetReady(Screen& s, const std::string& name, ArchiveIndex& target) {
 
 void CopyRadio(Screen& s, const ArchiveIndexEntry& entry, const std::string& name) {
   shell::RunState& rs = s.rs;
-  if (SameArchiveFolder(s.source_path, s.target_path)) {
+  if (SameArchive(s.source_path, s.target_path)) {
     ShowStatusText(rs, s.row.refusal, kPathsIdentical);
     shell::Beep(rs);
     return;

@@ -1,6 +1,8 @@
 #include "link/bus_link.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "link/bus_transaction.h"
 #include "link/frame/radio_command.h"
@@ -21,9 +23,39 @@ void BusLink::Note(std::string_view text) {
   if (trace_ != nullptr) trace_->Note(text);
 }
 
+int BusLink::window() const {
+  if (settings_.window) return std::clamp(*settings_.window, 1, kMaxBusWindow);
+  return chooser_.window();
+}
+
+// The window of a new connection, said in the trace.
+void BusLink::StartConnection() {
+  in_connection_ = true;
+  chooser_.Restart();
+  Note(settings_.window ? "window " + std::to_string(window()) + " as ZN410_BUS_WINDOW sets it"
+                        : std::string("window 1 chosen: a connection starts with one character in "
+                                      "flight"));
+}
+
+// The port's device for the next exchange, opened again when it went away; the trace says so.
+platform::SerialDevice* BusLink::ReadyDevice() {
+  platform::SerialDevice* device = port_.Ready();
+  if (device == nullptr) {
+    if (port_.open_port() != 0) Note(port_.last_error());
+    return nullptr;
+  }
+  if (std::exchange(device_opened_, port_.opened_count()) != port_.opened_count()) {
+    if (in_connection_) Note(port_.DeviceName(port_.open_port()) + " opened again");
+    in_connection_ = false;  // another device, perhaps another adapter: its window starts at 1
+  }
+  return device;
+}
+
 BusStatus BusLink::Transaction(std::span<std::uint8_t> buffer, const PacketHeader& header,
                                std::size_t n) {
-  const BusLine line{port_.device(), clock_, settings_, trace_};
+  platform::SerialDevice* device = ReadyDevice();
+  if (!in_connection_) StartConnection();
+  const BusLine line{device, clock_, settings_, trace_, &chooser_};
   return BusTransaction(line, buffer, header, n);
 }
 

@@ -24,6 +24,7 @@
 #include "link/frame/connection_flags.h"
 #include "link/link_host.h"
 #include "link/serial_port.h"
+#include "link/window_chooser.h"
 #include "platform/clock.h"
 
 namespace zn::link {
@@ -61,6 +62,9 @@ class BusLink {
   void Note(std::string_view text);
   // The range of the model last read by ReadRadioModel (0 before the first).
   codeplug::RangeCode radio_range_code() const { return radio_range_code_; }
+  // The bus window the next request goes out with: the one set, or the one the link chose for
+  // this connection.
+  int window() const;
 
   // One exchange with its four attempts. Request data are buffer positions 0..n-1; a good reply
   // is written back with its header at positions 1-5 and its data from position 6.
@@ -123,6 +127,8 @@ class BusLink {
   BusStatus FinishRequest(std::span<std::uint8_t> buffer, BusStatus s);
   void Recover();
   void SetLine(unsigned rate);
+  void StartConnection();
+  platform::SerialDevice* ReadyDevice();
   BusStatus SimpleCommand(std::uint8_t command, bool show);
   BusStatus ShortCommand(std::uint8_t command, std::uint8_t value, std::uint16_t address);
   BusStatus ReadMemory(std::uint16_t address, std::size_t count, std::span<std::uint8_t> out,
@@ -136,6 +142,11 @@ class BusLink {
   BusSettings settings_;
   BusStatus status_ = BusStatus::kOk;
   ConnectionFlags flags_;
+  // A connection runs from the first exchange to EndConnection; each starts at window 1, and so
+  // does a device opened again.
+  bool in_connection_ = false;
+  unsigned device_opened_ = 0;  // the port's opened_count() when last used
+  WindowChooser chooser_;
   codeplug::RangeCode radio_range_code_ = 0;
   std::array<std::uint8_t, kCommandBufferSize> command_buffer_{};
   std::array<std::uint8_t, kBlockBufferSize> block_buffer_{};

@@ -59,6 +59,7 @@ class TracedDevice final : public platform::SerialDevice {
   bool Write(std::uint8_t ch) override;
   std::optional<platform::RxChar> Read(platform::TimePoint deadline) override;
   void DiscardInput() override { inner_.DiscardInput(); }
+  std::optional<platform::LineEnd> LastWritten() const override { return inner_.LastWritten(); }
 
  private:
   platform::SerialDevice& inner_;

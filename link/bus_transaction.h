@@ -12,17 +12,20 @@
 #include "link/bus_trace.h"
 #include "link/frame/bus_frame.h"
 #include "link/frame/bus_settings.h"
+#include "link/window_chooser.h"
 #include "platform/clock.h"
 #include "platform/serial_device.h"
 
 namespace zn::link {
 
 // What an exchange runs on. `device` is null when no port is open; `trace` when not tracing.
+// Without a window in the settings `chooser` gives it (one character in flight without either).
 struct BusLine {
   platform::SerialDevice* device = nullptr;
   platform::Clock& clock;
   const BusSettings& settings;
   BusTrace* trace = nullptr;
+  WindowChooser* chooser = nullptr;
 };
 
 // The request carries buffer positions 0 to n-1 as its data (n may differ from the length byte:

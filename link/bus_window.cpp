@@ -7,9 +7,9 @@ namespace zn::link {
 BusWindowChoice ParseBusWindow(std::string_view text) {
   const std::optional<long> value = codeplug::ReadWholeNumber(text);
   if (!value || *value < 1 || *value > kMaxBusWindow) {
-    return {kDefaultBusWindow, "ZN410_BUS_WINDOW \"" + std::string(text.substr(0, 40)) +
-                                   "\" is not a number from 1 to " + std::to_string(kMaxBusWindow) +
-                                   "; using " + std::to_string(kDefaultBusWindow)};
+    return {std::nullopt, "ZN410_BUS_WINDOW \"" + std::string(text.substr(0, 40)) +
+                              "\" is not a number from 1 to " + std::to_string(kMaxBusWindow) +
+                              "; the window is chosen from the line"};
   }
   return {static_cast<int>(*value), {}};
 }

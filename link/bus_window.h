@@ -1,6 +1,6 @@
-// ZN410_BUS_WINDOW: how many request characters the bus may send ahead of their echoes. Unset
-// means one character in flight; a value that is not a whole number from 1 to kMaxBusWindow is
-// not used, and the reason is given for the bus trace.
+// ZN410_BUS_WINDOW: how many request characters the bus may send ahead of their echoes. Unset,
+// the link chooses the window from the line; a value that is not a whole number from 1 to
+// kMaxBusWindow is not used (the link chooses), and the reason is given for the bus trace.
 #pragma once
 
 #include <functional>
@@ -13,8 +13,8 @@
 namespace zn::link {
 
 struct BusWindowChoice {
-  int window = kDefaultBusWindow;
-  std::string problem;  // empty when the value was good or not set
+  std::optional<int> window;  // nothing: chosen by the link
+  std::string problem;        // empty when the value was good or not set
 };
 
 // The window a text gives (blanks around it allowed).

@@ -42,6 +42,8 @@ BusStatus BusLink::EndConnection() {
   command_buffer_[0] = 0x00;
   const BusStatus s = Transaction(command_buffer_, {kEndConnection, 0, 0}, 0);
   flags_ = {};
+  in_connection_ = false;
+  chooser_.Restart();
   return Finish(s, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "platform/environment.h"
 #include "platform/posix_serial_device.h"
@@ -167,18 +168,45 @@ bool SerialPort::OpenDevice(int n) {
     device_ = std::move(opened.device);
   }
   open_port_ = n;
+  ++opened_count_;
   last_error_.clear();
   return true;
 }
 
-int SerialPort::Close() {
-  if (!device_) return 0;
+platform::SerialDevice* SerialPort::Ready() {
+  if (open_port_ == 0) return nullptr;
+  if (device_ && !device_->Gone()) return device_.get();
+  // Closed at once, so the name and its lock are free for the device when it comes back.
   device_.reset();
+  if (!Reopen()) device_.reset();
+  return device_.get();
+}
+
+// The open port by its name again, with the line as it was set.
+bool SerialPort::Reopen() {
+  const std::string& name = ports_[open_port_ - 1].device;
+  missing_ = !IsSim(name) && platform::ProbeSerialDevice(name) == platform::SerialProbe::kMissing;
+  if (missing_) {
+    Fail(ComName(open_port_) + " " + name + ": device gone; plug it in again");
+    return false;
+  }
+  if (!OpenDevice(open_port_)) return false;
+  if (line_rate_ != 0 && !device_->SetLine(line_rate_)) {
+    Fail(ComName(open_port_) + ": " + device_->FailureReason());
+    return false;
+  }
+  return true;
+}
+
+int SerialPort::Close() {
+  device_.reset();
+  line_rate_ = 0;
+  missing_ = false;
   return std::exchange(open_port_, 0);
 }
 
 int SerialPort::SetLine(unsigned rate, std::uint8_t line_control) {
-  if (!device_) {
+  if (open_port_ == 0) {
     Fail("No serial port is open");
     return kPortUnusable;
   }
@@ -188,6 +216,8 @@ int SerialPort::SetLine(unsigned rate, std::uint8_t line_control) {
          "h is not supported; the bus uses 7 data bits, even parity, 1 stop bit");
     return kPortUnusable;
   }
+  line_rate_ = rate;
+  if (Ready() == nullptr) return kPortUnusable;
   if (!device_->SetLine(rate)) {
     const std::string reason = device_->FailureReason();
     Fail(com + ": " +

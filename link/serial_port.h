@@ -77,6 +77,15 @@ class SerialPort {
   int SetLine(unsigned rate, std::uint8_t line_control);
 
   platform::SerialDevice* device() { return device_.get(); }
+  // The open port's device for the next exchange. One that has gone away (unplugged, hung up) is
+  // closed at once with its locks, and the port opened again by its name with the whole open
+  // sequence and the line as last set. Nothing while that fails (last_error() says why) or when
+  // no port is open.
+  platform::SerialDevice* Ready();
+  // The open port's device went away and its name does not exist (yet) again.
+  bool device_missing() const { return missing_; }
+  // Counts the devices opened, so a user of the port can tell one opened again.
+  unsigned opened_count() const { return opened_count_; }
   int open_port() const { return open_port_; }
   // The device name COMn resolves to (trimmed), empty when n is not 1..4.
   std::string DeviceName(int n) const;
@@ -105,6 +114,7 @@ class SerialPort {
   std::string ResolveDevice(int n) const;
   bool DeviceExists(const std::string& device) const;
   bool OpenDevice(int n);
+  bool Reopen();
   void Fail(std::string message);
 
   platform::Clock& clock_;
@@ -113,6 +123,9 @@ class SerialPort {
   std::array<PortEntry, kPortCount> ports_{};
   std::unique_ptr<platform::SerialDevice> device_;
   int open_port_ = 0;
+  unsigned line_rate_ = 0;  // as last set, for a device opened again
+  bool missing_ = false;
+  unsigned opened_count_ = 0;
   std::string last_error_;
   platform::TimePoint tick_start_{};
 };

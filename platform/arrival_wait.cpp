@@ -19,11 +19,17 @@ WaitStep PlanWait(TimePoint now, TimePoint deadline, std::optional<TimePoint> du
 void TransmitLine::Wrote(TimePoint now, Duration character_time) {
   const TimePoint begins = ends_ ? std::max(now, *ends_) : now;
   ends_ = begins + character_time;
+  character_ = character_time;
 }
 
 std::optional<TimePoint> TransmitLine::EchoDue(TimePoint now) const {
   if (!ends_ || now >= *ends_ + kPollTail) return std::nullopt;
   return ends_;
+}
+
+std::optional<LineEnd> TransmitLine::Last() const {
+  if (!ends_) return std::nullopt;
+  return LineEnd{*ends_, character_};
 }
 
 }  // namespace zn::platform

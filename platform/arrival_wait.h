@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/serial_device.h"
 
 namespace zn::platform {
 
@@ -42,9 +43,12 @@ class TransmitLine {
   void Wrote(TimePoint now, Duration character_time);
   // The end of the last character written, while an echo of it may still be polled for.
   std::optional<TimePoint> EchoDue(TimePoint now) const;
+  // The last character written; nothing before the first.
+  std::optional<LineEnd> Last() const;
 
  private:
   std::optional<TimePoint> ends_;
+  Duration character_{};
 };
 
 }  // namespace zn::platform

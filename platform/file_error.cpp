@@ -21,6 +21,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 
 std::string ErrorText(int error) {
   if (error == kNotARegularFile) return "Not a regular file";
+  if (error == kNameIsALink) return "A link, not followed";
   return std::strerror(error);
 }
 

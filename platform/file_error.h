@@ -18,10 +18,14 @@ int FileFailure(int error, const std::filesystem::path& folder);
 // the layer gives EINVAL for nothing else. A folder is EISDIR.
 inline constexpr int kNotARegularFile = EINVAL;
 
+// The error for a name that is a symbolic link where a link is not followed (the file layer's
+// Links::kRefuse): what O_NOFOLLOW gives for one.
+inline constexpr int kNameIsALink = ELOOP;
+
 // The folder a file lives in ("." for a bare name).
 std::filesystem::path FolderOf(const std::filesystem::path& file);
-// The system's text for an errno ("No space left on device"), and "Not a regular file" for the
-// refusal of a pipe or device under a file's name.
+// The system's text for an errno ("No space left on device"), "Not a regular file" for the
+// refusal of a pipe or device under a file's name and "A link, not followed" for that of a link.
 std::string ErrorText(int error);
 
 }  // namespace zn::platform

@@ -46,7 +46,7 @@ LockedFile::LockedFile(const std::filesystem::path& path, LockKind kind, const F
 
 int LockedFile::TryOnce(const std::filesystem::path& path, LockKind kind, const FileFaults* faults,
                         bool& replaced) {
-  OpenedFile opened = OpenRegularFile(path, kind == LockKind::kExclusive);
+  OpenedFile opened = OpenRegularFile(path, kind == LockKind::kExclusive, Links::kRefuse);
   if (opened.error != 0) return opened.error;
   fd_ = std::move(opened.fd);
   unlocked_ = faults != nullptr && faults->no_locks && faults->no_locks(path);
@@ -57,7 +57,9 @@ int LockedFile::TryOnce(const std::filesystem::path& path, LockKind kind, const 
   struct stat held {};
   struct stat named {};
   if (::fstat(fd_.get(), &held) != 0) return errno;
-  if (::stat(path.c_str(), &named) != 0 || named.st_ino != held.st_ino ||
+  // The name itself, not what a link put there meanwhile would reach: a link is a replacement too,
+  // and the next open refuses it.
+  if (::lstat(path.c_str(), &named) != 0 || named.st_ino != held.st_ino ||
       named.st_dev != held.st_dev) {
     fd_.Reset();
     replaced = true;  // another program renamed a new file over this one while we waited

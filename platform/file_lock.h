@@ -2,7 +2,8 @@
 // sharing a folder (a shop's network share) take turns: readers share, writers are alone.
 // Writers replace the file by renaming a new one over it, so a lock won on a file that has since
 // been replaced is given up and the lock is taken again on the file now under the name.
-// The file is opened without blocking and only when it is a regular file.
+// The file is opened without blocking and only when it is a regular file under its own name: a
+// link there is refused (kNameIsALink), so that the lock and the writes are on the folder's file.
 #pragma once
 
 #include <sys/types.h>

@@ -20,4 +20,11 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
   return first && first == IdentityOfFolder(b);
 }
 
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace zn::platform

@@ -1,5 +1,6 @@
-// Which folder on disk a path names: two texts ("ARCHIVE", "./ARCHIVE/", a link to it) name one
-// folder when the opened folders have the same device and inode, whatever their spelling.
+// Which folder or file on disk a path names: two texts ("ARCHIVE", "./ARCHIVE/", a link to it)
+// name one folder when the opened folders have the same device and inode, whatever their
+// spelling; two file names (a link, a second hard link) are one file the same way.
 #pragma once
 
 #include <sys/types.h>
@@ -22,5 +23,8 @@ std::optional<FolderIdentity> IdentityOfFolder(const std::filesystem::path& fold
 
 // True when both paths open, as folders, the same folder on disk.
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// True when both names reach one file on disk (links followed); false when either reaches none.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 }  // namespace zn::platform

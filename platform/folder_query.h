@@ -10,6 +10,10 @@ namespace zn::platform {
 
 // Whether anything (a file, a folder, a dangling link) has the name.
 bool EntryExists(const std::filesystem::path& path);
+
+// What a name is, a link being itself rather than what it names.
+enum class EntryKind { kNone, kRegularFile, kFolder, kLink, kPipe, kDevice, kSocket };
+EntryKind KindOfEntry(const std::filesystem::path& path);
 // 0 when `folder` exists and is a folder (a link to one counts); ENOTDIR or ENOENT when it is
 // not, or the errno of the look.
 int FolderError(const std::filesystem::path& folder);

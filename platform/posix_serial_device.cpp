@@ -81,6 +81,18 @@ std::string SystemText(int err) {
   return std::strerror(err);
 }
 
+// What a terminal whose device went away (a USB adapter pulled out, a pseudo-terminal whose
+// other end closed) answers to reads, writes and ioctls.
+bool DeviceGoneError(int err) {
+  return err == EIO || err == ENXIO || err == ENODEV;
+}
+
+// A hang-up or error condition on `fd`, looked for without waiting.
+bool HangUpPending(int fd) {
+  pollfd p{fd, POLLIN | POLLOUT, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 // Opens `path` for this program alone; on failure `error` says why and who is in the way.
 UniqueFd OpenExclusive(const std::string& path, SerialOpenError& error) {
   // O_RDWR: the bus is both ways. O_NOCTTY: the radio line never becomes our controlling
@@ -173,11 +185,23 @@ bool PosixSerialDevice::Fail(std::string reason) {
   return false;
 }
 
+void PosixSerialDevice::HungUp(std::string reason) {
+  hung_up_ = true;
+  failure_ = std::move(reason);
+}
+
+bool PosixSerialDevice::Gone() {
+  if (!hung_up_ && HangUpPending(fd_.get())) HungUp(path_ + " has hung up");
+  return hung_up_;
+}
+
 bool PosixSerialDevice::SetLine(unsigned rate) {
   if (rate == 0) return Fail("a rate of 0 bit/s would hang up " + path_);
   const auto before = ReadRawTermios(fd_.get());
   if (!before || !WriteRawTermios(fd_.get(), EncodeLine(BusLineSettings(rate), *before))) {
-    return Fail(path_ + " refused the line settings: " + SystemText(errno));
+    const int err = errno;
+    if (DeviceGoneError(err)) HungUp(path_ + " has gone: " + SystemText(err));
+    return Fail(path_ + " refused the line settings: " + SystemText(err));
   }
   const auto now = ReadLineSettings(fd_.get());
   if (!now) return Fail(path_ + " does not report its line settings: " + SystemText(errno));
@@ -202,14 +226,18 @@ bool PosixSerialDevice::Write(std::uint8_t ch) {
   const auto give_up = SteadyClock::now() + kWriteStall;
   for (;;) {
     ThrowIfTerminating();
+    if (hung_up_) return false;
     const ssize_t n = ::write(fd_.get(), &ch, 1);
     if (n == 1) {
       if (rate_ != 0) transmit_.Wrote(SteadyClock::now(), CharacterTime(rate_));
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN)
-      return Fail("Writing to " + path_ + " failed: " + SystemText(errno));
+    if (n < 0 && errno != EAGAIN) {
+      const int err = errno;
+      if (DeviceGoneError(err)) HungUp(path_ + " has gone: " + SystemText(err));
+      return Fail("Writing to " + path_ + " failed: " + SystemText(err));
+    }
     if (SteadyClock::now() >= give_up) return Fail(path_ + " takes no more output");
     Wait(POLLOUT, give_up);
   }
@@ -252,10 +280,11 @@ bool PosixSerialDevice::ReadAvailable() {
   do {
     n = ::read(fd_.get(), buf, sizeof buf);
   } while (n < 0 && errno == EINTR);
+  // Nothing there reads as 0 (VMIN and VTIME 0) or EAGAIN; a terminal that hung up also reads
+  // as 0, and its hang-up shows in poll().
   if (n <= 0) {
     if (n < 0 && errno != EAGAIN) {
-      hung_up_ = true;
-      failure_ = "Reading from " + path_ + " failed: " + SystemText(errno);
+      HungUp("Reading from " + path_ + " failed: " + SystemText(errno));
     }
     return false;
   }
@@ -290,8 +319,7 @@ void PosixSerialDevice::Wait(short events, TimePoint deadline) {
   if (::ppoll(fds, count, &timeout, nullptr) <= 0) return;
   if (!hung_up_ && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
       (fds[0].revents & events) == 0) {
-    hung_up_ = true;
-    failure_ = path_ + " has hung up";
+    HungUp(path_ + " has hung up");
   }
 }
 

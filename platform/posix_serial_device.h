@@ -54,6 +54,8 @@ class PosixSerialDevice final : public SerialDevice {
   std::optional<RxChar> Read(TimePoint deadline) override;
   void DiscardInput() override;
   std::string FailureReason() const override { return failure_; }
+  std::optional<LineEnd> LastWritten() const override { return transmit_.Last(); }
+  bool Gone() override;
 
   int fd() const { return fd_.get(); }
   const std::string& path() const { return path_; }
@@ -70,6 +72,7 @@ class PosixSerialDevice final : public SerialDevice {
   void TakeErrorCounts();
   void Wait(short events, TimePoint deadline);
   bool Fail(std::string reason);
+  void HungUp(std::string reason);
 
   // Declared before the descriptor so the device is closed before its lock file goes.
   UucpLock lock_;
@@ -77,7 +80,7 @@ class PosixSerialDevice final : public SerialDevice {
   std::string path_;
   bool pseudo_terminal_ = false;
   bool low_latency_ = false;
-  bool hung_up_ = false;
+  bool hung_up_ = false;  // gone: every wait runs to its deadline, every write fails
   unsigned rate_ = 0;
   std::string failure_;
   ParmrkDecoder decoder_;

@@ -74,7 +74,10 @@ int PrinterReady(const PrinterDestination& destination) {
 }
 
 int SendPrintJob(const PrinterDestination& destination, std::span<const std::uint8_t> job,
-                 std::chrono::milliseconds limit, const PrinterStop& stop) {
+                 std::chrono::milliseconds limit, const PrinterStop& stop, std::string* reason) {
+  std::string ignored;
+  std::string& said = reason != nullptr ? *reason : ignored;
+  said.clear();
   switch (destination.kind) {
     case PrinterKind::kFile:
       return PrinterStatusOfErrno(AppendToFile(destination.target, job));
@@ -82,7 +85,7 @@ int SendPrintJob(const PrinterDestination& destination, std::span<const std::uin
       return PrinterStatusOfErrno(SendToDevice(destination.target, job, limit, stop));
     case PrinterKind::kCommand:
       if (destination.target.empty()) return kPrinterIoError;
-      return SendToCommand(destination.target, job, limit, stop);
+      return SendToCommand(destination.target, job, limit, stop, said);
   }
   return kPrinterIoError;
 }

@@ -12,7 +12,9 @@
 //     EROFS, ENOENT, EISDIR...), a command that exits with a non-zero status or is killed.
 //   kPrinterAborted: the user ended the send (the stop question said so); a command is stopped
 //     with its whole process group.
-// A command that exits 0 has printed the job, even if it read none of it.
+// A command that exits 0 has printed the job, even if it read none of it. What a command writes on
+// its standard error is read as it comes (so it never waits on it) and its first line kept: the
+// reason a print command gives for a refusal ("lp: Error - No default destination.").
 #pragma once
 
 #include <chrono>
@@ -64,7 +66,10 @@ inline constexpr std::chrono::milliseconds kPrinterStopPoll{50};
 
 // Sends one whole job. A file gets it appended whole or not at all; a device or command gets it
 // within `limit`, unless `stop` ends it first. Returns kPrinterReady or the status of the failure.
+// With `reason`, it is given the first line a command wrote on its standard error (empty for
+// none, and for the other destinations).
 int SendPrintJob(const PrinterDestination& destination, std::span<const std::uint8_t> job,
-                 std::chrono::milliseconds limit = kPrinterTimeLimit, const PrinterStop& stop = {});
+                 std::chrono::milliseconds limit = kPrinterTimeLimit, const PrinterStop& stop = {},
+                 std::string* reason = nullptr);
 
 }  // namespace zn::platform

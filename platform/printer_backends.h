@@ -20,9 +20,11 @@ int SendToDevice(const std::string& path, std::span<const std::uint8_t> job,
                  std::chrono::milliseconds limit, const std::function<bool()>& stop);
 int DeviceReady(const std::string& path);
 
-// Returns a printer status (not an errno): the command's exit decides.
+// Returns a printer status (not an errno): the command's exit decides. `reason` gets the first
+// line the command wrote on its standard error.
 int SendToCommand(const std::string& command, std::span<const std::uint8_t> job,
-                  std::chrono::milliseconds limit, const std::function<bool()>& stop);
+                  std::chrono::milliseconds limit, const std::function<bool()>& stop,
+                  std::string& reason);
 
 // Whether `stop` asks to end the send (never without one).
 inline bool StopAsked(const std::function<bool()>& stop) {

@@ -22,6 +22,13 @@ struct RxChar {
   friend bool operator==(const RxChar&, const RxChar&) = default;
 };
 
+// The last character written as the line carries it: when it ends, and how long one character
+// lasts at the line's rate. An echo's lateness is measured against the end of its own character.
+struct LineEnd {
+  TimePoint ends;
+  Duration character;
+};
+
 class SerialDevice {
  public:
   virtual ~SerialDevice() = default;
@@ -35,6 +42,11 @@ class SerialDevice {
   virtual std::optional<RxChar> Read(TimePoint deadline) = 0;
   // Drops everything received and not yet read.
   virtual void DiscardInput() = 0;
+  // True once the device has gone away (unplugged, hung up, an I/O error on it): nothing more
+  // passes through it, and its port must be opened again by name. Looks at the device now.
+  virtual bool Gone() { return false; }
+  // The last character written, when the device can tell.
+  virtual std::optional<LineEnd> LastWritten() const { return std::nullopt; }
   // Why the last SetLine or Write failed, in words for the user; empty when there is nothing to
   // say.
   virtual std::string FailureReason() const { return {}; }

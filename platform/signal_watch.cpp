@@ -1,8 +1,12 @@
 #include "platform/signal_watch.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace zn::platform {
 
@@ -20,6 +24,17 @@ std::optional<int> SignalWatch::Take() const {
     return std::nullopt;
   }
   return static_cast<int>(info.ssi_signo);
+}
+
+std::optional<int> SignalWatch::WaitUntil(TimePoint deadline) const {
+  for (;;) {
+    if (const auto sig = Take()) return sig;
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= Duration::zero()) return std::nullopt;
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    pollfd p{fd_.get(), POLLIN, 0};
+    ::poll(&p, 1, static_cast<int>(std::min<long long>(ms, 1000)));
+  }
 }
 
 }  // namespace zn::platform

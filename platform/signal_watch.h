@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "platform/clock.h"
 #include "platform/unique_fd.h"
 
 namespace zn::platform {
@@ -19,6 +20,8 @@ class SignalWatch {
   int fd() const { return fd_.get(); }
   // The next signal that arrived, without waiting.
   std::optional<int> Take() const;
+  // The next signal, waiting for one until `deadline` (on the steady clock) at the latest.
+  std::optional<int> WaitUntil(TimePoint deadline) const;
 
  private:
   UniqueFd fd_;

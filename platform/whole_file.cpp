@@ -57,10 +57,10 @@ mode_t NewFileMode() {
 }
 
 FileContent ReadRegular(const std::filesystem::path& path, std::uint64_t limit, bool prefix,
-                        const FileFaults* faults) {
+                        const FileFaults* faults, Links links) {
   FileContent content;
   if ((content.error = InjectedFault(faults, FileStep::kRead, path)) != 0) return content;
-  OpenedFile file = OpenRegularFile(path, false);
+  OpenedFile file = OpenRegularFile(path, false, links);
   if ((content.error = file.error) != 0) return content;
   content.size = file.size;
   if (content.size > limit && !prefix) {
@@ -155,14 +155,21 @@ int ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_
   return file.Commit();
 }
 
-OpenedFile OpenRegularFile(const std::filesystem::path& path, bool for_writing) {
+OpenedFile OpenRegularFile(const std::filesystem::path& path, bool for_writing, Links links) {
   OpenedFile file;
   // Non-blocking, so that a pipe or device planted under the name cannot hang the open; no
-  // controlling terminal from a terminal planted there either.
-  const int flags = (for_writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  // controlling terminal from a terminal planted there either. O_NOFOLLOW fails on a link as the
+  // last part of the name (ELOOP, which then stands for the link).
+  int flags = (for_writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  if (links == Links::kRefuse) flags |= O_NOFOLLOW;
   file.fd = UniqueFd(::open(path.c_str(), flags));
   if (!file.fd.valid()) {
     file.error = FileFailure(errno, FolderOf(path));
+    // A socket, or a device without its driver, cannot be opened at all (ENXIO).
+    struct stat named {};
+    if (file.error == ENXIO && ::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+      file.error = kNotARegularFile;
+    }
     return file;
   }
   struct stat st {};
@@ -183,13 +190,13 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, bool for_writing) 
 }
 
 FileContent ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit,
-                          const FileFaults* faults) {
-  return ReadRegular(path, limit, false, faults);
+                          const FileFaults* faults, Links links) {
+  return ReadRegular(path, limit, false, faults, links);
 }
 
 FileContent ReadFilePrefix(const std::filesystem::path& path, std::uint64_t limit,
                            const FileFaults* faults) {
-  return ReadRegular(path, limit, true, faults);
+  return ReadRegular(path, limit, true, faults, Links::kFollow);
 }
 
 int ReadFileAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out) {

@@ -71,10 +71,15 @@ struct FileContent {
   std::vector<std::uint8_t> bytes;
 };
 
+// Whether a symbolic link under a file's name is followed to what it names, or refused as
+// kNameIsALink: a folder's own files (an archive's index and data files) are opened only when the
+// name is the file itself, so that no name in the folder reaches a file outside it.
+enum class Links { kFollow, kRefuse };
+
 // Reads a regular file whole when it is at most `limit` bytes long. A file of another kind is
 // refused without blocking on it: EISDIR for a folder, kNotARegularFile for a pipe or device.
 FileContent ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit,
-                          const FileFaults* faults = nullptr);
+                          const FileFaults* faults = nullptr, Links links = Links::kFollow);
 // The first `limit` bytes of a regular file (all of it when shorter), refused as ReadWholeFile
 // refuses; `size` is the whole file's length.
 FileContent ReadFilePrefix(const std::filesystem::path& path, std::uint64_t limit,
@@ -90,8 +95,9 @@ struct OpenedFile {
 };
 
 // Opens a regular file by name without blocking (read-only, or for reading and writing), and
-// refuses anything else under the name.
-OpenedFile OpenRegularFile(const std::filesystem::path& path, bool for_writing);
+// refuses anything else under the name (with Links::kRefuse, a link to a regular file too).
+OpenedFile OpenRegularFile(const std::filesystem::path& path, bool for_writing,
+                           Links links = Links::kFollow);
 
 // Reads exactly out.size() bytes at `offset` of an open file; a file that ends early reads as EIO.
 int ReadFileAt(int fd, std::uint64_t offset, std::span<std::uint8_t> out);

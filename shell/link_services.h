@@ -19,6 +19,9 @@ class LinkServices {
   // shown by the link itself).
   virtual bool CommunicationsTest(RunState& rs) = 0;
   virtual void ClosePort(RunState& rs) = 0;
+  // When the open port's device has gone away and not come back, the two status lines that say
+  // so and name it; nothing otherwise. For a flow's error box, which clears the status lines.
+  virtual void ShowMissingDevice(RunState&) {}
 };
 
 // For a program built without a radio link: every port check fails as "no serial port".

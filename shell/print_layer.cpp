@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/keys.h"
 #include "platform/printer.h"
@@ -24,8 +26,30 @@ platform::PrinterDestination Destination(const RunState& rs) {
                                                : rs.print.destination);
 }
 
+// A command's reason as status line 2 shows it: the status area is narrow, so the program's name
+// before it ("lp: ") and a leading "Error - " or "error: " go (the trace keeps the whole line).
+std::string ShownReason(std::string_view reason) {
+  const std::size_t colon = reason.find(": ");
+  if (colon != std::string_view::npos &&
+      reason.substr(0, colon).find(' ') == std::string_view::npos) {
+    reason.remove_prefix(colon + 2);
+  }
+  for (std::string_view word : {"Error - ", "error: ", "Error: "}) {
+    if (reason.starts_with(word)) reason.remove_prefix(word.size());
+  }
+  return " " + std::string(reason);
+}
+
+// Status message n, with the print command's own reason for the last failure on line 2.
+void ShowPrinterStatus(RunState& rs, bool blink, Status n) {
+  ShowStatus(rs, blink, false, n);
+  if (rs.print.reason.empty()) return;
+  SetStatusLines(rs, rs.status_lines[0], ShownReason(rs.print.reason));
+  ShowStatus(rs, blink, false, status::kKept);
+}
+
 void NotReadyPause(RunState& rs) {
-  ShowStatus(rs, true, false, status::kPrinterNotReady);
+  ShowPrinterStatus(rs, true, status::kPrinterNotReady);
   Beep(rs);
   Delay(rs, kPrinterWait);
 }
@@ -43,11 +67,28 @@ bool F10Pressed(RunState& rs) {
   return false;
 }
 
+// What the trace says of a failed send: the destination, the status bits and the reason.
+std::string FailureReport(const platform::PrinterDestination& destination, int result,
+                          std::string_view reason) {
+  const bool command = destination.kind == platform::PrinterKind::kCommand;
+  std::string line = "printer " + std::string(command ? "|" : "") + destination.target +
+                     ": status " + std::to_string(result);
+  if (!reason.empty()) line += ": " + std::string(reason);
+  return line;
+}
+
 int Send(RunState& rs) {
   const auto& job = rs.print.job;
-  return platform::SendPrintJob(
-      Destination(rs), std::span(reinterpret_cast<const std::uint8_t*>(job.data()), job.size()),
-      platform::kPrinterTimeLimit, [&rs] { return F10Pressed(rs); });
+  const platform::PrinterDestination destination = Destination(rs);
+  const int result = platform::SendPrintJob(
+      destination, std::span(reinterpret_cast<const std::uint8_t*>(job.data()), job.size()),
+      platform::kPrinterTimeLimit, [&rs] { return F10Pressed(rs); }, &rs.print.reason);
+  if (result == platform::kPrinterReady || result == platform::kPrinterAborted) {
+    rs.print.reason.clear();
+  } else if (rs.print.report) {
+    rs.print.report(FailureReport(destination, result, rs.print.reason));
+  }
+  return result;
 }
 
 // Sends the collected output (what was printed before an F10, too), with one more try unless
@@ -93,6 +134,7 @@ bool PrintStart(RunState& rs) {
   PrintState& p = rs.print;
   p.kept_prompt = rs.prompt_lines;
   p.job.clear();
+  p.reason.clear();
   p.column = 1;
   p.line_count = 0;
   p.status = PrinterStatus(rs);
@@ -110,7 +152,7 @@ bool PrintStart(RunState& rs) {
 
 void PrintEnd(RunState& rs, KeyBarSet set) {
   Deliver(rs);
-  ShowStatus(rs, false, false, OutcomeMessage(rs.print.status));
+  ShowPrinterStatus(rs, false, OutcomeMessage(rs.print.status));
   rs.prompt_lines = rs.print.kept_prompt;
   ShowPrompt(rs, prompt::kKept);
   DrawKeyBar(rs, set);

@@ -30,7 +30,9 @@ int PrinterStatus(RunState& rs);
 // Please Wait.", "Press F10 To Abort." and the blank key bar.
 bool PrintStart(RunState& rs);
 // Ends the job: sends it (a failed send is tried once more after five seconds), shows "Print
-// Complete." or the printer error, puts back the prompt lines and draws key-bar set `set`.
+// Complete." or the printer error (with, on line 2, the first line a print command wrote on its
+// standard error), puts back the prompt lines and draws key-bar set `set`. Each failed send is
+// told to rs.print.report.
 void PrintEnd(RunState& rs, KeyBarSet set);
 
 // One character (0 prints a blank); a waiting F10 aborts the job with a form feed, other waiting

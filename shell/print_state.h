@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace zn::shell {
 
@@ -21,6 +23,11 @@ struct PrintState {
   // The job's output, sent whole to the destination when the job ends.
   std::string job;
   std::array<std::string, 2> kept_prompt;
+  // The first line a print command wrote on its standard error when a send last failed (lp's
+  // "No default destination"), shown under the printer error; empty for none.
+  std::string reason;
+  // Told of every failed send with its reason, for the support trace; may be empty.
+  std::function<void(std::string_view)> report;
 };
 
 }  // namespace zn::shell

@@ -45,6 +45,7 @@ void SimLine::PcSends(TimePoint t, std::uint8_t ch) {
   const TimePoint begins = std::max(t, pc_free_at_);
   const TimePoint ends = begins + CharacterTime(pc_rate_);
   pc_free_at_ = ends;
+  pc_sent_ends_ = ends;
   bool collided = false;
   RxChar echo = Echo(ch, begins, ends, collided);
 
@@ -205,6 +206,12 @@ std::optional<RxChar> SimLine::TakeArrival(TimePoint now) {
 void SimLine::DropArrived(TimePoint now) {
   while (TakeArrival(now)) {
   }
+}
+
+void SimLine::DropInFlight() {
+  in_flight_.clear();
+  noise_pending_ = false;
+  batch_taken_ = 0;
 }
 
 void SimLine::ClearFaults() {

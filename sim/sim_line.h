@@ -41,6 +41,9 @@ struct AdapterTiming {
 inline constexpr std::chrono::milliseconds kUartLatency{0};
 inline constexpr std::chrono::milliseconds kLowLatencyAdapter{1};
 inline constexpr std::chrono::milliseconds kDefaultAdapter{16};
+// An adapter with a small receive buffer: what comes back to back is handed over in bursts of
+// eight, and a lone character when its 16 ms timer runs out.
+inline constexpr AdapterTiming kBurstAdapter{.latency = kDefaultAdapter, .buffer = 8};
 
 struct SimTiming {
   platform::Duration turnaround = kDefaultTurnaround;
@@ -65,6 +68,10 @@ class SimLine {
   std::optional<platform::RxChar> TakeArrival(platform::TimePoint now);
   // Forgets every character that has arrived by `now`.
   void DropArrived(platform::TimePoint now);
+  // The PC's side was unplugged: nothing on its way to it arrives.
+  void DropInFlight();
+  // When the PC's last character ends on the line; nothing before the first.
+  std::optional<platform::TimePoint> pc_sent_ends() const { return pc_sent_ends_; }
 
   // Arms a fault (line faults here, radio faults in the radio); `now` starts a busy line.
   void Inject(const Fault& fault, platform::TimePoint now);
@@ -105,6 +112,7 @@ class SimLine {
   SimTiming timing_;
   unsigned pc_rate_ = kRadioNormalRate;
   platform::TimePoint pc_free_at_{};
+  std::optional<platform::TimePoint> pc_sent_ends_;
   // The radio is half duplex: until its reply has gone out it does not listen.
   platform::TimePoint radio_busy_until_{};
   std::deque<InFlight> in_flight_;  // ordered by arrival

@@ -2,6 +2,7 @@
 
 #include "platform/signals.h"
 #include "platform/terminated.h"
+#include "sim/line_physics.h"
 
 namespace zn::sim {
 namespace {
@@ -35,6 +36,12 @@ std::optional<platform::RxChar> SimSerialDevice::Read(platform::TimePoint deadli
   clock_.SleepUntil(deadline);
   CheckTermination();
   return std::nullopt;
+}
+
+std::optional<platform::LineEnd> SimSerialDevice::LastWritten() const {
+  const auto ends = line_->pc_sent_ends();
+  if (!ends) return std::nullopt;
+  return platform::LineEnd{*ends, CharacterTime(line_->pc_rate())};
 }
 
 void SimSerialDevice::DiscardInput() {

@@ -23,6 +23,7 @@ class SimSerialDevice final : public platform::SerialDevice {
   bool Write(std::uint8_t ch) override;
   std::optional<platform::RxChar> Read(platform::TimePoint deadline) override;
   void DiscardInput() override;
+  std::optional<platform::LineEnd> LastWritten() const override;
 
   SimLine& line() { return *line_; }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "link/bus_status.h"
+#include "link/serial_port.h"
 #include "shell/run_state.h"
 
 namespace zn::transfer {
@@ -27,13 +28,17 @@ struct PortLabel {
   std::string device;           // what COMn names
   std::string variable;         // the variable that names it ("ZN410_COM1")
   bool default_device = false;  // the variable is unset: the device was never chosen
+  bool missing = false;         // the device went away and its name does not exist now
 };
 
 // A line on which nothing answered at all (not even the echo of what was sent) says which port
-// and device were tried, and, when the device is only the default, how to choose another.
-// Nothing for any other status.
+// and device were tried, and, when the device is only the default, how to choose another; when
+// the device went away, the second line says so and names it. Nothing for any other status.
 std::optional<std::array<std::string, 2>> NoAnswerLines(link::BusStatus status,
                                                         const PortLabel& port);
+
+// The open port as the user chose it, and whether its device went away (number 0: none open).
+PortLabel OpenPortLabel(const link::SerialPort& port);
 
 // Nothing for kOk. With `port`, a line that gave no answer names it (NoAnswerLines).
 void ShowBusError(shell::RunState& rs, link::BusStatus status, const PortLabel* port = nullptr);

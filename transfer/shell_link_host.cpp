@@ -33,14 +33,8 @@ void ShellLinkHost::ClearPrompt() {
 }
 
 void ShellLinkHost::ShowBusError(link::BusStatus status) {
-  const int n = port_ ? port_->open_port() : 0;
-  if (n == 0) {
-    transfer::ShowBusError(rs_, status);
-    return;
-  }
-  const PortLabel label{n, port_->DeviceName(n), port_->VariableName(n),
-                        port_->UsesDefaultDevice(n)};
-  transfer::ShowBusError(rs_, status, &label);
+  const PortLabel label = port_ ? OpenPortLabel(*port_) : PortLabel{};
+  transfer::ShowBusError(rs_, status, label.number != 0 ? &label : nullptr);
 }
 
 void ShellLinkHost::TellWriteFailed() {

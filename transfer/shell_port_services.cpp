@@ -3,6 +3,7 @@
 #include "shell/catalogue/boxes.h"
 #include "shell/message_box.h"
 #include "shell/run_state.h"
+#include "transfer/bus_error_display.h"
 
 namespace zn::transfer {
 namespace {
@@ -65,6 +66,12 @@ bool ShellPortServices::CommunicationsTest(shell::RunState&) {
 
 void ShellPortServices::ClosePort(shell::RunState&) {
   port_.Close();
+}
+
+void ShellPortServices::ShowMissingDevice(shell::RunState& rs) {
+  if (!port_.device_missing()) return;
+  const PortLabel label = OpenPortLabel(port_);
+  ShowBusError(rs, link::BusStatus::kNoEcho, &label);
 }
 
 }  // namespace zn::transfer

@@ -21,6 +21,7 @@ class ShellPortServices final : public shell::LinkServices {
   void SetNormalLine(shell::RunState& rs) override;
   bool CommunicationsTest(shell::RunState& rs) override;
   void ClosePort(shell::RunState& rs) override;
+  void ShowMissingDevice(shell::RunState& rs) override;
 
  private:
   void Unavailable(shell::RunState& rs, shell::Box message);

@@ -16,7 +16,7 @@ constexpr int kDefaultBlockSize = 8;
 TransferScreen::TransferScreen(shell::RunState& rs, shell::KeyBarSet set, std::string_view tag,
                                shell::KeyBarSet caller_set, std::string_view title,
                                int title_column)
-    : scope_(rs, set, tag, caller_set) {
+    : missing_device_{rs}, scope_(rs, set, tag, caller_set) {
   WriteBodyText(rs, title_column, kTitleRow, title);
 }
 

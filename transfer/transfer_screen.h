@@ -12,13 +12,20 @@
 namespace zn::transfer {
 
 // A transfer screen for its lifetime: entered with the key-bar set and tag (which clears the
-// body) and the title at `column`; leaving puts back the caller's key bar `caller_set` and tag.
+// body) and the title at `column`; leaving puts back the caller's key bar `caller_set` and tag,
+// and names on the status lines a port device that went away (leaving clears them).
 class TransferScreen {
  public:
   TransferScreen(shell::RunState& rs, shell::KeyBarSet set, std::string_view tag,
                  shell::KeyBarSet caller_set, std::string_view title, int title_column);
 
  private:
+  // Before the scope, so that it acts once the scope has left the screen.
+  struct MissingDeviceNote {
+    shell::RunState& rs;
+    ~MissingDeviceNote() { rs.link->ShowMissingDevice(rs); }
+  };
+  MissingDeviceNote missing_device_;
   shell::ScreenScope scope_;
 };
 

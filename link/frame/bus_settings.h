@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "platform/clock.h"
 
@@ -20,7 +21,8 @@ inline constexpr std::chrono::milliseconds kServiceIdle{35};
 inline constexpr std::chrono::milliseconds kFastIdle{32};
 
 // How many request characters may be on their way ahead of their echoes: 1 is one character in
-// flight, each echo read before the next character goes. More hides an adapter's latency.
+// flight, each echo read before the next character goes. More hides an adapter's latency. Every
+// connection starts at 1.
 inline constexpr int kDefaultBusWindow = 1;
 inline constexpr int kMaxBusWindow = 32;
 
@@ -31,7 +33,8 @@ struct BusSettings {
   int first_reply_timeout_ticks = 18;
   int idle_timeout_ticks = 91;
   int attempts = 4;
-  int window = kDefaultBusWindow;  // 1 to kMaxBusWindow
+  // 1 to kMaxBusWindow as set (ZN410_BUS_WINDOW); nothing: the link chooses it from the line.
+  std::optional<int> window;
   bool fast_bus_allowed = true;
 };
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,9 @@ std::string FileOf(int n) {
   return DataFileName(NumberedSerial(n));
 }
 
-Bytes Marked(std::uint8_t v) {
-  return Bytes(kSavedImageSize, v);
+// A codeplug image no other mark gives.
+Bytes Marked(int mark) {
+  return zn::testing::MarkedImage(mark);
 }
 
 // An index of radios `first` .. `first` + n - 1 in `folder`, each with a data file of its own mark.
@@ -42,8 +44,21 @@ void MakeFolder(const std::filesystem::path& folder, int n, int first = 0) {
   for (int r = first; r < first + n; ++r) {
     ArchiveIndexEntry e = zn::testing::SampleEntry(NumberedSerial(r), "CUST " + std::to_string(r));
     ASSERT_EQ(index.AppendIndexRecord(e, 'A'), 0);
-    WriteBytes(folder / e.file_name, Marked(static_cast<std::uint8_t>(r + 1)));
+    WriteBytes(folder / e.file_name, Marked(r + 1));
   }
+}
+
+// Appends a record of radio `n` to the index of `folder` whose FILENAME is `file_name`.
+void NameFileInRecordOf(const std::filesystem::path& folder, int n, const std::string& file_name) {
+  ArchiveIndex index;
+  index.OpenArchive(folder.string());
+  ArchiveIndexEntry e = zn::testing::SampleEntry(NumberedSerial(n));
+  ASSERT_EQ(index.AppendIndexRecord(e, 'A'), 0);
+  Bytes bytes = ReadBytes(folder / "ZN410M.DBF");
+  constexpr std::size_t kFileNameAt = 27;  // FILENAME in a record of the standard layout
+  const std::size_t at = bytes.size() - kIndexRecordSize + kFileNameAt;
+  std::copy(file_name.begin(), file_name.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  WriteBytes(folder / "ZN410M.DBF", bytes);
 }
 
 IndexPage Records(const std::filesystem::path& folder) {
@@ -81,9 +96,9 @@ TEST(ArchiveCopyTest, FoldersAreTheSameByWhatTheyAreNotHowTheyAreSpelt) {
        {Case{a, true}, Case{a + "/./", true}, Case{a + "\\", true}, Case{a + "   ", true},
         Case{(dir / "LINK").string(), true}, Case{(dir / "BACKUP").string(), false},
         Case{(dir / "MISSING").string(), false}}) {
-    EXPECT_EQ(SameArchiveFolder(a, c.other), c.same) << c.other;
+    EXPECT_EQ(SameArchive(a, c.other), c.same) << c.other;
   }
-  EXPECT_FALSE(SameArchiveFolder((dir / "MISSING").string(), (dir / "MISSING").string()));
+  EXPECT_FALSE(SameArchive((dir / "MISSING").string(), (dir / "MISSING").string()));
 }
 
 TEST(ArchiveCopyTest, ANewRadioIsCopiedAndAppendedAKnownOneKeepsItsPlace) {
@@ -100,7 +115,7 @@ TEST(ArchiveCopyTest, ANewRadioIsCopiedAndAppendedAKnownOneKeepsItsPlace) {
     const RecordedRadio recorded =
         CopyAndRecord(target, e, e.file_name, from.path().string(), to.path().string());
     EXPECT_EQ(recorded.outcome, r == 0 ? RecordOutcome::kAppended : RecordOutcome::kUpdated);
-    EXPECT_EQ(ReadBytes(to / FileOf(r)), Marked(static_cast<std::uint8_t>(r + 1)));
+    EXPECT_EQ(ReadBytes(to / FileOf(r)), Marked(r + 1));
   }
   const IndexPage records = Records(to.path());
   ASSERT_EQ(records.size(), 3u);
@@ -129,6 +144,43 @@ TEST(ArchiveCopyTest, AFailedCopyLeavesTheTargetIndexAsItWas) {
   EXPECT_EQ(recorded.step_error, EIO);
   EXPECT_EQ(ReadBytes(to / "ZN410M.DBF"), index);
   EXPECT_EQ(FolderNames(to.path()), std::vector<std::string>{"ZN410M.DBF"});
+}
+
+// The copy is made before the record; when the record then cannot be written (a full disk), a
+// file that no record of the target names goes again instead of taking the space unindexed.
+TEST(ArchiveCopyTest, ACopyWhoseRecordCannotBeWrittenGoesUnlessARecordNamesIt) {
+  const struct {
+    const char* name;
+    int target_radios;             // radios 0 .. n-1 in the target already
+    bool another_record_names_it;  // a record of radio 5 whose FILENAME names radio 0's file
+    bool file_stays;
+  } cases[] = {
+      {"a new radio", 0, false, false},
+      {"a radio the target lists", 1, false, true},
+      {"a file another record names", 0, true, true},
+  };
+  for (const auto& c : cases) {
+    TempDir from;
+    TempDir to;
+    MakeFolder(from.path(), 1);
+    MakeFolder(to.path(), c.target_radios, 0);
+    if (c.another_record_names_it) NameFileInRecordOf(to.path(), 5, FileOf(0));
+    const Bytes index = ReadBytes(to / "ZN410M.DBF");
+    const FileFaults faults{[](FileStep step, const std::filesystem::path& p) {
+      return step == FileStep::kWrite && p.filename() == "ZN410M.DBF" ? ENOSPC : 0;
+    }};
+    ArchiveIndex target(&faults);
+    ASSERT_TRUE(target.OpenArchive(to.path().string()).result == kArchiveOpened ||
+                c.target_radios == 0);
+    const ArchiveIndexEntry e = Listed(from.path(), 0);
+    const RecordedRadio recorded =
+        CopyAndRecord(target, e, e.file_name, from.path().string(), to.path().string(), &faults);
+    EXPECT_EQ(recorded.outcome, RecordOutcome::kFailed) << c.name;
+    EXPECT_EQ(recorded.step_error, 0) << c.name;
+    EXPECT_EQ(recorded.error, ENOSPC) << c.name;
+    EXPECT_EQ(ReadBytes(to / "ZN410M.DBF"), index) << c.name;
+    EXPECT_EQ(std::filesystem::exists(to / FileOf(0)), c.file_stays) << c.name;
+  }
 }
 
 TEST(ArchiveCopyTest, ANameOutsideThePatternIsNeverCopied) {
@@ -288,13 +340,27 @@ void Fill(const std::filesystem::path& file) {
   }
 }
 
-TEST(ArchiveCopyMediaTest, AFullTargetKeepsItsOldFileAndIndex) {
+// A source folder of one radio, and a target folder on a small tmpfs of its own, in a child with
+// a private mount namespace.
+class ArchiveCopyMediaTest : public ::testing::Test {
+ protected:
+  ArchiveCopyMediaTest() {
+    MakeFolder(from.path(), 1);
+    std::filesystem::create_directory(to);
+  }
+  // The body's result in the child (0, or the first check that failed); kNoMount when the system
+  // gives no tmpfs in a namespace.
+  int OnTarget(const std::function<int()>& body) {
+    return zn::testing::RunWithTmpfs(to, 0, "size=64k", body);
+  }
+
   TempDir from;
   TempDir dir;
-  MakeFolder(from.path(), 1);
-  const auto to = dir / "small";
-  std::filesystem::create_directory(to);
-  const int result = zn::testing::RunWithTmpfs(to, 0, "size=64k", [&] {
+  const std::filesystem::path to = dir / "small";
+};
+
+TEST_F(ArchiveCopyMediaTest, AFullTargetKeepsItsOldFileAndIndex) {
+  const int result = OnTarget([&] {
     MakeFolder(to, 1);
     WriteBytes(to / FileOf(0), Marked(0x33));
     Fill(to / "FILLER");
@@ -304,13 +370,32 @@ TEST(ArchiveCopyMediaTest, AFullTargetKeepsItsOldFileAndIndex) {
   EXPECT_EQ(result, 0);
 }
 
-TEST(ArchiveCopyMediaTest, AReadOnlyTargetKeepsItsOldFileAndIndexAndGetsNoFolder) {
-  TempDir from;
-  TempDir dir;
-  MakeFolder(from.path(), 1);
-  const auto to = dir / "protected";
-  std::filesystem::create_directory(to);
-  const int result = zn::testing::RunWithTmpfs(to, 0, "size=64k", [&] {
+// A new radio copied into a target with room for its data file but none for the index that
+// would list it: the copy goes again, and the target is as it was.
+TEST_F(ArchiveCopyMediaTest, AFullTargetKeepsNoCopyItCouldNotIndex) {
+  const int result = OnTarget([&] {
+    MakeFolder(to, 0);
+    const Bytes old_index = ReadBytes(to / "ZN410M.DBF");
+    if (!zn::testing::FillTo(to, 1)) return kSetUpFailed;  // one block: the data file's
+    ArchiveIndex target;
+    if (target.OpenArchive(to.string()).result != kArchiveEmpty) return kSetUpFailed;
+    const ArchiveIndexEntry e = Listed(from.path(), 0);
+    const RecordedRadio recorded =
+        CopyAndRecord(target, e, e.file_name, from.path().string(), to.string());
+    if (recorded.outcome != RecordOutcome::kFailed || recorded.step_error != 0 ||
+        recorded.error != ENOSPC) {
+      return kNotReported;
+    }
+    if (ReadBytes(to / "ZN410M.DBF") != old_index) return kIndexChanged;
+    if (FolderNames(to) != std::vector<std::string>{"ZN410M.DBF", "filler"}) return kTemporaryLeft;
+    return 0;
+  });
+  if (result == zn::testing::kNoMount) GTEST_SKIP() << "no tmpfs mount in a private namespace";
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(ArchiveCopyMediaTest, AReadOnlyTargetKeepsItsOldFileAndIndexAndGetsNoFolder) {
+  const int result = OnTarget([&] {
     MakeFolder(to, 1);
     WriteBytes(to / FileOf(0), Marked(0x33));
     if (::mount(nullptr, to.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {

@@ -1,10 +1,13 @@
 #include "archive/archive_index.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,19 @@ using zn::testing::ReadBytes;
 using zn::testing::SampleEntry;
 using zn::testing::TempDir;
 using zn::testing::WriteBytes;
+
+// A Unix socket bound under `path` (left open: the name is what the test needs).
+bool BindSocket(const std::filesystem::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string text = path.string();
+  if (fd < 0 || text.size() >= sizeof address.sun_path) return false;
+  std::copy(text.begin(), text.end(), address.sun_path);
+  const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return bound;
+}
 
 Bytes FreshHeader() {
   const auto header = NewIndexHeader();
@@ -369,15 +385,48 @@ TEST_F(ArchiveIndexTest, ARewriteKeepsTheFilePermissions) {
 namespace zn::archive {
 namespace {
 
-// A pipe under the index's name is refused at once with the reason, instead of blocking the
-// program in the open for good.
-TEST_F(ArchiveIndexTest, APipeUnderTheIndexNameIsRefusedAtOnce) {
-  ASSERT_EQ(::mkfifo(IndexPath().c_str(), 0600), 0);
-  const ArchiveOpen open = index.OpenArchive(Folder());
-  EXPECT_EQ(open.result, kIndexMissing);
-  EXPECT_EQ(open.message[0], "Archive File Not Found");
-  EXPECT_EQ(open.message[1], "Not a regular file");
-  EXPECT_FALSE(index.is_open());
+// Something other than a regular file under the index's name is refused at once (a pipe does
+// not block the program in the open), and the status lines say what it is, not that the index is
+// missing. A link is not followed, not even to a good index.
+TEST_F(ArchiveIndexTest, WhatIsNotARegularFileUnderTheIndexNameIsRefusedAsSuch) {
+  TempDir elsewhere;
+  ASSERT_EQ(ArchiveIndex().CreateIndexFile(elsewhere / "ZN410M.DBF").result, 0);
+  const struct {
+    const char* name;
+    std::function<bool(const std::filesystem::path&)> make;
+    const char* line2;
+  } cases[] = {
+      {"pipe", [](const auto& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, " It Is A Pipe."},
+      {"folder", [](const auto& p) { return std::filesystem::create_directory(p); },
+       " It Is A Folder."},
+      {"link to an index",
+       [&](const auto& p) {
+         std::filesystem::create_symlink(elsewhere / "ZN410M.DBF", p);
+         return true;
+       },
+       " It Is A Link: Not Followed."},
+      {"link to nothing",
+       [&](const auto& p) {
+         std::filesystem::create_symlink(elsewhere / "NONE.DBF", p);
+         return true;
+       },
+       " It Is A Link: Not Followed."},
+      {"socket", [](const auto& p) { return BindSocket(p); }, " It Is A Socket."},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.make(IndexPath())) << c.name;
+    ArchiveIndex opened;
+    const ArchiveOpen open = opened.OpenArchive(Folder());
+    EXPECT_EQ(open.result, kIndexMissing) << c.name;
+    EXPECT_TRUE(open.not_regular) << c.name;
+    EXPECT_EQ(open.message[0], "Archive File Is Not A Regular File") << c.name;
+    EXPECT_EQ(open.message[1], c.line2) << c.name;
+    EXPECT_FALSE(opened.is_open()) << c.name;
+    std::filesystem::remove(IndexPath());
+  }
+  const ArchiveOpen missing = index.OpenArchive(Folder());
+  EXPECT_FALSE(missing.not_regular);
+  EXPECT_EQ(missing.message[0], "Archive File Not Found");
 }
 
 // Opening a folder sweeps the temporary files of killed writes of this host; the index and its

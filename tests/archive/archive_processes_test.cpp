@@ -33,9 +33,10 @@ using zn::testing::TempDir;
 
 constexpr int kRadios = 6;
 
-// Image version v of a radio: every byte is v, so a mix of two versions shows.
+// Image version v of a radio: a codeplug whose serial number carries v, so a mix of two versions
+// shows (a whole file is the image its own mark names).
 Bytes Version(int v) {
-  return Bytes(kSavedImageSize, static_cast<std::uint8_t>(1 + v % 250));
+  return zn::testing::MarkedImage(1 + v % 250);
 }
 
 // A save as the save flow makes it: the radio in the index, then its data file.
@@ -115,8 +116,7 @@ void ExpectConsistent(const TempDir& dir, const std::string& context) {
     if (name == "ZN410M.DBF" || name.rfind(".zn410-", 0) == 0) continue;  // temporaries may stay
     const Bytes bytes = ReadBytes(entry.path());
     ASSERT_EQ(bytes.size(), kSavedImageSize) << context << ": " << name;
-    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [&](auto b) { return b == bytes[0]; }))
-        << context << ": " << name << " mixes two images";
+    EXPECT_GE(zn::testing::MarkOf(bytes), 0) << context << ": " << name << " mixes two images";
   }
 }
 

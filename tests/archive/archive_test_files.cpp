@@ -9,6 +9,7 @@
 #include "archive/archive_names.h"
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/image_layout.h"
 #include "codeplug/raw_image.h"
 
 namespace zn::testing {
@@ -37,6 +38,21 @@ codeplug::CodeplugImage SampleCodeplug(std::string_view serial, std::string_view
 Bytes SampleImage(std::string_view serial) {
   const codeplug::CodeplugImage image = SampleCodeplug(serial);
   return Bytes(image.raw.begin(), image.raw.begin() + archive::kSavedImageSize);
+}
+
+Bytes MarkedImage(int mark) {
+  char serial[16];
+  std::snprintf(serial, sizeof serial, "776M%06d", mark % 1000000);
+  return SampleImage(serial);
+}
+
+int MarkOf(const Bytes& bytes) {
+  constexpr std::size_t kMarkAt = codeplug::kSerialNumberOffset + 4;
+  if (bytes.size() != archive::kSavedImageSize) return -1;
+  const std::string digits(bytes.begin() + kMarkAt, bytes.begin() + kMarkAt + 6);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int mark = std::stoi(digits);
+  return MarkedImage(mark) == bytes ? mark : -1;
 }
 
 archive::ArchiveIndexEntry SampleEntry(std::string_view serial, std::string_view customer,

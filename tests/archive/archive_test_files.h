@@ -24,6 +24,11 @@ codeplug::CodeplugImage SampleCodeplug(std::string_view serial,
                                        std::string_view model = "V58QRN5PB4_W", int range = 8);
 // The 2,560 bytes a save of that codeplug writes.
 Bytes SampleImage(std::string_view serial);
+// A codeplug image no other mark gives (the sample of serial 776M and the mark in six digits),
+// for telling files apart after a copy: the archive copies only images that decode.
+Bytes MarkedImage(int mark);
+// The mark whose image `bytes` are, or -1 when they are no marked image whole.
+int MarkOf(const Bytes& bytes);
 
 // An entry for the index, as the save flow builds it.
 archive::ArchiveIndexEntry SampleEntry(std::string_view serial, std::string_view customer = "",

@@ -19,17 +19,21 @@ class DataFileTransferTest : public ArchiveScreenTest {
 };
 
 TEST_F(DataFileTransferTest, ReadsShowTheirBlocksAndLoadOnlyWholeImages) {
+  const Bytes codeplug = zn::testing::MarkedImage(1);
+  const Bytes other(2560, 0x5A);  // an image's length, no codeplug
   const struct {
+    const Bytes* content;
     std::size_t size;
     std::string block_line;  // body row 8 from column 22 after the read
     int result;
   } cases[] = {
-      {2560, "Getting Data File Block  10 of 10.", kDataFileRead},
-      {300, "Getting Data File Block  02 of 01.", kDataFileShort},  // 44 bytes past block 1
-      {0, "Getting Data File Block  xx of 00.", kDataFileShort},
+      {&codeplug, 2560, "Getting Data File Block  10 of 10.", kDataFileRead},
+      {&other, 2560, "Getting Data File Block  10 of 10.", kDataFileNotACodeplug},
+      {&other, 300, "Getting Data File Block  02 of 01.", kDataFileShort},  // 44 bytes past 1
+      {&other, 0, "Getting Data File Block  xx of 00.", kDataFileShort},
   };
   for (const auto& c : cases) {
-    WriteBytes(archive / "A123ABC4.567", Bytes(c.size, 0x5A));
+    WriteBytes(archive / "A123ABC4.567", Bytes(c.content->begin(), c.content->begin() + c.size));
     image.raw.fill(0x11);
     const DataFileLoad load = ReadArchiveDataFile(rs, image.raw, Folder(), "A123ABC4.567");
     EXPECT_EQ(load.result, c.result) << c.size;
@@ -40,7 +44,7 @@ TEST_F(DataFileTransferTest, ReadsShowTheirBlocksAndLoadOnlyWholeImages) {
     EXPECT_EQ(StatusLine(1), "Reading Codeplug From Archive Disk.");
     EXPECT_EQ(PromptLine(1), "Please Wait.");
     // Only a whole image reaches the buffer; the two bytes past the image are never written.
-    EXPECT_EQ(image.raw[0], c.result == kDataFileRead ? 0x5A : 0x11) << c.size;
+    EXPECT_EQ(image.raw[0], c.result == kDataFileRead ? codeplug[0] : 0x11) << c.size;
     EXPECT_EQ(image.raw[2560], 0x11);
   }
 }

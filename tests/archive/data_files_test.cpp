@@ -1,7 +1,6 @@
 #include "archive/data_files.h"
 
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "archive/archive_test_files.h"
+#include "platform/file_error.h"
 #include "support/mount_namespace.h"
 #include "support/paths.h"
 
@@ -23,8 +23,8 @@ using zn::testing::WriteBytes;
 
 constexpr std::string_view kName = "A123ABC4.567";
 
-Bytes Image(std::uint8_t fill) {
-  return Bytes(2560, fill);
+Bytes Image(int mark) {
+  return zn::testing::MarkedImage(mark);
 }
 
 class DataFilesTest : public ::testing::Test {
@@ -77,22 +77,48 @@ TEST_F(DataFilesTest, AFailedWriteKeepsTheOldFiles) {
   }
 }
 
-TEST_F(DataFilesTest, ReadsAreRefusedOrMarkedByLength) {
+// By length, then by content: a whole image is read only when it decodes as a codeplug.
+TEST_F(DataFilesTest, ReadsAreRefusedOrMarkedByLengthAndContent) {
+  const Bytes image = Image(1);
   const struct {
     std::size_t size;
+    bool codeplug;  // the first 2,560 bytes are a codeplug image (0x5A everywhere else)
     int result;
   } cases[] = {
-      {2560, kDataFileRead},    {2561, kDataFileRead},       {2562, kDataFileRead},
-      {2563, kDataFileTooLong}, {1 << 20, kDataFileTooLong}, {300, kDataFileShort},
-      {0, kDataFileShort},
+      {2560, true, kDataFileRead},
+      {2561, true, kDataFileRead},
+      {2562, true, kDataFileRead},
+      {2563, true, kDataFileTooLong},
+      {1 << 20, true, kDataFileTooLong},
+      {300, true, kDataFileShort},
+      {0, true, kDataFileShort},
+      {2560, false, kDataFileNotACodeplug},
+      {2562, false, kDataFileNotACodeplug},
   };
   for (const auto& c : cases) {
-    WriteBytes(dir / "A123ABC4.567", Bytes(c.size, 0x5A));
+    Bytes bytes(c.size, 0x5A);
+    if (c.codeplug) std::copy_n(image.begin(), std::min(bytes.size(), image.size()), bytes.begin());
+    WriteBytes(dir / "A123ABC4.567", bytes);
     const DataFileContent content = ReadDataFile(Folder(), kName);
-    EXPECT_EQ(content.result, c.result) << c.size;
+    EXPECT_EQ(content.result, c.result) << c.size << " " << c.codeplug;
     EXPECT_EQ(content.size, c.size);
     EXPECT_EQ(content.bytes.size(), c.result == kDataFileTooLong ? 0 : c.size);
   }
+}
+
+// A data file name is the folder's own file: a link under it is not followed, however good the
+// file it names, and no copy is made of it.
+TEST_F(DataFilesTest, ALinkUnderADataFileNameIsRefused) {
+  TempDir outside;
+  WriteBytes(outside / "radio.dat", Image(3));
+  std::filesystem::create_symlink(outside / "radio.dat", dir / "A123ABC4.567");
+  const DataFileContent content = ReadDataFile(Folder(), kName);
+  EXPECT_EQ(content.result, kDataFileNotOpened);
+  EXPECT_EQ(content.error, platform::kNameIsALink);
+  EXPECT_TRUE(content.bytes.empty());
+  TempDir backup;
+  EXPECT_EQ(CopyDataFile(kName, Folder(), backup.path().string()), 1);
+  EXPECT_TRUE(FolderNames(backup.path()).empty());
 }
 
 TEST_F(DataFilesTest, MissingFilesAndRefusedNames) {
@@ -137,23 +163,6 @@ TEST_F(DataFilesTest, SizeDeleteAndCopyWorkOnTheAFile) {
 namespace zn::archive {
 namespace {
 
-// Fills the file system of `folder` until only `free_blocks` blocks are left; false when the
-// system did not let it come out exactly.
-bool FillTo(const std::filesystem::path& folder, std::uint64_t free_blocks) {
-  struct statvfs vfs {};
-  if (::statvfs(folder.c_str(), &vfs) != 0) return false;
-  const std::size_t block = vfs.f_frsize;
-  const std::string chunk(block, 'F');
-  {
-    std::ofstream filler(folder / "filler", std::ios::binary);
-    while (filler.write(chunk.data(), static_cast<std::streamsize>(block)) && filler.flush()) {
-    }
-  }
-  const auto full = std::filesystem::file_size(folder / "filler") / block * block;
-  std::filesystem::resize_file(folder / "filler", full - free_blocks * block);
-  return ::statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == free_blocks;
-}
-
 // The exit statuses of the child that runs the save on the small tmpfs.
 enum NearlyFullResult {
   kSavedAndKept = 0,
@@ -170,13 +179,13 @@ int SaveOnNearlyFullDisk(const std::filesystem::path& folder) {
   const std::string text = folder.string();
   if (WriteDataFile(text, kName, Image(1), true) != 0) return kNotFilled;
   if (WriteDataFile(text, kName, Image(2), true) != 0) return kNotFilled;
-  if (!FillTo(folder, 1)) return kNotFilled;
+  if (!zn::testing::FillTo(folder, 1)) return kNotFilled;
   // One block: enough for the new image, none for a copy of the old one.
   if (WriteDataFile(text, kName, Image(3), true) != 0) return kSaveFailed;
   if (ReadBytes(folder / "A123ABC4.567") != Image(3)) return kNewImageMissing;
   if (ReadBytes(folder / "B123ABC4.567") != Image(2)) return kPreviousLost;
   // No block at all: the save is refused and the old image stays as it was.
-  if (!FillTo(folder, 0)) return kNotFilled;
+  if (!zn::testing::FillTo(folder, 0)) return kNotFilled;
   if (WriteDataFile(text, kName, Image(4), true) == 0) return kNotRefused;
   if (ReadBytes(folder / "A123ABC4.567") != Image(3)) return kOldImageTouched;
   if (ReadBytes(folder / "B123ABC4.567") != Image(2)) return kPreviousLost;

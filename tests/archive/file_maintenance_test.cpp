@@ -1,6 +1,7 @@
 // The FILE MAINTENANCE screens on the headless display: the menu, CREATE Directory Path, and
 // DELETE, RESTORE and UPDATE on the list of serial numbers.
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,9 +30,9 @@ std::string FileOf(int n) {
   return DataFileName(NumberedSerial(n));
 }
 
-// An image no sample has: every byte `v`.
-Bytes Marked(std::uint8_t v) {
-  return Bytes(kSavedImageSize, v);
+// A codeplug image no other mark gives.
+Bytes Marked(int mark) {
+  return zn::testing::MarkedImage(mark);
 }
 
 class FileMaintenanceTest : public ArchiveScreenTest {
@@ -294,6 +295,78 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::filesystem::path& p) { return (p / ".." / p.filename()).string(); }},
         SameFolderCase{"link", [](const std::filesystem::path& p) { return p.string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two folders whose indexes are one file are one archive: an UPDATE through the backup's index
+// would list there a radio whose file it does not hold.
+TEST_F(FileMaintenanceTest, ABackupIndexThatIsTheArchivesIndexIsRefused) {
+  const struct {
+    const char* name;
+    void (*make)(const std::filesystem::path& index, const std::filesystem::path& other);
+  } cases[] = {
+      {"symbolic link",
+       [](const auto& index, const auto& other) { std::filesystem::create_symlink(index, other); }},
+      {"hard link", [](const auto& index,
+                       const auto& other) { std::filesystem::create_hard_link(index, other); }},
+  };
+  for (const auto& c : cases) {
+    zn::testing::TempDir working;
+    zn::testing::TempDir other;
+    MakeArchive(working, 1);
+    c.make(working / "ZN410M.DBF", other / "ZN410M.DBF");
+    rs.config.archive_path.SetText(working.path().string());
+    rs.config.backup_path.SetText(other.path().string());
+    const Bytes index = Index(working);
+    display.statuses.clear();
+    keys.Press(F(7)).Press(F(10));
+    Run(Maintenance::kUpdate);
+    EXPECT_TRUE(
+        SawStatus("Can not Update an Archive to itself.", "Source and Target paths are identical."))
+        << c.name << ::testing::PrintToString(display.statuses);
+    EXPECT_EQ(Index(working), index) << c.name;
+    EXPECT_EQ(zn::testing::FolderNames(other.path()), std::vector<std::string>{"ZN410M.DBF"})
+        << c.name;
+  }
+}
+
+// Only a regular file of the source folder that decodes as a codeplug is copied: a link to a file
+// outside the folder (however good an image it holds), a folder, or an image's length of other
+// bytes is refused with the reason, and the target gets neither a file nor a record.
+TEST_F(FileMaintenanceTest, ASourceFileThatIsNoCodeplugOfTheFolderIsNotCopied) {
+  zn::testing::TempDir outside;
+  WriteBytes(outside / "radio.dat", Marked(7));
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+  } cases[] = {
+      {"link to an image outside",
+       [&](const auto& file) { std::filesystem::create_symlink(outside / "radio.dat", file); },
+       " A Link: Links Are Not Followed."},
+      {"folder", [](const auto& file) { std::filesystem::create_directory(file); },
+       " Not A Regular File."},
+      {"no codeplug", [](const auto& file) { WriteBytes(file, Bytes(kSavedImageSize, 0x5A)); },
+       " Not A Codeplug Image."},
+  };
+  for (const auto& c : cases) {
+    zn::testing::TempDir working;
+    zn::testing::TempDir target;
+    MakeArchive(working, 1, false);
+    MakeArchive(target, 0);
+    c.make(working / FileOf(0));
+    rs.config.archive_path.SetText(working.path().string());
+    rs.config.backup_path.SetText(target.path().string());
+    const Bytes index = Index(target);
+    display.statuses.clear();
+    keys.Press(F(7)).Press(F(10));
+    Run(Maintenance::kUpdate);
+    EXPECT_TRUE(SawStatus("Archive File -NOT- Updated.", c.reason))
+        << c.name << ::testing::PrintToString(display.statuses);
+    EXPECT_FALSE(SawStatus("Archive Updated OK.")) << c.name;
+    EXPECT_EQ(Index(target), index) << c.name;
+    EXPECT_EQ(zn::testing::FolderNames(target.path()), std::vector<std::string>{"ZN410M.DBF"})
+        << c.name;
+  }
+}
 
 TEST_F(FileMaintenanceTest, RestoringOntoItselfHasItsOwnRefusal) {
   MakeArchive(backup, 1);

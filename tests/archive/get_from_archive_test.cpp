@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "archive_screen_fixture.h"
@@ -149,6 +151,39 @@ TEST_F(GetFromArchiveTest, DamagedAndOversizedFilesLeaveTheCodeplugAsItWas) {
   }
   EXPECT_TRUE(SawStatus("Archive Data File Is Damaged:", " Only 300 Bytes; Codeplug NOT Loaded."));
   EXPECT_TRUE(SawStatus("Archive Data File Too Long;", " Codeplug NOT Loaded."));
+}
+
+// Only a regular file of the archive folder that decodes as a codeplug is loaded: a link (even to
+// a good image outside the folder), a folder, or an image's length of other bytes leaves the
+// codeplug in memory as it was, and the status lines say why.
+TEST_F(GetFromArchiveTest, AFileThatIsNoCodeplugOfTheArchiveIsNotLoaded) {
+  zn::testing::TempDir outside;
+  WriteBytes(outside / "radio.dat", zn::testing::SampleImage(NumberedSerial(0)));
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* line1;
+  } cases[] = {
+      {"link to an image outside",
+       [&](const auto& file) { std::filesystem::create_symlink(outside / "radio.dat", file); },
+       "Archive Data File Is A Link;"},
+      {"folder", [](const auto& file) { std::filesystem::create_directory(file); },
+       "Archive Data File Not A Regular File;"},
+      {"no codeplug", [](const auto& file) { WriteBytes(file, Bytes(2560, 0x5A)); },
+       "Archive Data File Not A Codeplug;"},
+  };
+  MakeArchive(archive, 1, false);
+  for (const auto& c : cases) {
+    c.make(archive / "A776A000.000");
+    keys.Press(F(8));
+    Get();
+    EXPECT_EQ(rs.codeplug_state, shell::NoCodeplug) << c.name;
+    EXPECT_EQ(image.raw[0], 0) << c.name;
+    EXPECT_TRUE(SawStatus(c.line1, " Codeplug NOT Loaded."))
+        << c.name << ::testing::PrintToString(display.statuses);
+    EXPECT_EQ(Screen().find("Msg 55 line 1"), std::string::npos) << c.name;
+    std::filesystem::remove(archive / "A776A000.000");
+  }
 }
 
 TEST_F(GetFromArchiveTest, AFileNameFromTheIndexNeverLeavesTheArchive) {

@@ -172,6 +172,23 @@ TEST_F(SaveToArchiveTest, RefusingTheNewIndexEditsThePathAndF10Leaves) {
   EXPECT_EQ(file_name, kPlaceholderName);
 }
 
+// A folder under the index's name is no missing index: no index is offered in its place (its
+// creation could only fail), the status lines say what is there and the path is edited again.
+TEST_F(SaveToArchiveTest, AFolderUnderTheIndexNameIsNotOfferedANewIndex) {
+  std::filesystem::create_directory(archive / "ZN410M.DBF");
+  keys.Then([&] {
+        EXPECT_EQ(Screen().find("Msg 9 line 1"), std::string::npos) << Screen();
+        EXPECT_EQ(StatusLine(1), "Archive File Is Not A Regular File");
+        EXPECT_EQ(StatusLine(2), " It Is A Folder.");
+        EXPECT_EQ(PromptLine(1), "Enter Path Name.");
+      })
+      .Press(F(10));
+  Save();
+  EXPECT_EQ(FolderNames(archive.path()), std::vector<std::string>{"ZN410M.DBF"});
+  EXPECT_EQ(rs.codeplug_state, shell::CodeplugChanged);
+  EXPECT_EQ(file_name, kPlaceholderName);
+}
+
 TEST_F(SaveToArchiveTest, AMissingPathIsEditedAndKept) {
   MakeArchive(backup, 0);
   rs.config.archive_path.SetText((archive / "nowhere").string());

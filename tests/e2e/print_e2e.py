@@ -4,7 +4,8 @@
 radio with ZN410_PRINTER set to a file; each report below its page header (which carries the date
 and time of the run) must be the expected text of tests/e2e/expected/. `archive_list_cups`: the
 archive file list printed through `|lp` to the CUPS PDF queue comes out as a PDF (skipped when
-there is none).
+there is none). `lp_refusal`: printing through `|lp` to a queue CUPS does not have shows lp's own
+reason under the printer error, and the bus trace (ZN410_TRACE) holds lp's whole line.
 """
 import os
 import shutil
@@ -104,6 +105,16 @@ def pdf_queue_or_skip():
     return os.environ.get("ZN_CUPS_PDF_DIR", os.path.expanduser("~/PDF"))
 
 
+def print_archive_list(s):
+    """From start-up, the PRINT MENU's archive file list of the working archive sent to print."""
+    s.to_main_menu()
+    s.send("F5")
+    s.wait_for("PRINT MENU")
+    s.send("F6")
+    s.wait_for("Archive Path:")
+    s.send("F5")
+
+
 def archive_list_cups():
     pdf_dir = pdf_queue_or_skip()
     title = "zn410-e2e-list-%d-%d" % (os.getpid(), int(time.time()))
@@ -112,12 +123,7 @@ def archive_list_cups():
         subprocess.run([CODEPLUG_TOOL, "index", os.path.join(workdir, "ARCHIVE")], check=True)
         with Session(env={"ZN410_COM1": "sim", "ZN410_PRINTER": "|lp -d PDF -t " + title},
                      workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:
-            s.to_main_menu()
-            s.send("F5")
-            s.wait_for("PRINT MENU")
-            s.send("F6")
-            s.wait_for("Archive Path:")
-            s.send("F5")
+            print_archive_list(s)
             # The list's screen is left once the job is sent, and its status with it.
             s.wait_gone("Archive Path:", timeout=30)
             check("Printer ERROR" not in s.text(), "lp took the job", s)
@@ -139,13 +145,48 @@ def archive_list_cups():
     return 1
 
 
+def lp_refusal():
+    if not shutil.which("lp"):
+        print("SKIP: lp is not installed (cups-client)")
+        sys.exit(SKIP)
+    queue = "zn410-e2e-no-such-queue-%d" % os.getpid()
+    said = subprocess.run(["lp", "-d", queue], input="x", stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, text=True).stderr.splitlines()
+    check(said, "lp refuses the missing queue with a reason")
+    workdir = tempfile.mkdtemp(prefix="zn410-e2e-print-")
+    trace = os.path.join(workdir, "TRACE.TXT")
+    try:
+        subprocess.run([CODEPLUG_TOOL, "index", os.path.join(workdir, "ARCHIVE")], check=True)
+        env = {"ZN410_COM1": "sim", "ZN410_PRINTER": "|lp -d " + queue, "ZN410_TRACE": trace}
+        with Session(env=env, workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:
+            print_archive_list(s)
+            s.wait_for("Printer ERROR or PAPER OUT. ABORTED.", timeout=30)
+            # The status area has room for lp's reason without its "lp: Error - ".
+            reason = said[0].split(" - ", 1)[-1][:37]
+            s.wait_for(reason, timeout=10)
+            s.wait_gone("Archive Path:", timeout=30)
+            s.send("F10")
+            s.wait_for("MAIN MENU")
+            s.send("F10")
+            s.wait_for("F2                    F10")
+            s.send("F2")  # QUIT: the trace is closed as the program ends
+            s.wait_for("ZN410-EXITED 0")
+        with open(trace, errors="replace") as f:
+            logged = f.read()
+        check(said[0] in logged, "the trace holds lp's line %r:\n%s" % (said[0], logged))
+        print("lp's reason shown (%s) and traced" % reason)
+        return 0
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+
 def main():
     missing = tools_missing()
     if missing:
         print("SKIP: %s is not built" % missing)
         return SKIP
     case = sys.argv[1] if len(sys.argv) > 1 else "reports"
-    return reports() if case == "reports" else archive_list_cups()
+    return {"reports": reports, "cups": archive_list_cups, "lp_refusal": lp_refusal}[case]()
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@ zn410-radiosim on pseudo-terminals with real line timing.
   clone:   read radio A, switch the LCB to COM2 (radio B, another serial number and alignment) in
            the PC configuration, clone with F5 F5; B keeps its serial number and alignment and
            takes everything else from A.
+  replug:  read radio A, pull its line out and plug it in again, read again with F2 alone; pulled
+           out once more, F2 fails at once and the status lines name the device that went.
 """
 import os
 import sys
@@ -104,12 +106,17 @@ def wait_for_menu_after(s, text, timeout):
     check("Error Number" not in s.text(), "no error after " + text, s)
 
 
+def session_on_com1(workdir, radio):
+    """The program with COM1 on `radio` and no COM2."""
+    return Session(env={"ZN410_COM1": radio.link, "ZN410_COM2": "/nonexistent"},
+                   workdir=workdir, files=placeholder_errors_if_unbuilt())
+
+
 def program_back(workdir):
     a_path, a_image = radio_a(workdir)
     a = Radiosim(workdir, "com1", a_path)
     try:
-        with Session(env={"ZN410_COM1": a.link, "ZN410_COM2": "/nonexistent"},
-                     workdir=workdir, files=placeholder_errors_if_unbuilt()) as s:
+        with session_on_com1(workdir, a) as s:
             to_get_save_menu(s)
             elapsed, cpu = read_radio(s)
             s.send("F8")
@@ -188,8 +195,35 @@ def clone(workdir):
     print("clone: radio B holds radio A's codeplug with its own serial number and alignment")
 
 
+def replug(workdir):
+    a_path, _ = radio_a(workdir)
+    a = Radiosim(workdir, "com1", a_path)
+    try:
+        with session_on_com1(workdir, a) as s:
+            to_get_save_menu(s)
+            read_radio(s)
+            a.unplug()
+            a.plug_in()
+            read_radio(s)
+            print("replug: the second read, with F2 alone, went through on the new device")
+
+            a.unplug()
+            s._tmux("send-keys", "-t", "main", "F2")
+            s.wait_for("Error Number   5 Has Occurred:", timeout=READ_TIMEOUT)
+            s.send("F2")
+            s.wait_for("gone; plug it in")
+            # The status lines are rows 4 and 5, right of column 41.
+            check("Serial Bus Error:" in s.row(4)[40:], "the read failed as a bus error", s)
+            check(s.row(5)[40:].rstrip(" \u2551").endswith(": gone; plug it in"),
+                  "the status lines name the device that went", s)
+            print("replug: pulled out, the read fails and leaves: " + s.row(5)[40:].strip(" \u2551"))
+    finally:
+        a.kill()
+
+
 def main(mode):
-    return run_in_workdir("zn410-e2e-transfer-", {"program": program_back, "clone": clone}[mode])
+    modes = {"program": program_back, "clone": clone, "replug": replug}
+    return run_in_workdir("zn410-e2e-transfer-", modes[mode])
 
 
 if __name__ == "__main__":

@@ -2,8 +2,10 @@
 zn410-radiosim serving one on a pseudo-terminal with real line timing."""
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
+import time
 
 from zn_tmux import BUILD_DIR, check
 
@@ -70,6 +72,22 @@ class Radiosim:
             + list(args), stdout=subprocess.PIPE, text=True)
         self.device = self.process.stdout.readline().strip()
         check(self.device.startswith("/dev/"), "radiosim printed its device: %r" % self.device)
+
+    def unplug(self):
+        """Pulls the line out, as a USB adapter: its device and the link to it go."""
+        self._toggle_plug(plugged=False)
+
+    def plug_in(self):
+        """Plugs the line in again: a new device at the same link."""
+        self._toggle_plug(plugged=True)
+
+    def _toggle_plug(self, plugged, timeout=10.0):
+        self.process.send_signal(signal.SIGUSR2)
+        deadline = time.monotonic() + timeout
+        while os.path.lexists(self.link) != plugged:
+            check(time.monotonic() < deadline,
+                  "radiosim's line is %s" % ("plugged in again" if plugged else "pulled out"))
+            time.sleep(0.01)
 
     def stop(self):
         """Ends it and gives the 2,560 bytes the radio held at the end."""

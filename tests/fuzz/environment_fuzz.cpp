@@ -114,7 +114,7 @@ void CheckTrace(const std::string& value) {
 void CheckBusWindow(const std::string& value) {
   const link::BusWindowChoice choice = link::BusWindowFromEnvironment(
       [&](std::string_view) -> std::optional<std::string> { return value; });
-  Require(choice.window >= 1 && choice.window <= link::kMaxBusWindow);
+  Require(!choice.window || (*choice.window >= 1 && *choice.window <= link::kMaxBusWindow));
   Require(choice.window == link::ParseBusWindow(value).window);
 }
 

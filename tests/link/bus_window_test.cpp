@@ -1,4 +1,5 @@
-// ZN410_BUS_WINDOW: a whole number from 1 to 32, anything else refused with a reason and 1 used.
+// ZN410_BUS_WINDOW: a whole number from 1 to 32 sets the window; unset, or anything else (refused
+// with a reason), leaves it to the link.
 #include "link/bus_window.h"
 
 #include <optional>
@@ -11,32 +12,28 @@ namespace {
 
 struct WindowText {
   const char* text;
-  int window;
-  bool refused;
+  std::optional<int> window;
 };
 
 TEST(BusWindow, TheEnvironmentValueIsTakenOnlyInRange) {
   const WindowText cases[] = {
-      {"1", 1, false},     {"16", 16, false},
-      {" 32 ", 32, false}, {"33", 1, true},
-      {"0", 1, true},      {"-4", 1, true},
-      {"8x", 1, true},     {"", 1, true},
-      {"0x10", 1, true},   {"99999999999999999999", 1, true},
+      {"1", 1},   {"16", 16}, {" 32 ", 32}, {"33", std::nullopt}, {"0", {}},
+      {"-4", {}}, {"8x", {}}, {"", {}},     {"0x10", {}},         {"99999999999999999999", {}},
   };
   for (const WindowText& c : cases) {
     const link::BusWindowChoice choice = link::ParseBusWindow(c.text);
     EXPECT_EQ(choice.window, c.window) << '"' << c.text << '"';
-    EXPECT_EQ(!choice.problem.empty(), c.refused) << '"' << c.text << '"';
+    EXPECT_EQ(choice.problem.empty(), c.window.has_value()) << '"' << c.text << '"';
   }
 }
 
-TEST(BusWindow, UnsetIsOneCharacterInFlight) {
+TEST(BusWindow, UnsetLeavesTheWindowToTheLink) {
   const auto unset = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
   const auto set = [](std::string_view name) -> std::optional<std::string> {
     if (name == "ZN410_BUS_WINDOW") return "12";
     return std::nullopt;
   };
-  EXPECT_EQ(link::BusWindowFromEnvironment(unset).window, 1);
+  EXPECT_EQ(link::BusWindowFromEnvironment(unset).window, std::nullopt);
   EXPECT_TRUE(link::BusWindowFromEnvironment(unset).problem.empty());
   EXPECT_EQ(link::BusWindowFromEnvironment(set).window, 12);
 }

@@ -79,6 +79,19 @@ class SerialPortTest : public ::testing::Test {
     return settings;
   }
 
+  // COM1 opened by a link at `name` to com1_'s pty, as /dev/serial/by-id names an adapter.
+  std::unique_ptr<SerialPort> OpenThroughLink(const std::filesystem::path& name) {
+    std::filesystem::create_symlink(com1_.path, name);
+    env_["ZN410_COM1"] = name.string();
+    auto port = std::make_unique<SerialPort>(clock_, Settings());
+    port->Enumerate();
+    if (port->DetectAndOpen(1) != 1) {
+      ADD_FAILURE() << port->last_error();
+      return nullptr;
+    }
+    return port;
+  }
+
   SimDeviceFactory Factory() {
     return [this](std::string_view arg) -> std::unique_ptr<platform::SerialDevice> {
       sim_args_.emplace_back(arg);
@@ -324,6 +337,60 @@ TEST_F(SerialPortTest, EnumerateClosesTheOpenPort) {
   platform::PosixSerialOptions options;
   options.lock_dirs = {locks_.path().string()};
   EXPECT_TRUE(platform::PosixSerialDevice::Open(com1_.path, options).device);
+}
+
+// A USB adapter pulled out and plugged in again, as COM1's name sees it: a link to a pty that
+// goes, and comes back pointing at another one.
+TEST_F(SerialPortTest, ADeviceThatWentAwayIsOpenedAgainByNameWithItsLine) {
+  const auto name = locks_ / "ttyUSB0";
+  const auto opened_port = OpenThroughLink(name);
+  ASSERT_TRUE(opened_port);
+  SerialPort& port = *opened_port;
+  ASSERT_EQ(port.SetLine(kFastRate, kLineControl7E1), 1);
+  platform::SerialDevice* const first = port.Ready();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->Gone());
+  const unsigned opened = port.opened_count();
+
+  // Pulled out: the other end closes and the name goes.
+  com1_ = Pty();
+  std::filesystem::remove(name);
+  EXPECT_EQ(port.Ready(), nullptr);
+  EXPECT_TRUE(port.device_missing());
+  EXPECT_EQ(port.open_port(), 1) << "still the port in use";
+  EXPECT_EQ(port.last_error(), "COM1 " + name.string() + ": device gone; plug it in again");
+  EXPECT_EQ(port.SetLine(kNormalRate, kLineControl7E1), kPortUnusable);
+  EXPECT_EQ(port.SetLine(kFastRate, kLineControl7E1), kPortUnusable);
+  // Its lock went with it, so the device is free when it comes back.
+  for (const auto& entry : std::filesystem::directory_iterator(locks_.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("LCK..")) << entry.path();
+  }
+
+  // Plugged in again under the same name: opened with the line as last set.
+  std::filesystem::create_symlink(com3_.path, name);
+  platform::SerialDevice* const again = port.Ready();
+  ASSERT_NE(again, nullptr) << port.last_error();
+  EXPECT_FALSE(port.device_missing());
+  EXPECT_EQ(port.opened_count(), opened + 1);
+  EXPECT_EQ(static_cast<platform::PosixSerialDevice*>(again)->rate(), kFastRate);
+  EXPECT_EQ(port.Ready(), again) << "a device that stays is not opened again";
+}
+
+// Out and in again before the line is next set (as a recovery's first step sets it): the old
+// descriptor is hung up, the name is there, so the device is opened again at once.
+TEST_F(SerialPortTest, ADeviceBackBeforeTheLineIsSetAgainIsOpenedAgainAtOnce) {
+  const auto name = locks_ / "ttyUSB0";
+  const auto opened_port = OpenThroughLink(name);
+  ASSERT_TRUE(opened_port);
+  SerialPort& port = *opened_port;
+  const unsigned opened = port.opened_count();
+  com1_ = Pty();
+  std::filesystem::remove(name);
+  std::filesystem::create_symlink(com1_.path, name);
+  ASSERT_EQ(port.SetLine(kNormalRate, kLineControl7E1), 1) << port.last_error();
+  EXPECT_FALSE(port.device_missing());
+  EXPECT_EQ(port.opened_count(), opened + 1);
+  EXPECT_FALSE(port.Ready()->Gone());
 }
 
 class SerialPortTimeTest : public ::testing::Test {

@@ -1,11 +1,13 @@
-// The campaign again with characters sent ahead of their echoes, through each adapter case: a
-// hundred thousand reads and writes with random faults give the radio's bytes or a nonzero
+// The campaign again with characters sent ahead of their echoes, a window of 16 set and the window
+// the link chooses, through each adapter case (one of them changing its latency mid-connection):
+// a hundred thousand reads and writes with random faults give the radio's bytes or a nonzero
 // status and never a radio holding what nobody wrote; and one attempt at a time, each fault is
 // still met as its own status.
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -25,22 +27,35 @@ using sim::Fault;
 using sim::FaultKind;
 using namespace std::chrono_literals;
 
-constexpr int kWindow = 16;
-constexpr std::chrono::milliseconds kAdapters[] = {sim::kUartLatency, sim::kLowLatencyAdapter,
-                                                   sim::kDefaultAdapter};
+constexpr sim::AdapterTiming kAdapters[] = {
+    {sim::kUartLatency}, {sim::kLowLatencyAdapter}, {sim::kDefaultAdapter}, sim::kBurstAdapter};
+// The last case: an adapter whose latency changes every so many exchanges, connection or not.
+constexpr std::size_t kAdapterCases = std::size(kAdapters) + 1;
+constexpr int kChangeEvery = 700;
 constexpr int kBlock = 8;
 constexpr int kBlocks = 2560 / kBlock;
 
-class WindowedCampaign : public SimLinkTest {
+// The window set, or nothing: the link chooses.
+class WindowedCampaign : public SimLinkTest,
+                         public ::testing::WithParamInterface<std::optional<int>> {
  protected:
   WindowedCampaign() : SimLinkTest(PatternedRadio(16)) {
-    link.settings().window = kWindow;
+    link.settings().window = GetParam();
     const auto image = radio->memory().Image();
     model.assign(image.begin(), image.end());
   }
 
-  void UseAdapter(std::chrono::milliseconds latency) {
-    line->SetTiming({sim::kDefaultTurnaround, {latency}});
+  void UseAdapter(const sim::AdapterTiming& adapter) {
+    line->SetTiming({sim::kDefaultTurnaround, adapter});
+  }
+
+  // Adapter case `c`, at exchange `i` of it.
+  void AdapterAt(std::size_t c, int i) {
+    if (c < std::size(kAdapters)) {
+      if (i == 0) UseAdapter(kAdapters[c]);
+    } else if (i % kChangeEvery == 0) {
+      UseAdapter(kAdapters[static_cast<std::size_t>(i / kChangeEvery) % 3]);
+    }
   }
 
   void Reconnect(unsigned rate) {
@@ -71,17 +86,20 @@ class WindowedCampaign : public SimLinkTest {
   std::vector<std::uint8_t> model;
 };
 
-TEST_F(WindowedCampaign, AHundredThousandExchangesAreRightOrFailAndNoneRunsAway) {
-  constexpr int kPerCase = 100000 / 6 + 1;
+TEST_P(WindowedCampaign, AHundredThousandExchangesAreRightOrFailAndNoneRunsAway) {
+  constexpr int kPerCase = 100000 / static_cast<int>(2 * kAdapterCases) + 1;
   int exchanges = 0;
   int failed = 0;
   int wrong = 0;
+  int windowed = 0;
   const auto real_start = std::chrono::steady_clock::now();
-  for (std::chrono::milliseconds latency : kAdapters) {
-    UseAdapter(latency);
+  for (std::size_t c = 0; c < kAdapterCases; ++c) {
     for (unsigned rate : {952u, 7680u}) {
+      AdapterAt(c, 0);
       Reconnect(rate);
       for (int i = 0; i < kPerCase; ++i, ++exchanges) {
+        AdapterAt(c, i);
+        if (link.window() > 1) ++windowed;
         const bool write = Pick(2) == 0;
         const int block = Pick(kBlocks);
         const int offset = block * kBlock;
@@ -102,7 +120,7 @@ TEST_F(WindowedCampaign, AHundredThousandExchangesAreRightOrFailAndNoneRunsAway)
         if (!right_read || !RadioHoldsTheModel(write && s != BusStatus::kOk ? block : -1)) {
           ++wrong;
           ADD_FAILURE() << "exchange " << exchanges << ": " << (write ? "write" : "read") << " at "
-                        << rate << " bit/s, adapter " << latency.count() << " ms";
+                        << rate << " bit/s, adapter case " << c << ", window " << link.window();
           const auto image = radio->memory().Image();
           model.assign(image.begin(), image.end());
         }
@@ -116,17 +134,28 @@ TEST_F(WindowedCampaign, AHundredThousandExchangesAreRightOrFailAndNoneRunsAway)
   }
   const auto real = std::chrono::steady_clock::now() - real_start;
   std::printf(
-      "%d exchanges with a window of %d (adapters 0, 1, 16 ms; half of them faulted): %d failed "
-      "with a status, %d wrong; %.2f s\n",
-      exchanges, kWindow, failed, wrong, std::chrono::duration<double>(real).count());
+      "%d exchanges with %s (adapters 0, 1, 16 ms, bursts, changing; half of them faulted): %d "
+      "at a window above 1, %d failed with a status, %d wrong; %.2f s\n",
+      exchanges, GetParam() ? "a window of 16" : "the window chosen", windowed, failed, wrong,
+      std::chrono::duration<double>(real).count());
   EXPECT_GE(exchanges, 100000);
   EXPECT_EQ(wrong, 0);
   EXPECT_LT(failed, exchanges / 4);
+  // The chosen window is 1 only on the UART, in a connection's first requests and after a fault.
+  EXPECT_GT(windowed, exchanges / 2);
   EXPECT_LT(real, 30s);
 }
 
-// What one attempt meets when `f` strikes an 8-byte read whose request is `sent`.
-std::set<BusStatus> StatusesOf(const Fault& f, const link::Frame& sent) {
+// What one attempt meets when `f` strikes an 8-byte read whose request is `sent` with `window`
+// characters in flight.
+std::set<BusStatus> StatusesOf(const Fault& f, const link::Frame& sent, int window) {
+  // With one in flight a lost echo is waited for in vain (but for the last, where the reply's
+  // start comes), and a changed one is never taken for the next character, not yet sent.
+  if (window == 1 && f.kind == FaultKind::kLostEcho) {
+    const bool last = static_cast<std::size_t>(f.index) + 1 == sent.chars().size();
+    return {last ? BusStatus::kCollision : BusStatus::kNoEcho};
+  }
+  if (window == 1 && f.kind == FaultKind::kChangedEcho) return {BusStatus::kCollision};
   switch (f.kind) {
     case FaultKind::kLostEcho: {
       // The echoes after a lost one are taken one place early; when they all match up to the
@@ -167,16 +196,17 @@ std::set<BusStatus> StatusesOf(const Fault& f, const link::Frame& sent) {
   }
 }
 
-TEST_F(WindowedCampaign, EachFaultIsMetAsItsOwnStatus) {
+TEST_P(WindowedCampaign, EachFaultIsMetAsItsOwnStatus) {
   constexpr int kRuns = 20000;
+  constexpr int kPerCase = kRuns / static_cast<int>(2 * kAdapterCases);
   link.settings().attempts = 1;
   std::array<std::uint8_t, 16> buffer{};
   int mismatched = 0;
+  int windowed = 0;
   for (int i = 0; i < kRuns; ++i) {
-    if (i % (kRuns / 6) == 0) {
-      UseAdapter(kAdapters[(i / (kRuns / 6)) % 3]);
-      Reconnect(i % 2 == 0 ? 952u : 7680u);
-    }
+    const std::size_t c = static_cast<std::size_t>(i / (2 * kPerCase)) % kAdapterCases;
+    AdapterAt(c, i % (2 * kPerCase));
+    if (i % kPerCase == 0) Reconnect(i / kPerCase % 2 == 0 ? 952u : 7680u);
     const std::uint16_t address = codeplug::RadioAddressOfOffset(Pick(kBlocks) * kBlock);
     const link::PacketHeader header{link::kReadMemory, kBlock + 1, address};
     const std::array<std::uint8_t, 1> data{0x00};
@@ -192,11 +222,13 @@ TEST_F(WindowedCampaign, EachFaultIsMetAsItsOwnStatus) {
     if (f.kind >= FaultKind::kBadChecksum) f.index = 0;
     if (f.kind == FaultKind::kSilentAfter) f.count = 0;
     Inject(f);
+    const int window = link.window();
+    if (window > 1) ++windowed;
     const BusStatus s = link.Transaction(buffer, header, 0);
-    if (!StatusesOf(f, sent).contains(s)) {
+    if (!StatusesOf(f, sent, window).contains(s)) {
       ++mismatched;
       ADD_FAILURE() << sim::FaultName(f.kind) << " index " << f.index << " mask " << int(f.mask)
-                    << ": status " << link::StatusNumber(s);
+                    << " at window " << window << ": status " << link::StatusNumber(s);
     }
     line->ClearFaults();
     if (s != BusStatus::kOk && s != BusStatus::kNoAcknowledge) {
@@ -207,7 +239,16 @@ TEST_F(WindowedCampaign, EachFaultIsMetAsItsOwnStatus) {
     }
   }
   EXPECT_EQ(mismatched, 0);
+  // Chosen, the window is back at 1 after each echo fault and grows again two requests later.
+  EXPECT_GT(windowed, kRuns / 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowedCampaign,
+                         ::testing::Values(std::optional<int>(16), std::optional<int>()),
+                         [](const auto& info) {
+                           return info.param ? "Window" + std::to_string(*info.param)
+                                             : std::string("Chosen");
+                         });
 
 }  // namespace
 }  // namespace zn::testing

@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "platform/dos_error.h"
+#include "platform/file_lock.h"
+#include "platform/folder_identity.h"
+#include "platform/folder_query.h"
+#include "platform/whole_file.h"
 #include "support/paths.h"
 
 namespace zn::platform {
@@ -153,6 +157,64 @@ TEST_F(FileIoTest, CheckFolder) {
     return s == FileStep::kLook ? ENOMEDIUM : 0;
   });
   EXPECT_EQ(files.CheckFolder(dir / "sub"), ENOMEDIUM);
+}
+
+// Where links are refused, only the regular file under its own name opens: a link is refused as
+// one whatever it names (a dangling one too), anything else as it is.
+TEST_F(FileIoTest, ALinkIsFollowedOnlyWhereLinksAre) {
+  std::ofstream(dir / "file") << "content";
+  std::filesystem::create_symlink(dir / "file", dir / "link");
+  std::filesystem::create_symlink(dir / "none", dir / "dangling");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    int follow;  // the error when links are followed
+    int refuse;  // and when they are refused
+  } cases[] = {
+      {"file", 0, 0},
+      {"link", 0, kNameIsALink},
+      {"dangling", ENOENT, kNameIsALink},
+      {"pipe", kNotARegularFile, kNotARegularFile},
+      {"none", ENOENT, ENOENT},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadWholeFile(dir / c.name, 100, nullptr, Links::kFollow).error, c.follow) << c.name;
+    const FileContent refused = ReadWholeFile(dir / c.name, 100, nullptr, Links::kRefuse);
+    EXPECT_EQ(refused.error, c.refuse) << c.name;
+    EXPECT_EQ(refused.bytes.empty(), c.refuse != 0) << c.name;
+    // The lock of a shared file (the archive index) never follows a link.
+    EXPECT_EQ(LockedFile(dir / c.name, LockKind::kShared).error(), c.refuse) << c.name;
+  }
+  EXPECT_EQ(ErrorText(kNameIsALink), "A link, not followed");
+}
+
+TEST_F(FileIoTest, AnEntryIsWhatItsNameIsNotWhatALinkNames) {
+  std::ofstream(dir / "file") << "x";
+  std::filesystem::create_directory(dir / "folder");
+  std::filesystem::create_symlink(dir / "folder", dir / "link");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const struct {
+    std::filesystem::path path;
+    EntryKind kind;
+  } cases[] = {
+      {dir / "file", EntryKind::kRegularFile}, {dir / "folder", EntryKind::kFolder},
+      {dir / "link", EntryKind::kLink},        {dir / "pipe", EntryKind::kPipe},
+      {"/dev/null", EntryKind::kDevice},       {dir / "none", EntryKind::kNone},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KindOfEntry(c.path), c.kind) << c.path;
+}
+
+TEST_F(FileIoTest, TwoNamesAreOneFileByDeviceAndInode) {
+  std::ofstream(dir / "file") << "x";
+  std::ofstream(dir / "copy") << "x";
+  std::filesystem::create_hard_link(dir / "file", dir / "hard");
+  std::filesystem::create_symlink(dir / "file", dir / "soft");
+  const struct {
+    const char* other;
+    bool same;
+  } cases[] = {{"file", true}, {"hard", true}, {"soft", true}, {"copy", false}, {"none", false}};
+  for (const auto& c : cases) EXPECT_EQ(SameFile(dir / "file", dir / c.other), c.same) << c.other;
+  EXPECT_FALSE(SameFile(dir / "none", dir / "none"));
 }
 
 TEST(FolderOfTest, ABareNameLivesInTheWorkingFolder) {

@@ -125,6 +125,42 @@ TEST(PrinterCommand, GetsTheJobOnItsInputAndItsExitStatusDecides) {
   }
 }
 
+// A print command's first line on standard error is its reason, kept whatever it exits with; what
+// it writes there is read as it comes, so a command that writes much of it never waits on it.
+TEST(PrinterCommand, ItsFirstLineOnStandardErrorIsKeptAsTheReason) {
+  const struct {
+    const char* command;
+    int status;
+    const char* reason;
+  } cases[] = {
+      {"cat > /dev/null; echo 'lp: Error - No default destination.' >&2; exit 1", kPrinterIoError,
+       "lp: Error - No default destination."},
+      {"echo first >&2; echo second >&2; cat > /dev/null; exit 2", kPrinterIoError, "first"},
+      {"printf 'no line end' >&2; exit 1", kPrinterIoError, "no line end"},
+      {"head -c 300000 /dev/zero | tr '\\0' x >&2; cat > /dev/null; exit 1", kPrinterIoError,
+       nullptr},  // 300,000 x's on one line, more than a pipe holds
+      {"cat > /dev/null; echo 'request id is PDF-1' >&2", kPrinterReady, "request id is PDF-1"},
+      {"cat > /dev/null", kPrinterReady, ""},
+  };
+  for (const auto& c : cases) {
+    std::string reason = "left over";
+    const int status =
+        SendPrintJob({PrinterKind::kCommand, c.command}, Job(std::string(1 << 17, 'j')),
+                     std::chrono::milliseconds(20000), {}, &reason);
+    EXPECT_EQ(status, c.status) << c.command;
+    if (c.reason != nullptr) {
+      EXPECT_EQ(reason, c.reason) << c.command;
+    } else {
+      EXPECT_EQ(reason, std::string(160, 'x')) << "cut to 160 characters";
+    }
+  }
+  std::string reason = "left over";
+  EXPECT_EQ(
+      SendPrintJob({PrinterKind::kDevice, "/dev/null"}, Job("X"), kPrinterTimeLimit, {}, &reason),
+      kPrinterReady);
+  EXPECT_EQ(reason, "");
+}
+
 TEST(PrinterCommand, ThatOverstaysIsStoppedAndNotReady) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -183,6 +184,35 @@ TEST_F(PosixSerialTest, BytesTravelBothWays) {
     received.push_back(c->ch);
   }
   EXPECT_EQ(received, (std::vector<std::uint8_t>{0x1C, 0x30, 0x7F, 0x3F}));
+}
+
+// The other end of the line closes, as when a USB adapter is pulled out: whichever the device
+// meets first (a hang-up seen by asking, a write, a read), it is gone from then on, writes fail
+// and it says why.
+TEST_F(PosixSerialTest, ADeviceWhoseOtherEndClosesIsGone) {
+  struct Notice {
+    const char* how;
+    std::function<void(PosixSerialDevice&)> meet;
+  };
+  const Notice notices[] = {
+      {"asked", [](PosixSerialDevice&) {}},
+      {"writing", [](PosixSerialDevice& d) { EXPECT_FALSE(d.Write(0x04)); }},
+      {"reading", [](PosixSerialDevice& d) { EXPECT_FALSE(d.Read(Steady::now())); }},
+  };
+  for (const Notice& n : notices) {
+    pty_ = PtyPair();
+    auto device = OpenPty();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(device->SetLine(7680));
+    EXPECT_FALSE(device->Gone()) << n.how;
+    pty_.master = UniqueFd();
+    pty_.slave = UniqueFd();
+    n.meet(*device);
+    EXPECT_TRUE(device->Gone()) << n.how;
+    EXPECT_FALSE(device->Write(0x30)) << n.how;
+    EXPECT_NE(device->FailureReason().find(pty_.path), std::string::npos)
+        << n.how << ": " << device->FailureReason();
+  }
 }
 
 TEST_F(PosixSerialTest, ReadWaitsUntilTheDeadlineAndNoLonger) {

@@ -104,6 +104,24 @@ TEST_F(ShippedHelpTest, EveryLineFitsTheScreen) {
   }
 }
 
+// The field editor overwrites from the cursor and keeps the rest of the old value; the keyboard
+// help says so, with the keys that clear the rest and open a blank, so that no one stores a value
+// they did not mean.
+TEST_F(ShippedHelpTest, KeyboardHelpSaysTypingOverwritesAndKeepsTheRest) {
+  const auto topic = file_->Find(NumberOf(topic::kKeyboardHelp));
+  ASSERT_TRUE(topic.has_value());
+  std::string text;
+  for (const auto page : topic->pages) {
+    for (const std::string& line : HelpPageLines(page)) text += line + "\n";
+  }
+  for (const char* said : {"Typing writes over the value from the cursor on and keeps the rest",
+                           "460 typed over 451.2500 gives 460.2500", "unless Del clears the rest",
+                           "Del .......... delete the character at the cursor",
+                           "Ins .......... open a blank at the cursor"}) {
+    EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << text;
+  }
+}
+
 TEST_F(ShippedHelpTest, ProgramInformationLeavesTheLiveValuesTheirPlaces) {
   const auto topic = file_->Find(1901);
   ASSERT_TRUE(topic.has_value());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "help_fixture.h"
 #include "platform/printer.h"
@@ -189,6 +190,41 @@ TEST_F(PrintLayerTest, AFailingPrinterIsTriedOnceMoreAfterFiveSecondsThenAborted
     EXPECT_EQ(StatusLine(1), kPrinterError) << c.name;
     EXPECT_EQ(rs.key_bar_set, KeyBarSet{4}) << c.name;
   }
+}
+
+// A print command's own reason for failing (lp without a default queue) shows under the printer
+// error, without the program's name, and each failed send reaches the report (the trace) whole.
+TEST_F(PrintLayerTest, APrintCommandsReasonIsShownAndReported) {
+  std::vector<std::string> reported;
+  rs.print.report = [&](std::string_view line) { reported.emplace_back(line); };
+  const struct {
+    const char* says;
+    const char* line2;
+  } cases[] = {
+      {"lp: Error - No default destination.", " No default destination."},
+      {"lp: error: The printer or class does not exist.", " The printer or class does not exist."},
+      {"paper jam in tray 2", " paper jam in tray 2"},
+  };
+  for (const auto& c : cases) {
+    reported.clear();
+    rs.print.destination = "|cat > /dev/null; echo '" + std::string(c.says) + "' >&2; exit 1";
+    ASSERT_TRUE(PrintStart(rs));
+    PrintText(rs, "REPORT");
+    EndPrintedPage(rs);
+    PrintEnd(rs, KeyBarSet{4});
+    EXPECT_EQ(StatusLine(1), kPrinterError) << c.says;
+    EXPECT_EQ(StatusLine(2), c.line2) << c.says;
+    ASSERT_EQ(reported.size(), 2u) << c.says;  // the send and its one more try
+    EXPECT_NE(reported[0].find(std::string(": ") + c.says), std::string::npos) << reported[0];
+    EXPECT_EQ(reported[0].rfind("printer |cat", 0), 0u) << reported[0];
+  }
+  // A job that prints says nothing of the last failure.
+  rs.print.destination = "|cat > /dev/null";
+  ASSERT_TRUE(PrintStart(rs));
+  PrintText(rs, "REPORT");
+  PrintEnd(rs, KeyBarSet{4});
+  EXPECT_EQ(StatusLine(1), "Print Complete.");
+  EXPECT_EQ(StatusLine(2), "");
 }
 
 TEST_F(PrintLayerTest, ACommandGetsTheWholeJob) {

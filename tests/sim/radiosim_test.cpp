@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "link/bus_link.h"
+#include "link/bus_trace.h"
 #include "link/serial_port.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
@@ -56,6 +57,16 @@ bool EventuallyHolds(const std::filesystem::path& path,
 
 class RadiosimTest : public ::testing::Test {
  protected:
+  // A radio image of a known model whose bytes tell their offsets apart.
+  std::filesystem::path WriteImage() {
+    std::vector<std::uint8_t> image(2560);
+    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i);
+    image[0x2C] = 21;
+    const auto path = dir / "radio.img";
+    EXPECT_EQ(platform::FileIo().WriteWhole(path, image), 0);
+    return path;
+  }
+
   std::optional<RadiosimProcess> Start(std::vector<std::string> args) {
     std::string error;
     auto sim = RadiosimProcess::Start(Radiosim(), args, 5s, error);
@@ -199,12 +210,107 @@ TEST_F(RadiosimTest, ToldFaultsReachTheProgram) {
   EXPECT_EQ(counter.recoveries, 1);
 }
 
+// This process's open descriptors.
+long OpenDescriptors() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                       std::filesystem::directory_iterator());
+}
+
+// Waits up to ten seconds for the link at `path` to be there or gone.
+bool EventuallyLinked(const std::filesystem::path& path, bool there) {
+  for (int i = 0; i < 1000; ++i) {
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path)) == there) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+// The bus trace of `trace_path` so far.
+std::string TraceText(const std::filesystem::path& trace_path) {
+  const auto bytes = platform::FileIo().ReadPrefix(trace_path, 1 << 20).bytes;
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Ten times the radio's line is unplugged and plugged in again at the same link, as a USB
+// adapter pulled out and put back. While it is out every request fails without a character
+// sent, naming the device; once it is back the next exchange is good at its first attempt; and
+// no descriptor is left behind.
+TEST_F(RadiosimTest, AnUnpluggedLineIsOpenedAgainByItsNameWhenItComesBack) {
+  const auto link_path = dir / "COM1";
+  auto sim = Start({"--blank", "--link", link_path.string()});
+  ASSERT_TRUE(sim);
+  ASSERT_TRUE(OpenPort(link_path.string()));
+  RecoveryCounter counter;
+  link::BusLink counted(*port, clock, counter);
+  counted.settings().attempts = 1;
+  counted.NormalSpeed();
+  ASSERT_EQ(counted.AccessRadio(), link::BusStatus::kOk);
+  counted.NormalSpeedEndConnection();
+  const long descriptors = OpenDescriptors();
+
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(sim->Signal(SIGUSR2));
+    ASSERT_TRUE(EventuallyLinked(link_path, false)) << i;
+    const auto trace_path = dir / ("out" + std::to_string(i) + ".trace");
+    {
+      auto trace = link::BusTrace::Open(trace_path, clock);
+      link::BusLink traced(*port, clock, counter, trace.get());
+      EXPECT_EQ(traced.AccessRadio(), link::BusStatus::kNoEcho) << i;
+      EXPECT_TRUE(port->device_missing());
+      EXPECT_EQ(port->last_error(),
+                "COM1 " + link_path.string() + ": device gone; plug it in again");
+    }
+    const std::string text = TraceText(trace_path);
+    EXPECT_NE(text.find("NOTE COM1 " + link_path.string() + ": device gone"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(" TX "), std::string::npos) << "nothing is sent to a device not there";
+
+    ASSERT_TRUE(sim->Signal(SIGUSR2));
+    ASSERT_TRUE(EventuallyLinked(link_path, true)) << i;
+    const int recoveries = counter.recoveries;
+    EXPECT_EQ(counted.AccessRadio(), link::BusStatus::kOk) << i << ": " << port->last_error();
+    EXPECT_EQ(counter.recoveries, recoveries) << i;
+    EXPECT_FALSE(port->device_missing());
+    counted.NormalSpeedEndConnection();
+    EXPECT_EQ(OpenDescriptors(), descriptors) << "after unplug " << i + 1;
+  }
+}
+
+// A transfer whose line goes mid-way fails as any transfer does; the next one works as soon as
+// the line is back (here by itself, after --unplug-for), with no reopening asked for.
+TEST_F(RadiosimTest, ATransferThatLosesItsLineFailsAndTheNextWorksOnceItIsBack) {
+  const auto link_path = dir / "COM1";
+  auto sim = Start(
+      {"--image", WriteImage().string(), "--link", link_path.string(), "--unplug-for", "300"});
+  ASSERT_TRUE(sim);
+  ASSERT_TRUE(OpenPort(link_path.string()));
+  ASSERT_TRUE(bus->ReadRadioModel());
+  ASSERT_EQ(bus->OpenConnection(), link::BusStatus::kOk);
+  std::vector<std::uint8_t> block(8);
+  ASSERT_EQ(bus->ReadCodeplugBlock(0x20, block), link::BusStatus::kOk);
+
+  ASSERT_TRUE(sim->Signal(SIGUSR2));
+  ASSERT_TRUE(EventuallyLinked(link_path, false));
+  EXPECT_NE(bus->ReadCodeplugBlock(0x28, block), link::BusStatus::kOk);
+  bus->CloseConnection(link::CloseForm::kRead);
+
+  ASSERT_TRUE(EventuallyLinked(link_path, true));
+  const auto model = bus->ReadRadioModel();
+  ASSERT_TRUE(model) << link::StatusNumber(bus->status());
+  EXPECT_EQ(*model, "V58QRN5PB1_W");
+  ASSERT_EQ(bus->OpenConnection(), link::BusStatus::kOk);
+  ASSERT_EQ(bus->ReadCodeplugBlock(0x28, block), link::BusStatus::kOk);
+  EXPECT_EQ(block[0], 0x28);
+  bus->CloseConnection(link::CloseForm::kRead);
+}
+
 TEST(RadiosimOptions, ParseTheCommandLine) {
   std::string error;
-  const auto o = ParseOptions({"--image", "r.img", "--dump", "d.img", "--bench", "b.txt",
-                               "--turnaround", "5", "--fault", "stall,index=7,ms=200", "--fault",
-                               "silent-after,count=3", "--adapter-latency", "16", "--busy-poll"},
-                              error);
+  const auto o =
+      ParseOptions({"--image", "r.img", "--dump", "d.img", "--bench", "b.txt", "--turnaround", "5",
+                    "--fault", "stall,index=7,ms=200", "--fault", "silent-after,count=3",
+                    "--adapter-latency", "16", "--busy-poll", "--unplug-for", "250"},
+                   error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->image, "r.img");
   EXPECT_EQ(o->dump, "d.img");
@@ -212,6 +318,7 @@ TEST(RadiosimOptions, ParseTheCommandLine) {
   EXPECT_EQ(o->turnaround, 5ms);
   EXPECT_EQ(o->adapter_latency, 16ms);
   EXPECT_TRUE(o->busy_poll);
+  EXPECT_EQ(o->unplug_for, 250ms);
   ASSERT_EQ(o->faults.size(), 2u);
   EXPECT_EQ(o->faults[0].kind, sim::FaultKind::kReplyStall);
   EXPECT_EQ(o->faults[0].index, 7);
@@ -234,6 +341,8 @@ TEST(RadiosimOptions, RefuseWhatTheyCannotDo) {
       {"--blank", "--adapter-latency", "256"},
       {"--blank", "--adapter-latency", "-1"},
       {"--blank", "--adapter-latency"},
+      {"--blank", "--unplug-for", "600001"},
+      {"--blank", "--unplug-for"},
       {"--blank", "--verbose"},
   };
   for (const auto& args : bad) {

@@ -1,5 +1,7 @@
 #include "support/mount_namespace.h"
 
+#include <sys/statvfs.h>
+
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -36,6 +38,21 @@ int RunWithTmpfs(const std::filesystem::path& folder, unsigned long flags,
   while (::waitpid(child, &status, 0) < 0) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+bool FillTo(const std::filesystem::path& folder, std::uint64_t free_blocks) {
+  struct statvfs vfs {};
+  if (::statvfs(folder.c_str(), &vfs) != 0) return false;
+  const std::size_t block = vfs.f_frsize;
+  const std::string chunk(block, 'F');
+  {
+    std::ofstream filler(folder / "filler", std::ios::binary);
+    while (filler.write(chunk.data(), static_cast<std::streamsize>(block)) && filler.flush()) {
+    }
+  }
+  const auto full = std::filesystem::file_size(folder / "filler") / block * block;
+  std::filesystem::resize_file(folder / "filler", full - free_blocks * block);
+  return ::statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == free_blocks;
 }
 
 }  // namespace zn::testing

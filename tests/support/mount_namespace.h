@@ -3,6 +3,7 @@
 // is left mounted whatever happens to the test.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,5 +22,9 @@ bool MountTmpfsInPrivateNamespace(const std::filesystem::path& folder, unsigned 
 // kNoMount when the mount could not be made, anything else for a failure the body reports.
 int RunWithTmpfs(const std::filesystem::path& folder, unsigned long flags,
                  const std::string& options, const std::function<int()>& body);
+
+// Fills the file system of `folder` (with its file "filler") until only `free_blocks` blocks are
+// left; false when the system did not let it come out exactly.
+bool FillTo(const std::filesystem::path& folder, std::uint64_t free_blocks);
 
 }  // namespace zn::testing

@@ -9,6 +9,7 @@
 #include "codeplug/mode_operations.h"
 #include "codeplug/random_codeplug.h"
 #include "codeplug/raw_image.h"
+#include "tools/codeplug/channel_findings.h"
 #include "tools/codeplug/csv_table.h"
 
 namespace zn::codeplug_tool {
@@ -72,6 +73,7 @@ TEST(ChannelCsvTest, ExportThenImportGivesTheSameBytes) {
       const ChannelImport result = ImportChannelCsv(csv, image);
       ASSERT_TRUE(result.faults.empty()) << code << ": " << result.faults.front() << "\n" << csv;
       EXPECT_TRUE(result.notes.empty());
+      EXPECT_TRUE(result.remarks.empty()) << result.remarks.front();  // an export uses all it gives
       EXPECT_EQ(image.personality, original.personality) << code;
       ASSERT_EQ(EncodeImported(image), 0);
       EXPECT_EQ(image.raw, original.raw) << code << "\n" << csv;
@@ -162,6 +164,62 @@ TEST(ChannelCsvTest, HandWrittenFileInTheCommonOrderWithExtraColumns) {
   ASSERT_EQ(result.notes.size(), 1u);
   EXPECT_NE(result.notes[0].find("HOME MODE was mode 5"), std::string::npos);
   ASSERT_EQ(EncodeImported(image), 0);
+  // What the radio has no place for is noted, once a column.
+  EXPECT_EQ(result.remarks,
+            (std::vector<std::string>{
+                "columns URCALL, RPT1CALL and RPT2CALL are not ones the import reads: their "
+                "values are not used",
+                "column Name: not kept (rows 2, 3 and 4): the radio names its modes by number",
+                "column Comment: not kept (row 2): the codeplug holds no comments",
+                "column Mode: NFM in row 4 is sent as FM: the radio sends FM only",
+                "column TStep: not kept (row 4): a mode's step follows from its frequency",
+            }));
+}
+
+// Every value the import drops is noted, and none that it keeps: an exported row's own Name,
+// TStep and zero Offset are what the import would write back.
+TEST(ChannelCsvTest, OnlyValuesTheRadioCannotKeepAreNoted) {
+  const struct {
+    const char* name;
+    std::string row;     // Location,Name,Frequency,Duplex,Offset,Mode,TStep,Power,Comment
+    const char* remark;  // nullptr: none
+  } cases[] = {
+      {"as exported", "1,MODE   1,146.520000,,0.000000,FM,5.00,,", nullptr},
+      {"another grid's step", "1,,146.520000,,0,FM,6.25,,",
+       "column TStep: not kept (row 2): a mode's step follows from its frequency"},
+      {"an offset without a duplex", "1,,146.52,,0.6,FM,,,",
+       "column Offset: not used (row 2): with Duplex empty a mode transmits on its receive "
+       "frequency"},
+      {"a power", "1,,146.52,,,,,High,",
+       "column Power: not kept (row 2): the codeplug holds no power for each mode"},
+      {"a name", "1,Calling,146.52,,,,,,",
+       "column Name: not kept (row 2): the radio names its modes by number"},
+  };
+  for (const auto& c : cases) {
+    CodeplugImage image = FiveVhfModes();
+    const ChannelImport result = ImportChannelCsv(
+        "Location,Name,Frequency,Duplex,Offset,Mode,TStep,Power,Comment\n" + c.row + "\n", image);
+    ASSERT_TRUE(result.faults.empty()) << c.name << ": " << result.faults.front();
+    if (c.remark == nullptr) {
+      EXPECT_TRUE(result.remarks.empty()) << c.name << ": " << result.remarks.front();
+    } else {
+      EXPECT_EQ(result.remarks, std::vector<std::string>{c.remark}) << c.name;
+    }
+  }
+}
+
+TEST(ChannelFindingsTest, RowsAreNamedAndPastSixCounted) {
+  const struct {
+    std::vector<int> rows;
+    const char* text;
+  } cases[] = {
+      {{3}, "row 3"},
+      {{2, 4}, "rows 2 and 4"},
+      {{2, 3, 5}, "rows 2, 3 and 5"},
+      {{2, 3, 4, 5, 6, 7}, "rows 2, 3, 4, 5, 6 and 7"},
+      {{2, 3, 4, 5, 6, 7, 8, 9}, "rows 2, 3, 4, 5, 6, 7 and 2 more"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RowsText(c.rows), c.text);
 }
 
 TEST(ChannelCsvTest, MoreRowsAddModesAtTheEnd) {
@@ -255,6 +313,56 @@ TEST(ChannelCsvTest, FaultsAreRefusedWithRowAndColumn) {
   // The model number may carry the variant letter X.
   EXPECT_EQ(result.faults.front().rfind("row 10, column Location: the ", 0), 0u);
   EXPECT_NE(result.faults.front().find("24QRN5PB4_W takes at most 8 modes"), std::string::npos);
+}
+
+// A header must name each column once: with a column twice, which one was meant is unknown.
+TEST(ChannelCsvTest, AColumnNamedTwiceIsRefused) {
+  for (const char* header :
+       {"Location,Frequency,Skip,Frequency", "Location,Frequency,Skip,FREQUENCY "}) {
+    CodeplugImage image = FiveVhfModes();
+    const CodeplugImage before = image;
+    const ChannelImport result =
+        ImportChannelCsv(std::string(header) + "\n1,146.52,,146.54\n", image);
+    ASSERT_FALSE(result.faults.empty()) << header;
+    EXPECT_EQ(result.faults.front(),
+              "row 1, column Frequency: the header names Frequency twice (columns 2 and 4)")
+        << header;
+    EXPECT_EQ(image.personality, before.personality);
+  }
+}
+
+// Spreadsheets set to a decimal comma write semicolons between fields, and some tools write tabs:
+// the separator is the one the header uses most.
+TEST(ChannelCsvTest, TheSeparatorIsTheOneTheHeaderUses) {
+  const struct {
+    const char* name;
+    std::string csv;
+  } cases[] = {
+      {"semicolons", "Location;Frequency;Tone;rToneFreq;Comment\n1;146.52;Tone;100.0;\"a;b\"\n"},
+      {"tabs", "Location\tFrequency\tTone\trToneFreq\tComment\n1\t146.52\tTone\t100.0\ta,b\n"},
+      {"commas, semicolons in a value",
+       "Location,Frequency,Tone,rToneFreq,Comment\n1,146.52,Tone,100.0,a;b;c;d;e;f\n"},
+  };
+  for (const auto& c : cases) {
+    CodeplugImage image = FiveVhfModes();
+    const ChannelImport result = ImportChannelCsv(c.csv, image);
+    ASSERT_TRUE(result.faults.empty()) << c.name << ": " << result.faults.front();
+    ASSERT_EQ(codeplug::ModeCount(image), 1) << c.name;
+    EXPECT_FLOAT_EQ(image.personality.mode(1).receive_frequency, 146520.0f) << c.name;
+    EXPECT_EQ(image.personality.mode(1).transmit_code, "1000") << c.name;
+  }
+}
+
+// Faults come in the order of the rows they name, whichever check found them.
+TEST(ChannelCsvTest, FaultsComeInRowOrder) {
+  codeplug::testing::RandomCodeplug random(3);
+  CodeplugImage low_band = Decoded(random.Make(43, codeplug::SignallingType::kNone, 8));
+  std::string csv = "Frequency\n999\n";  // row 2 outside the range
+  for (int m = 2; m <= 17; ++m) csv += "42.000000\n";
+  const ChannelImport result = ImportChannelCsv(csv, low_band);  // limit 8: row 10 is too many
+  ASSERT_EQ(result.faults.size(), 2u);
+  EXPECT_EQ(result.faults[0].rfind("row 2, column Frequency:", 0), 0u) << result.faults[0];
+  EXPECT_EQ(result.faults[1].rfind("row 10, column Location:", 0), 0u) << result.faults[1];
 }
 
 TEST(ChannelCsvTest, EveryFaultOfAFileIsListed) {

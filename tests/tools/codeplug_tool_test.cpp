@@ -2,11 +2,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
@@ -23,8 +27,9 @@ struct ToolRun {
   std::string output;  // standard output and standard error
 };
 
-ToolRun RunTool(const std::string& arguments) {
-  const std::string command = std::string(ZN_CODEPLUG_TOOL) + " " + arguments + " 2>&1";
+// The tool run with `arguments` and `redirection` of its standard error.
+ToolRun RunToolWith(const std::string& arguments, const std::string& redirection) {
+  const std::string command = std::string(ZN_CODEPLUG_TOOL) + " " + arguments + " " + redirection;
   ToolRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -34,6 +39,23 @@ ToolRun RunTool(const std::string& arguments) {
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+ToolRun RunTool(const std::string& arguments) {
+  return RunToolWith(arguments, "2>&1");
+}
+
+// The run with standard output and standard error apart.
+struct SplitRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+SplitRun RunToolSplit(const std::string& arguments, const std::filesystem::path& err_file) {
+  const ToolRun run = RunToolWith(arguments, "2>" + err_file.string());
+  std::ifstream in(err_file);
+  return {run.status, run.output, {std::istreambuf_iterator<char>(in), {}}};
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -200,6 +222,93 @@ TEST_F(CodeplugToolTest, NewRefusesBadInputAndWritesNothing) {
   EXPECT_EQ(RunTool(New("V58QRN5PB4_W", "8", "776ABCD123", dir_ / "no/such/folder")).status, 1);
 }
 
+// The model numbers `new` takes are listed with their ranges, and the refusal of an unknown pair
+// says where to find them.
+TEST_F(CodeplugToolTest, ModelsListsEveryModelAndRangeNewTakes) {
+  const ToolRun run = RunTool("models");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* line : {"V24QRN5PB1_W  Low Band      2  29.7 - 36.0       16      0",
+                           "V67QRN5PB4_W  VHF           6  144.0 - 174.0      8      0",
+                           "V58QRN5SC6_W  UHF           7  403.0 - 430.0     99      1",
+                           "V98QRN5SC8_W  UHF           8  450.0 - 470.0     99      2"}) {
+    EXPECT_NE(run.output.find(std::string(line) + "\n"), std::string::npos) << line << "\n"
+                                                                            << run.output;
+  }
+  // One line a model and range, each of which `new` builds.
+  std::istringstream lines(run.output);
+  std::string line;
+  int listed = 0;
+  const std::regex row(
+      "^([VX][0-9A-Z_]{11}) +[A-Za-z ]+? +([0-9]+) +[0-9.]+ - [0-9.]+ +[0-9]+ +[0-2]$");
+  while (std::getline(lines, line)) {
+    std::smatch m;
+    if (!std::regex_match(line, m, row)) continue;
+    ++listed;
+    const auto file = dir_ / "built.dat";
+    EXPECT_EQ(RunTool(New(m[1], m[2], "776ABCD123", file)).status, 0) << line;
+  }
+  EXPECT_EQ(listed, 36);
+  EXPECT_NE(run.output.find("X in place of V"), std::string::npos) << run.output;
+  const ToolRun refused = RunTool(New("V58QRN5PB4_W", "6", "776ABCD123", dir_ / "x.dat"));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.output.find("zn410-codeplug models"), std::string::npos) << refused.output;
+}
+
+// -o writes a temporary file and renames it over the name: a link would be replaced (its target
+// left as it was), a device or pipe replaced by a file. Such a name is refused with the reason and
+// left alone; "-" is standard output for the text of export and refused for an image.
+TEST_F(CodeplugToolTest, OutputIsANewOrRegularFileOrStandardOutputForText) {
+  const auto image = dir_ / "image.dat";
+  ASSERT_EQ(RunTool(New("V98QRN5SC8_W", "8", "776ABCD123", image)).status, 0);
+  ASSERT_EQ(
+      RunTool("export --csv " + image.string() + " -o " + (dir_ / "modes.csv").string()).status, 0);
+  const auto target = dir_ / "target.dat";
+  WriteFile(target, "the link's target");
+  std::filesystem::create_symlink(target, dir_ / "link");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir_ / "folder");
+  const std::string commands[] = {
+      New("V58QRN5PB4_W", "8", "776ABCD123", dir_ / "OUT"),
+      "export --csv " + image.string() + " -o " + (dir_ / "OUT").string(),
+      "import --csv " + (dir_ / "modes.csv").string() + " --into " + image.string() + " -o " +
+          (dir_ / "OUT").string(),
+  };
+  const struct {
+    const char* name;
+    const char* refusal;
+  } targets[] = {
+      {"link", "is a symbolic link"},
+      {"pipe", "is not a regular file"},
+      {"folder", "is a folder"},
+  };
+  for (const std::string& command : commands) {
+    for (const auto& t : targets) {
+      std::string arguments = command;
+      arguments.replace(arguments.find((dir_ / "OUT").string()), (dir_ / "OUT").string().size(),
+                        (dir_ / t.name).string());
+      const ToolRun run = RunTool(arguments);
+      EXPECT_EQ(run.status, 2) << arguments << "\n" << run.output;
+      EXPECT_NE(run.output.find(t.refusal), std::string::npos) << arguments << "\n" << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link")) << command;
+    EXPECT_EQ(ReadFile(target), "the link's target") << command;
+    EXPECT_EQ(std::filesystem::status(dir_ / "pipe").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "folder"));
+  }
+  const ToolRun text = RunTool("export --csv " + image.string() + " -o -");
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.output, ReadFile(dir_ / "modes.csv"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "-"));
+  for (const std::string& arguments :
+       {New("V58QRN5PB4_W", "8", "776ABCD123", "-"),
+        "import --csv " + (dir_ / "modes.csv").string() + " --into " + image.string() + " -o -"}) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.output.find("not written to standard output"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "-"));
+  }
+}
+
 TEST_F(CodeplugToolTest, NewReplacesAnOldFileWhole) {
   const auto file = dir_ / "image.dat";
   WriteFile(file, "old");
@@ -320,6 +429,25 @@ TEST_F(CodeplugFiles, DiffNamesEachChangedSetting) {
   EXPECT_EQ(run.output, "Modes\n  MODE 002 Tx FREQUENCY: 146.0400 -> 146.6000\n");
 }
 
+// What the file gives that the import does not use is listed once on standard error, as notes
+// that do not stop the import; the written count is on standard output.
+TEST_F(CodeplugFiles, ValuesTheImportDropsAreNotedOnStandardError) {
+  const auto image = Write("a.dat", Base());
+  const auto csv = dir_ / "modes.csv";
+  WriteFile(csv, "Frequency;Mode;Bank;Comment\n146.52;NFM;1;home\n146.54;FM;2;\n146.56;NFM;3;\n");
+  const SplitRun run = RunToolSplit("import --csv " + csv.string() + " --into " + image.string() +
+                                        " -o " + (dir_ / "b.dat").string(),
+                                    dir_ / "err.txt");
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find(": 3 modes\n"), std::string::npos) << run.out;
+  for (const char* note : {"note: fields are separated by semicolons", "note: column Bank is not",
+                           "note: column Mode: NFM in rows 2 and 4", "note: column Comment"}) {
+    EXPECT_NE(run.err.find(note), std::string::npos) << note << "\n" << run.err;
+  }
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 4) << "each note once\n" << run.err;
+  EXPECT_EQ(run.out.find("note:"), std::string::npos) << run.out;
+}
+
 TEST_F(CodeplugFiles, ExportThenImportWritesTheSameImage) {
   const auto image = Write("a.dat", Base());
   const auto csv = dir_ / "modes.csv";
@@ -335,6 +463,80 @@ TEST_F(CodeplugFiles, ExportThenImportWritesTheSameImage) {
   EXPECT_EQ(run.output, ReadFile(csv));
 }
 
+// An image of `modes` modes of the model, each on its own frequency, written as a file.
+std::filesystem::path EightModes(const std::filesystem::path& file, const std::string& model,
+                                 int range) {
+  CodeplugImage image;
+  EXPECT_EQ(BuildDefaultCodeplug(image, model, range, "776ABCD123"), 0);
+  EXPECT_EQ(EncodeCodeplug(image), 0);
+  image.personality.defined_modes = image.personality.decoded_modes = 8;
+  for (int m = 1; m <= 8; ++m) {
+    image.personality.mode(m) = image.personality.mode(1);
+    image.radio_wide.aux(m) = image.radio_wide.aux(1);
+    image.personality.mode(m).receive_frequency += 25.0f * m;
+    image.personality.mode(m).transmit_frequency = image.personality.mode(m).receive_frequency;
+  }
+  BlankRawImage(image.raw);
+  EXPECT_EQ(EncodeCodeplug(image), 0);
+  WriteFile(file, std::string(image.raw.begin(), image.raw.begin() + 2560));
+  return file;
+}
+
+// The count `show` reads back from an image's text.
+int ShownModes(const std::string& show) {
+  std::smatch m;
+  return std::regex_search(show, m, std::regex("\n  modes +([0-9]+)\n")) ? std::stoi(m[1]) : -1;
+}
+
+// Fewer rows than modes delete modes at the end on a model whose modes are its own (one mode
+// slot); a model that always holds its slots (the class-0 radios) refuses them, since its image
+// always carries each slot. Either way the count printed is the count the written image holds.
+TEST_F(CodeplugFiles, FewerRowsDeleteModesWhereTheModelAllowsAndTheCountIsWhatWasWritten) {
+  const struct {
+    const char* model;
+    int range;
+    int rows;
+    int status;
+    const char* said;  // in the output: the count written, or the refusal
+  } cases[] = {
+      {"V98QRN5SC8_W", 8, 3, 0, ": 3 modes\n"},  // class 2
+      {"V98QRN5SC6_W", 8, 3, 0, ": 3 modes\n"},  // class 1
+      {"V98QRN5SC8_W", 8, 1, 0, ": 1 mode\n"},
+      {"V58QRN5PB4_W", 8, 8, 0, ": 8 modes\n"},  // class 0, all its slots
+      {"V58QRN5PB4_W", 8, 3, 1, "row 5: the V58QRN5PB4_W always holds 8 modes"},
+      {"V24QRN5PB1_W", 2, 1, 1, "always holds 16 modes"},
+  };
+  for (const auto& c : cases) {
+    const auto image = EightModes(dir_ / "eight.dat", c.model, c.range);
+    const ToolRun csv = RunTool("export --csv " + image.string());
+    ASSERT_EQ(csv.status, 0) << csv.output;
+    std::istringstream lines(csv.output);
+    std::string kept;
+    std::string line;
+    for (int n = 0; n <= c.rows && std::getline(lines, line); ++n) kept += line + "\n";
+    WriteFile(dir_ / "rows.csv", kept);
+    const auto out = dir_ / "out.dat";
+    std::filesystem::remove(out);
+    const ToolRun run = RunTool("import --csv " + (dir_ / "rows.csv").string() + " --into " +
+                                image.string() + " -o " + out.string());
+    const std::string context = std::string(c.model) + " " + std::to_string(c.rows) + " rows";
+    EXPECT_EQ(run.status, c.status) << context << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << context << "\n" << run.output;
+    if (c.status != 0) {
+      EXPECT_FALSE(std::filesystem::exists(out)) << context;
+      continue;
+    }
+    const ToolRun show = RunTool("show " + out.string());
+    EXPECT_EQ(ShownModes(show.output), c.rows) << context << "\n" << show.output;
+    const std::string before = ReadFile(image);
+    const std::string after = ReadFile(out);
+    for (int m = 1; m <= c.rows; ++m) {
+      const std::size_t at = 0x238 + 16 * static_cast<std::size_t>(m - 1);
+      EXPECT_EQ(after.substr(at, 16), before.substr(at, 16)) << context << ": mode " << m;
+    }
+  }
+}
+
 TEST_F(CodeplugFiles, ImportRefusesFaultsAndItsInputs) {
   const auto image = Write("a.dat", Base());
   const auto csv = dir_ / "modes.csv";
@@ -346,7 +548,11 @@ TEST_F(CodeplugFiles, ImportRefusesFaultsAndItsInputs) {
   EXPECT_NE(run.output.find(csv.string() + ": row 3, column Frequency: "), std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find(csv.string() + ": row 3, column rToneFreq: "), std::string::npos);
-  EXPECT_NE(run.output.find("2 faults"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("2 faults: "), std::string::npos) << run.output;
+  WriteFile(csv, "Location,Frequency\n1,146.52\n2,446.0\n");
+  run =
+      RunTool("import --csv " + csv.string() + " --into " + image.string() + " -o " + out.string());
+  EXPECT_NE(run.output.find("1 fault: "), std::string::npos) << run.output;
   EXPECT_FALSE(std::filesystem::exists(out));
 
   const std::string before = ReadFile(image);

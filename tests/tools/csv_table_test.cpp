@@ -63,6 +63,26 @@ TEST(CsvTableTest, MalformedRecordsAreRefusedWithTheirRow) {
   }
 }
 
+TEST(CsvTableTest, TheSeparatorIsTheOneTheFirstRecordHoldsMost) {
+  const struct {
+    std::string text;
+    char separator;
+  } cases[] = {
+      {"a,b,c\n1;2;3;4;5\n", ','},  // the first record decides
+      {"a;b;c\n", ';'},
+      {"a\tb\tc\n", '\t'},
+      {"a;b,c\n", ','},                 // a tie keeps the comma
+      {"\"x;y;z\",b\n", ','},           // quoted separators do not count
+      {"\"two\nlines;;\";b;c\n", ';'},  // nor quoted line ends
+      {"Frequency\n", ','},
+      {"", ','},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DetectSeparator(c.text), c.separator) << c.text;
+  const CsvParse parse = ParseCsv("a;\"b;c\";d\n", ';');
+  ASSERT_EQ(parse.records.size(), 1u);
+  EXPECT_EQ(parse.records[0].fields, (Fields{"a", "b;c", "d"}));
+}
+
 TEST(CsvTableTest, FieldsAreQuotedOnlyWhenThemselvesNeedIt) {
   EXPECT_EQ(CsvField("MODE  12"), "MODE  12");
   EXPECT_EQ(CsvField(""), "");

@@ -66,6 +66,14 @@ TEST(NoAnswerLinesTest, NameThePortAndHowToChooseAnother) {
        BusStatus::kNoEcho,
        {3, long_device, "ZN410_COM3", false},
        {{"COM3 ...ART_A9K2-if00-port0: no answer", "#5  Power Failure"}}},
+      {"device gone",
+       BusStatus::kNoEcho,
+       {1, "/dev/ttyUSB0", "ZN410_COM1", false, true},
+       {{"Serial Bus Error:", "COM1 /dev/ttyUSB0: gone; plug it in"}}},
+      {"long device gone",
+       BusStatus::kNoEcho,
+       {3, long_device, "ZN410_COM3", false, true},
+       {{"Serial Bus Error:", "COM3 ...2-if00-port0: gone; plug it in"}}},
       {"something answered", BusStatus::kNoAcknowledge, {1, "/dev/ttyS0", "ZN410_COM1", true}, {}},
       {"a corrupted answer", BusStatus::kBadChecksum, {1, "/dev/ttyS0", "ZN410_COM1", true}, {}},
       {"no open port", BusStatus::kNoEcho, {0, "", "", false}, {}},
@@ -74,6 +82,7 @@ TEST(NoAnswerLinesTest, NameThePortAndHowToChooseAnother) {
     EXPECT_EQ(transfer::NoAnswerLines(c.status, c.port), c.lines) << c.name;
     if (c.lines) {
       EXPECT_LE((*c.lines)[0].size(), 38u) << c.name;  // the status area's width
+      EXPECT_LE((*c.lines)[1].size(), 38u) << c.name;
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "codeplug/scan_list.h"
 #include "codeplug/tone_code.h"
 #include "editor/frequency_entry.h"
+#include "tools/codeplug/channel_findings.h"
 #include "tools/codeplug/channel_squelch.h"
 #include "tools/codeplug/csv_table.h"
 
@@ -67,6 +68,11 @@ std::string ModeName(int m) {
   return FormatText("MODE%4d", m);
 }
 
+// The channel grid a frequency is on, as an export writes it in TStep.
+std::string_view StepText(long long hz) {
+  return hz % 5000 == 0 ? "5.00" : "6.25";
+}
+
 // ---- Export ----
 
 struct Transmit {
@@ -104,7 +110,7 @@ std::string ExportRow(const CodeplugImage& image, int m) {
       squelch.rx_dtcs_code,
       squelch.cross_mode,
       "FM",
-      rx % 5000 == 0 ? "5.00" : "6.25",
+      std::string(StepText(rx)),
       mode.op_select_scan ? "" : "S",
       "",
       "",
@@ -124,18 +130,58 @@ std::string Upper(std::string_view text) {
 
 using ColumnIndex = std::array<int, kColumnCount>;  // -1: the file has no such column
 
-ColumnIndex IndexColumns(const CsvRecord& header) {
+std::optional<Column> ColumnNamed(std::string_view name) {
+  for (int c = 0; c < kColumnCount; ++c) {
+    if (Upper(name) == Upper(kColumnNames[c])) return static_cast<Column>(c);
+  }
+  return std::nullopt;
+}
+
+// The columns of the header; a column named twice is a fault (which one is meant is unknown), a
+// name the import does not read is noted once.
+ColumnIndex IndexColumns(const CsvRecord& header, ChannelFindings& findings) {
   ColumnIndex index;
   index.fill(-1);
+  std::vector<std::string> unknown;
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
-    for (int c = 0; c < kColumnCount; ++c) {
-      if (index[c] < 0 && Upper(header.fields[i]) == Upper(kColumnNames[c])) {
-        index[c] = static_cast<int>(i);
-      }
+    const std::optional<Column> c = ColumnNamed(header.fields[i]);
+    if (!c) {
+      if (!TrimBlanks(header.fields[i]).empty()) unknown.emplace_back(TrimBlanks(header.fields[i]));
+    } else if (index[*c] >= 0) {
+      findings.Fault(header.row, FormatText("row %d, column %s: the header names %s twice "
+                                            "(columns %d and %zu)",
+                                            header.row, kColumnNames[*c].data(),
+                                            kColumnNames[*c].data(), index[*c] + 1, i + 1));
+    } else {
+      index[*c] = static_cast<int>(i);
     }
+  }
+  if (unknown.size() == 1) {
+    findings.Note("column " + unknown[0] + " is not one the import reads: its values are not used");
+  } else if (!unknown.empty()) {
+    std::string names;
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+      names += (i == 0 ? "" : i + 1 == unknown.size() ? " and " : ", ") + unknown[i];
+    }
+    findings.Note("columns " + names + " are not ones the import reads: their values are not used");
   }
   return index;
 }
+
+// The columns whose values the radio has no place for: a value other than the one an export
+// writes is noted, with the rows that give one.
+constexpr std::string_view kNameNotKept =
+    "column Name: not kept (%s): the radio names its modes by number";
+constexpr std::string_view kNarrowFm =
+    "column Mode: NFM in %s is sent as FM: the radio sends FM only";
+constexpr std::string_view kStepNotKept =
+    "column TStep: not kept (%s): a mode's step follows from its frequency";
+constexpr std::string_view kPowerNotKept =
+    "column Power: not kept (%s): the codeplug holds no power for each mode";
+constexpr std::string_view kCommentNotKept =
+    "column Comment: not kept (%s): the codeplug holds no comments";
+constexpr std::string_view kOffsetNotUsed =
+    "column Offset: not used (%s): with Duplex empty a mode transmits on its receive frequency";
 
 // What one row asks of its mode.
 struct ChannelRow {
@@ -148,12 +194,13 @@ struct ChannelRow {
   std::optional<std::uint8_t> scan;  // nothing: the file has no Skip column
 };
 
-// Reads the columns of one record, adding a fault line for every value the checks refuse.
+// Reads the columns of one record, adding a fault line for every value the checks refuse and a
+// note for every value it leaves unused.
 class RowReader {
  public:
   RowReader(const CsvRecord& record, const ColumnIndex& index, const CodeplugImage& image,
-            std::vector<std::string>& faults)
-      : record_(record), index_(index), image_(image), faults_(faults) {}
+            ChannelFindings& findings)
+      : record_(record), index_(index), image_(image), findings_(findings) {}
 
   bool Has(Column c) const { return index_[c] >= 0; }
   std::string Field(Column c) const {
@@ -162,10 +209,11 @@ class RowReader {
     return std::string(TrimBlanks(record_.fields[static_cast<std::size_t>(i)]));
   }
   void Fault(Column c, const std::string& message) {
-    faults_.push_back(
-        FormatText("row %d, column %s: %s", record_.row, kColumnNames[c].data(), message.c_str()));
+    findings_.Fault(record_.row, FormatText("row %d, column %s: %s", record_.row,
+                                            kColumnNames[c].data(), message.c_str()));
     ok_ = false;
   }
+  void Unused(std::string_view note) { findings_.Unused(record_.row, note); }
   bool ok() const { return ok_; }
 
   std::optional<float> Frequency(Column c, const std::string& text, Direction direction) {
@@ -189,7 +237,11 @@ class RowReader {
   std::optional<float> TransmitFrequency(float receive_khz) {
     const std::string duplex = Upper(Field(kDuplex));
     const std::string offset = Field(kOffset);
-    if (duplex.empty()) return receive_khz;
+    if (duplex.empty()) {
+      const std::optional<double> shift = ReadNumber(offset);
+      if (!offset.empty() && (!shift || *shift != 0.0)) Unused(kOffsetNotUsed);
+      return receive_khz;
+    }
     if (duplex == "OFF") return 0.0f;
     if (duplex == "SPLIT") {
       if (!offset.empty() && offset[0] == '0') {
@@ -329,16 +381,31 @@ class RowReader {
 
   void Mode() {
     const std::string mode = Upper(Field(kMode));
+    if (mode == "NFM") Unused(kNarrowFm);
     if (!mode.empty() && mode != "FM" && mode != "NFM") {
       Fault(kMode, "\"" + Field(kMode) + "\" is not FM: the radio sends FM only");
     }
+  }
+
+  // Name, TStep, Power and Comment: the radio keeps none of them.
+  void Unkept(const ChannelRow& row) {
+    const std::string name = Field(kName);
+    if (!name.empty() && name != TrimBlanks(ModeName(row.location))) Unused(kNameNotKept);
+    const std::optional<double> step = ReadNumber(Field(kTStep));
+    const std::optional<double> grid = ReadNumber(StepText(HzOf(row.receive_khz)));
+    if (!Field(kTStep).empty() &&
+        (!step || std::llround(*step * 100) != std::llround(*grid * 100))) {
+      Unused(kStepNotKept);
+    }
+    if (!Field(kPower).empty()) Unused(kPowerNotKept);
+    if (!Field(kComment).empty()) Unused(kCommentNotKept);
   }
 
  private:
   const CsvRecord& record_;
   const ColumnIndex& index_;
   const CodeplugImage& image_;
-  std::vector<std::string>& faults_;
+  ChannelFindings& findings_;
   bool ok_ = true;
 };
 
@@ -356,41 +423,52 @@ std::optional<ChannelRow> ReadRow(RowReader& reader, int row_number, int positio
   reader.Mode();
   reader.Skip(row);
   if (!reader.ok()) return std::nullopt;
+  reader.Unkept(row);
   return row;
 }
 
 // Locations name the modes 1 to the row count, each once.
-void CheckLocations(const std::vector<ChannelRow>& rows, std::vector<std::string>& faults) {
+void CheckLocations(const std::vector<ChannelRow>& rows, ChannelFindings& findings) {
   std::map<int, int> first_row;  // location: the row that gives it first
   const int count = static_cast<int>(rows.size());
   for (const ChannelRow& row : rows) {
     const auto [it, added] = first_row.emplace(row.location, row.row);
     if (!added) {
-      faults.push_back(FormatText("row %d, column Location: mode %d is given again (row %d)",
-                                  row.row, row.location, it->second));
+      findings.Fault(row.row, FormatText("row %d, column Location: mode %d is given again (row %d)",
+                                         row.row, row.location, it->second));
     } else if (row.location > count) {
-      faults.push_back(FormatText(
-          "row %d, column Location: mode %d leaves a gap: %d rows give the modes 1 to %d", row.row,
-          row.location, count, count));
+      findings.Fault(row.row, FormatText("row %d, column Location: mode %d leaves a gap: %d rows "
+                                         "give the modes 1 to %d",
+                                         row.row, row.location, count, count));
     }
   }
 }
 
+// A model whose image always carries its mode slots (the radios of class 0) holds that many
+// modes whatever its records say: fewer rows could not delete any, and are refused.
 void CheckCount(const CodeplugImage& image, const std::vector<CsvRecord>& records,
-                std::vector<std::string>& faults) {
+                ChannelFindings& findings) {
   const int rows = static_cast<int>(records.size()) - 1;
   const int ceiling = ModeCeiling(image);
+  const int slots = image.radio_wide.mode_slots;
+  const char* model = image.personality.model_number.c_str();
   if (rows < 1) {
-    faults.push_back("row 2: no mode rows; a codeplug holds at least one mode");
+    findings.Fault(2, "row 2: no mode rows; a codeplug holds at least one mode");
   } else if (rows > ceiling) {
-    faults.push_back(FormatText("row %d, column Location: the %s takes at most %d modes",
-                                records[static_cast<std::size_t>(ceiling) + 1].row,
-                                image.personality.model_number.c_str(), ceiling));
+    const int row = records[static_cast<std::size_t>(ceiling) + 1].row;
+    findings.Fault(row, FormatText("row %d, column Location: the %s takes at most %d modes", row,
+                                   model, ceiling));
+  } else if (rows < slots) {
+    const int row = records.back().row + 1;
+    findings.Fault(row, FormatText("row %d: the %s always holds %d modes: give a row for each "
+                                   "(the file gives %d)",
+                                   row, model, slots, rows));
   } else if (rows > ModeCount(image) && rows > kZoneDisplayModes &&
              image.radio_wide.zone_mode_display != 0) {
-    faults.push_back(FormatText(
-        "row %d, column Location: ZONE/MODE DISPLAY is enabled, which shows at most %d modes",
-        records[kZoneDisplayModes + 1].row, kZoneDisplayModes));
+    const int row = records[kZoneDisplayModes + 1].row;
+    findings.Fault(row, FormatText("row %d, column Location: ZONE/MODE DISPLAY is enabled, which "
+                                   "shows at most %d modes",
+                                   row, kZoneDisplayModes));
   }
 }
 
@@ -452,31 +530,55 @@ std::string ExportChannelCsv(const CodeplugImage& image) {
   return csv;
 }
 
-ChannelImport ImportChannelCsv(std::string_view csv, CodeplugImage& image) {
-  ChannelImport result;
-  const CsvParse parse = ParseCsv(csv);
-  if (parse.fault) {
-    result.faults.push_back(
-        FormatText("row %d: %s", parse.fault->row, parse.fault->message.c_str()));
-    return result;
-  }
-  if (parse.records.empty()) {
-    result.faults.push_back("row 1: the file is empty; it needs the header row");
-    return result;
-  }
-  const ColumnIndex index = IndexColumns(parse.records.front());
+namespace {
+
+// The rows of a parsed file read against the codeplug, every fault and unused value found.
+std::vector<ChannelRow> ReadRows(const CsvParse& parse, const CodeplugImage& image,
+                                 ChannelFindings& findings) {
+  const ColumnIndex index = IndexColumns(parse.records.front(), findings);
   if (index[kFrequency] < 0) {
-    result.faults.push_back("row 1, column Frequency: the header has no Frequency column");
-    return result;
+    findings.Fault(1, "row 1, column Frequency: the header has no Frequency column");
+    return {};
   }
-  CheckCount(image, parse.records, result.faults);
+  if (findings.has_faults()) return {};
+  CheckCount(image, parse.records, findings);
   std::vector<ChannelRow> rows;
   for (std::size_t r = 1; r < parse.records.size(); ++r) {
-    RowReader reader(parse.records[r], index, image, result.faults);
+    RowReader reader(parse.records[r], index, image, findings);
     if (auto row = ReadRow(reader, parse.records[r].row, static_cast<int>(r))) rows.push_back(*row);
   }
-  if (result.faults.empty()) CheckLocations(rows, result.faults);
-  if (!result.faults.empty()) return result;
+  if (!findings.has_faults()) CheckLocations(rows, findings);
+  return rows;
+}
+
+std::string_view SeparatorName(char separator) {
+  return separator == ';' ? "semicolons" : "tabs";
+}
+
+}  // namespace
+
+ChannelImport ImportChannelCsv(std::string_view csv, CodeplugImage& image) {
+  ChannelImport result;
+  ChannelFindings findings;
+  const char separator = DetectSeparator(csv);
+  if (separator != ',') {
+    findings.Note("fields are separated by " + std::string(SeparatorName(separator)));
+  }
+  const CsvParse parse = ParseCsv(csv, separator);
+  std::vector<ChannelRow> rows;
+  if (parse.fault) {
+    findings.Fault(parse.fault->row,
+                   FormatText("row %d: %s", parse.fault->row, parse.fault->message.c_str()));
+  } else if (parse.records.empty()) {
+    findings.Fault(1, "row 1: the file is empty; it needs the header row");
+  } else {
+    rows = ReadRows(parse, image, findings);
+  }
+  if (findings.has_faults()) {
+    result.faults = findings.Faults();
+    return result;
+  }
+  result.remarks = findings.Notes();
   SetModeCount(image, static_cast<int>(rows.size()), result);
   for (const ChannelRow& row : rows) ApplyRow(row, image);
   return result;

@@ -24,6 +24,10 @@ struct ChannelImport {
   std::vector<std::string> faults;
   // What the mode operations did beside the modes (a HOME MODE set back to mode 1, ...).
   std::vector<std::string> notes;
+  // What the file gives that the import does not use, once each: columns it does not read,
+  // values the radio has no place for (a Name, a Mode of NFM...), and a separator other than
+  // the comma. They do not stop the import.
+  std::vector<std::string> remarks;
 };
 
 // Only the modes change: their frequencies, squelch, scan flag and count. A setting whose row

@@ -4,49 +4,39 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
-#include "codeplug/mode_operations.h"
 #include "codeplug/number_text.h"
 #include "codeplug/raw_image.h"
 #include "codeplug/result_codes.h"
-#include "platform/file_io.h"
 #include "tools/codeplug/archive_index_command.h"
 #include "tools/codeplug/channel_csv.h"
 #include "tools/codeplug/codeplug_diff.h"
 #include "tools/codeplug/codeplug_text.h"
 #include "tools/codeplug/image_file.h"
+#include "tools/codeplug/import_command.h"
+#include "tools/codeplug/model_list.h"
+#include "tools/codeplug/output_path.h"
+#include "tools/codeplug/tool_exit.h"
 #include "zn_version.h"
 
 namespace zn::codeplug_tool {
 namespace {
 
-constexpr int kExitFailed = 1;  // also: diff found differences
-constexpr int kExitUsage = 2;   // also: diff could not compare
-
-// A channel file of every mode a codeplug can hold is a few kilobytes.
-constexpr std::size_t kLargestCsvBytes = 1 << 20;
-
 constexpr const char* kUsage =
     "usage: zn410-codeplug show FILE\n"
     "       zn410-codeplug diff [--bytes] FILE-A FILE-B\n"
     "       zn410-codeplug new --model MODEL --range RANGE --serial SERIAL -o FILE\n"
-    "       zn410-codeplug export --csv IMAGE [-o FILE.csv]\n"
+    "       zn410-codeplug models\n"
+    "       zn410-codeplug export --csv IMAGE [-o FILE.csv | -o -]\n"
     "       zn410-codeplug import --csv FILE.csv --into IMAGE -o NEW-IMAGE\n"
     "       zn410-codeplug index FOLDER\n"
     "       zn410-codeplug --help | --version\n";
-
-int Fail(const std::string& message, int status = kExitFailed) {
-  std::cerr << "zn410-codeplug: " << message << "\n";
-  return status;
-}
 
 // A command line that names no valid run.
 int UsageFault(const std::string& message) {
@@ -106,6 +96,9 @@ std::optional<NewArguments> ParseNew(const std::vector<std::string>& args) {
 }
 
 int New(const NewArguments& args) {
+  if (const auto refusal = OutputRefusal(args.output, OutputKind::kImage)) {
+    return Fail(*refusal, kExitUsage);
+  }
   const std::optional<long> range = codeplug::ReadWholeNumber(args.range);
   if (!range || *range < 1 || *range > 10) return Fail("range must be a number from 1 to 10");
   if (!codeplug::IsValidSerialNumber(args.serial) || args.serial == codeplug::kSerialPlaceholder) {
@@ -115,7 +108,8 @@ int New(const NewArguments& args) {
   const int range_code = static_cast<int>(*range);
   int result = codeplug::BuildDefaultCodeplug(image, args.model, range_code, args.serial);
   if (result == codeplug::kNoModelCodeForRange) {
-    return Fail("Radio Not Supported: no model " + args.model + " on range " + args.range);
+    return Fail("Radio Not Supported: no model " + args.model + " on range " + args.range +
+                " (zn410-codeplug models lists the models and their ranges)");
   }
   if (result == 0) result = codeplug::EncodeCodeplug(image);
   if (result != 0) return Fail("cannot build the codeplug: result " + ResultText(result));
@@ -124,22 +118,6 @@ int New(const NewArguments& args) {
   std::cout << "Wrote " << args.output << ": " << image.personality.model_number << " range "
             << range_code << " serial " << args.serial << "\n";
   return EXIT_SUCCESS;
-}
-
-// A codeplug read from a file and decoded; on failure `error` says why.
-bool LoadImage(const std::string& path, codeplug::CodeplugImage& image, std::string& error) {
-  codeplug::BlankRawImage(image.raw);
-  const ReadResult read = ReadImageFile(path, image.raw);
-  if (!read.ok) {
-    error = read.error;
-    return false;
-  }
-  const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
-  if (result.code != 0) {
-    error = path + " does not decode: result " + ResultText(result.code);
-    return false;
-  }
-  return true;
 }
 
 int Diff(const std::vector<std::string>& args) {
@@ -166,25 +144,13 @@ int Diff(const std::vector<std::string>& args) {
     }
     differences = BytesDiff(a.raw, b.raw);
   } else {
-    if (!LoadImage(files[0], a, error) || !LoadImage(files[1], b, error)) {
+    if (!LoadCodeplugFile(files[0], a, error) || !LoadCodeplugFile(files[1], b, error)) {
       return Fail(error, kExitUsage);
     }
     differences = SettingsDiff(a, b);
   }
   std::cout << differences;
   return differences.empty() ? EXIT_SUCCESS : kExitFailed;
-}
-
-// The same file under two names, or the same name.
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  return a.lexically_normal() == b.lexically_normal() || std::filesystem::equivalent(a, b, error);
-}
-
-int WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const int error = platform::FileIo().WriteWhole(path, bytes);
-  if (error != 0) return Fail("cannot write " + path + ": " + platform::ErrorText(error));
-  return EXIT_SUCCESS;
 }
 
 struct CsvArguments {
@@ -212,14 +178,18 @@ std::optional<CsvArguments> ParseCsvArguments(const std::vector<std::string>& ar
 
 int Export(const CsvArguments& args) {
   if (!args.into.empty()) return UsageFault("export takes no --into");
-  if (!args.output.empty() && SameFile(args.output, args.csv)) {
+  const bool to_file = !args.output.empty() && args.output != kStandardOutput;
+  if (const auto refusal = to_file ? OutputRefusal(args.output, OutputKind::kText) : std::nullopt) {
+    return Fail(*refusal, kExitUsage);
+  }
+  if (to_file && SameFile(args.output, args.csv)) {
     return UsageFault("will not write over the image " + args.csv);
   }
   codeplug::CodeplugImage image;
   std::string error;
-  if (!LoadImage(args.csv, image, error)) return Fail(error);
+  if (!LoadCodeplugFile(args.csv, image, error)) return Fail(error);
   const std::string csv = ExportChannelCsv(image);
-  if (args.output.empty()) {
+  if (!to_file) {
     std::cout << csv;
     return EXIT_SUCCESS;
   }
@@ -228,31 +198,7 @@ int Export(const CsvArguments& args) {
 
 int Import(const CsvArguments& args) {
   if (args.into.empty() || args.output.empty()) return UsageFault("import needs --into and -o");
-  if (SameFile(args.output, args.into) || SameFile(args.output, args.csv)) {
-    return UsageFault("will not write over an input file: give a new name to -o");
-  }
-  codeplug::CodeplugImage image;
-  std::string error;
-  if (!LoadImage(args.into, image, error)) return Fail(error);
-  const platform::ReadResult csv = platform::FileIo().ReadPrefix(args.csv, kLargestCsvBytes + 1);
-  if (csv.error != 0)
-    return Fail("cannot read " + args.csv + ": " + platform::ErrorText(csv.error));
-  if (csv.bytes.size() > kLargestCsvBytes)
-    return Fail(args.csv + " is too large for a channel file");
-  const ChannelImport result =
-      ImportChannelCsv({reinterpret_cast<const char*>(csv.bytes.data()), csv.bytes.size()}, image);
-  for (const std::string& fault : result.faults) std::cerr << args.csv << ": " << fault << "\n";
-  if (!result.faults.empty()) {
-    return Fail(codeplug::FormatText("%zu faults: %s not written", result.faults.size(),
-                                     args.output.c_str()));
-  }
-  const int encoded = EncodeImported(image);
-  if (encoded != 0) return Fail("cannot encode the codeplug: result " + ResultText(encoded));
-  const int written = WriteOutput(args.output, {image.raw.data(), codeplug::kImageSize});
-  if (written != EXIT_SUCCESS) return written;
-  for (const std::string& note : result.notes) std::cout << note << "\n";
-  std::cout << "Wrote " << args.output << ": " << codeplug::ModeCount(image) << " modes\n";
-  return EXIT_SUCCESS;
+  return ImportChannelFile(args.csv, args.into, args.output);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -268,6 +214,10 @@ int Run(const std::vector<std::string>& args) {
   const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
   if (command == "show" && rest.size() == 1) return Show(rest[0]);
   if (command == "index" && rest.size() == 1) return MakeArchiveFolder(rest[0]);
+  if (command == "models" && rest.empty()) {
+    std::cout << ModelListText();
+    return EXIT_SUCCESS;
+  }
   if (command == "diff") return Diff(rest);
   if (command == "new") {
     if (const std::optional<NewArguments> parsed = ParseNew(rest)) return New(*parsed);

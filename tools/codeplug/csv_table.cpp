@@ -1,5 +1,7 @@
 #include "tools/codeplug/csv_table.h"
 
+#include <array>
+
 namespace zn::codeplug_tool {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // quoted line end does not start a new row.
 class CsvReader {
  public:
-  explicit CsvReader(std::string_view text) : text_(text) {
+  CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
     if (text_.substr(0, kByteOrderMark.size()) == kByteOrderMark) pos_ = kByteOrderMark.size();
   }
 
@@ -50,14 +52,14 @@ class CsvReader {
         SkipLineEnd();
         return true;
       }
-      ++pos_;  // the comma
+      ++pos_;  // the separator
     }
   }
 
-  // One field, leaving the position on the comma, the line end or the end of the text.
+  // One field, leaving the position on the separator, the line end or the end of the text.
   bool ReadField(std::string& field) {
     if (pos_ < text_.size() && text_[pos_] == '"') return ReadQuoted(field);
-    while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+    while (pos_ < text_.size() && text_[pos_] != separator_ && !AtLineEnd()) {
       if (text_[pos_] == '"') return Fail("a quote inside a field that does not begin with one");
       if (text_[pos_] == '\r') return Fail("a carriage return without its line feed");
       field += text_[pos_++];
@@ -79,7 +81,7 @@ class CsvReader {
         ++pos_;
         continue;
       }
-      if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+      if (pos_ < text_.size() && text_[pos_] != separator_ && !AtLineEnd()) {
         return Fail("text after the closing quote of a field");
       }
       return true;
@@ -92,6 +94,7 @@ class CsvReader {
   }
 
   std::string_view text_;
+  char separator_;
   std::size_t pos_ = 0;
   int row_ = 0;
   std::string fault_;
@@ -99,8 +102,25 @@ class CsvReader {
 
 }  // namespace
 
-CsvParse ParseCsv(std::string_view text) {
-  return CsvReader(text).Read();
+CsvParse ParseCsv(std::string_view text, char separator) {
+  return CsvReader(text, separator).Read();
+}
+
+char DetectSeparator(std::string_view text) {
+  constexpr std::string_view kSeparators = ",;\t";
+  std::array<int, kSeparators.size()> counts{};
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == '\n' || c == '\r')) break;
+    const std::size_t k = kSeparators.find(c);
+    if (!quoted && k != std::string_view::npos) ++counts[k];
+  }
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < counts.size(); ++k) {
+    if (counts[k] > counts[best]) best = k;
+  }
+  return kSeparators[best];
 }
 
 std::string CsvField(std::string_view value) {

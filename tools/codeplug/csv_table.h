@@ -26,7 +26,12 @@ struct CsvParse {
   std::optional<CsvFault> fault;  // the first malformed record; then no records are given
 };
 
-CsvParse ParseCsv(std::string_view text);
+// `separator` splits the fields in place of the comma (a semicolon, a tab).
+CsvParse ParseCsv(std::string_view text, char separator = ',');
+
+// The separator of a file: whichever of comma, semicolon and tab its first record holds most
+// often outside quotes (a comma when none, or on a tie with the comma).
+char DetectSeparator(std::string_view text);
 
 // A field as it is written: in quotes (inner quotes doubled) when it holds a comma, a quote or a
 // line end (or begins with a byte-order mark), as it is otherwise.

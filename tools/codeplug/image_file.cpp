@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "codeplug/codeplug_codec.h"
+#include "codeplug/raw_image.h"
 #include "platform/whole_file.h"
+#include "tools/codeplug/codeplug_text.h"
 
 namespace zn::codeplug_tool {
 namespace {
@@ -25,6 +28,22 @@ ReadResult ReadImageFile(const std::filesystem::path& path, codeplug::RawImage& 
   }
   std::copy(file.bytes.begin(), file.bytes.end(), raw.begin());
   return {true, file.bytes.size(), {}};
+}
+
+bool LoadCodeplugFile(const std::filesystem::path& path, codeplug::CodeplugImage& image,
+                      std::string& error) {
+  codeplug::BlankRawImage(image.raw);
+  const ReadResult read = ReadImageFile(path, image.raw);
+  if (!read.ok) {
+    error = read.error;
+    return false;
+  }
+  const codeplug::DecodeResult result = codeplug::DecodeCodeplug(image);
+  if (result.code != 0) {
+    error = path.string() + " does not decode: result " + ResultText(result.code);
+    return false;
+  }
+  return true;
 }
 
 bool WriteImageFile(const std::filesystem::path& path, const codeplug::RawImage& raw,

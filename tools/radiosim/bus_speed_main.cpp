@@ -1,8 +1,9 @@
 // zn410-bus-speed: measures whole codeplug reads and programs over zn410-radiosim on a
 // pseudo-terminal, with the real serial device and real line timing, against the protocol's own
 // floor (frame characters x 10 bits / rate, the quiet time and the radio's turnaround): for one
-// character in flight and for a window of characters ahead of their echoes, with the PC's side a
-// plain UART, a USB adapter in low-latency mode (1 ms) and one at its default 16 ms. The first
+// character in flight, for a window of characters ahead of their echoes and for the window the
+// program chooses with none set, with the PC's side a plain UART, a USB adapter in low-latency
+// mode (1 ms) and one at its default 16 ms. The first
 // case also gives the program's CPU time; a traced run of reads then shows where their time goes.
 // Exits 1 when a transfer fails, its bytes differ or a limit is missed.
 //
@@ -49,7 +50,7 @@ constexpr int kWriteReplyChars = 13;
 
 struct Case {
   int latency_ms;
-  int window;
+  std::optional<int> window;  // nothing: not set, the program chooses
   int blocks;
   double read_limit;  // of the ratio to the floor; 0: measured only
   double program_limit;
@@ -86,6 +87,24 @@ constexpr Case kCases[] = {
      .blocks = kFewerBlocks,
      .read_limit = 1.25,
      .program_limit = 1.25},
+    // Not set: each connection's first requests go one character at a time. At 16 ms they are
+    // slow enough to count in a fifth of the codeplug, so that case reads and programs it whole.
+    // A UART stays at one character in flight, and its limits are those of window 1.
+    {.latency_ms = 0,
+     .window = {},
+     .blocks = kFewerBlocks,
+     .read_limit = 1.03,
+     .program_limit = 1.04},
+    {.latency_ms = 1,
+     .window = {},
+     .blocks = kFewerBlocks,
+     .read_limit = 1.06,
+     .program_limit = 1.06},
+    {.latency_ms = 16,
+     .window = {},
+     .blocks = kAllBlocks,
+     .read_limit = 1.25,
+     .program_limit = 1.25},
 };
 
 double CharacterSeconds(unsigned rate) {
@@ -117,6 +136,8 @@ std::vector<TraceLine> ReadTrace(const std::filesystem::path& path) {
     std::istringstream s(line);
     TraceLine l;
     s >> l.t >> l.what;
+    std::string first_word;  // of a note: the link writes notes of its own
+    if (l.what == "NOTE" && s >> first_word) l.what += " " + first_word;
     lines.push_back(l);
   }
   return lines;
@@ -175,11 +196,11 @@ double FloorSeconds(int blocks, int chars, std::chrono::milliseconds idle) {
 
 void PrintStages(const std::filesystem::path& trace_path) {
   std::vector<TraceLine> lines = ReadTrace(trace_path);
-  // The reads are the lines between the first note and the second.
+  // The reads are the lines between the notes "reads" and "end".
   std::size_t from = 0;
-  while (from < lines.size() && lines[from].what != "NOTE") ++from;
+  while (from < lines.size() && lines[from].what != "NOTE reads") ++from;
   std::size_t to = from + 1;
-  while (to < lines.size() && lines[to].what != "NOTE") ++to;
+  while (to < lines.size() && lines[to].what != "NOTE end") ++to;
   to = std::min(to, lines.size());
   const Stages st = Measure({lines.begin() + static_cast<std::ptrdiff_t>(from),
                              lines.begin() + static_cast<std::ptrdiff_t>(to)});
@@ -235,7 +256,7 @@ class BusUnderTest {
   }
 
   // The link, with a connection open at `window`; nothing when the radio does not answer.
-  zn::link::BusLink* Open(int window) {
+  zn::link::BusLink* Open(std::optional<int> window) {
     if (!link_) return nullptr;
     link_->settings().window = window;
     if (link_->OpenConnection() != zn::link::BusStatus::kOk) {
@@ -371,12 +392,13 @@ int Run(const std::string& radiosim, std::optional<std::size_t> only) {
     if (c.read_limit != 0) {
       std::snprintf(limits, sizeof limits, " (limits %.2f, %.2f)", c.read_limit, c.program_limit);
     }
+    const std::string window = c.window ? std::to_string(*c.window) : "not set";
     char row[200];
     std::snprintf(row, sizeof row,
-                  "  adapter %2d ms, window %2d, %3d blocks: read %.4f (%.2f s), program %.4f "
+                  "  adapter %2d ms, window %7s, %3d blocks: read %.4f (%.2f s), program %.4f "
                   "(%.2f s) of the floor%s%s",
-                  c.latency_ms, c.window, c.blocks, r.read_ratio, r.read_seconds, r.program_ratio,
-                  r.program_seconds, limits, within ? "" : "  FAILED");
+                  c.latency_ms, window.c_str(), c.blocks, r.read_ratio, r.read_seconds,
+                  r.program_ratio, r.program_seconds, limits, within ? "" : "  FAILED");
     table.push_back(row);
     std::printf("%s\n", row);
     std::fflush(stdout);

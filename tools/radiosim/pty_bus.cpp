@@ -42,9 +42,9 @@ NextWait PlanNext(const PtyBusPace& pace, Clock::time_point last_heard,
 
 }  // namespace
 
-void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
-               const platform::SignalWatch& signals, const std::function<void()>& dump,
-               const PtyBusPace& pace) {
+int RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
+              const platform::SignalWatch& signals, const std::function<void()>& dump,
+              const PtyBusPace& pace) {
   Clock::time_point last_heard{};
   for (;;) {
     line.radio().Poll();  // the radio's own key-up limit acts without a request
@@ -57,7 +57,7 @@ void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
         break;
       case platform::PtyMaster::Wake::kOther:
         while (const auto sig = signals.Take()) {
-          if (*sig != SIGUSR1) return;
+          if (*sig != SIGUSR1) return *sig;
           dump();
         }
         break;

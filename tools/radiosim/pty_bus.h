@@ -18,9 +18,9 @@ struct PtyBusPace {
   bool busy_poll = false;
 };
 
-// Runs until a signal other than SIGUSR1 arrives; SIGUSR1 calls `dump`.
-void RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
-               const platform::SignalWatch& signals, const std::function<void()>& dump,
-               const PtyBusPace& pace);
+// Runs until a signal other than SIGUSR1 arrives, and gives it; SIGUSR1 calls `dump`.
+int RunPtyBus(const platform::PtyMaster& pty, sim::SimLine& line,
+              const platform::SignalWatch& signals, const std::function<void()>& dump,
+              const PtyBusPace& pace);
 
 }  // namespace zn::radiosim

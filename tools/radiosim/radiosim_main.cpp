@@ -2,9 +2,13 @@
 // serial code (ZN410_COM1=<the printed path>).
 #include <signal.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,6 +68,59 @@ void ShowBenchReadings(zn::sim::SimRadio& radio, const std::string& path,
   });
 }
 
+// How often an unplugged radio looks at its own transmitter limit.
+constexpr std::chrono::milliseconds kUnpluggedLook{100};
+
+// The PC's end of the line: a pseudo-terminal, with the --link pointing at it. Its path goes to
+// standard output the first time, and to standard error when it is plugged in again (whoever
+// started us may have stopped reading the first).
+std::optional<zn::platform::PtyMaster> PlugIn(const Options& o, bool again) {
+  std::string error;
+  auto pty = zn::platform::PtyMaster::Open(zn::sim::kRadioNormalRate, error);
+  if (!pty) {
+    std::fprintf(stderr, "zn410-radiosim: %s\n", error.c_str());
+    return std::nullopt;
+  }
+  if (!o.link.empty() && !MakeLink(pty->slave_path(), o.link)) {
+    std::fprintf(stderr, "zn410-radiosim: cannot make the link %s\n", o.link.c_str());
+    return std::nullopt;
+  }
+  if (again) {
+    std::fprintf(stderr, "zn410-radiosim: plugged in again: %s\n", pty->slave_path().c_str());
+  } else {
+    std::printf("%s\n", pty->slave_path().c_str());
+    std::fflush(stdout);
+  }
+  return pty;
+}
+
+// As a USB adapter pulled out: its device and the link to it go, and so does whatever was on
+// its way to the PC. The radio itself stays as it was.
+void Unplug(std::optional<zn::platform::PtyMaster>& pty, zn::sim::SimLine& line, const Options& o) {
+  pty.reset();
+  if (!o.link.empty()) std::filesystem::remove(o.link);
+  line.DropInFlight();
+}
+
+// Until the line is plugged in again (SIGUSR2, or --unplug-for running out): false when the
+// program is told to end meanwhile. The radio is still on: a transmitter left keyed meets its
+// own limit.
+bool StayUnplugged(const Options& o, zn::sim::SimRadio& radio,
+                   const zn::platform::SignalWatch& signals, const std::function<void()>& dump) {
+  const auto until = o.unplug_for ? std::chrono::steady_clock::now() + *o.unplug_for
+                                  : zn::platform::TimePoint::max();
+  for (;;) {
+    radio.Poll();
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= until) return true;
+    const auto sig = signals.WaitUntil(std::min(until, now + kUnpluggedLook));
+    if (!sig) continue;
+    if (*sig == SIGUSR2) return true;
+    if (*sig != SIGUSR1) return false;
+    dump();
+  }
+}
+
 int Run(const Options& o) {
   std::optional<zn::sim::RadioMemory> memory =
       o.blank ? zn::sim::RadioMemory::Blank() : zn::sim::LoadRadioImage(o.image);
@@ -73,15 +130,9 @@ int Run(const Options& o) {
     return 1;
   }
   // Blocked before anything else, so a signal sent right after the path is printed is not lost.
-  const zn::platform::SignalWatch signals({SIGTERM, SIGINT, SIGHUP, SIGUSR1});
-  std::string error;
-  const auto pty = zn::platform::PtyMaster::Open(zn::sim::kRadioNormalRate, error);
-  if (!signals.valid() || !pty) {
-    std::fprintf(stderr, "zn410-radiosim: %s\n", error.c_str());
-    return 1;
-  }
-  if (!o.link.empty() && !MakeLink(pty->slave_path(), o.link)) {
-    std::fprintf(stderr, "zn410-radiosim: cannot make the link %s\n", o.link.c_str());
+  const zn::platform::SignalWatch signals({SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2});
+  if (!signals.valid()) {
+    std::fprintf(stderr, "zn410-radiosim: cannot watch for signals\n");
     return 1;
   }
   auto radio = std::make_shared<zn::sim::SimRadio>(*memory);
@@ -100,13 +151,19 @@ int Run(const Options& o) {
   // Characters are handed over when they end on the line, to the microsecond.
   zn::platform::UseFineTimerSlack();
   for (const zn::sim::Fault& f : o.faults) line.Inject(f, std::chrono::steady_clock::now());
-  std::printf("%s\n", pty->slave_path().c_str());
-  std::fflush(stdout);
+  std::optional<zn::platform::PtyMaster> pty = PlugIn(o, false);
+  if (!pty) return 1;
 
   const auto dump = [&] {
     if (!o.dump.empty()) Dump(*radio, o.dump);
   };
-  zn::radiosim::RunPtyBus(*pty, line, signals, dump, {.busy_poll = o.busy_poll});
+  while (zn::radiosim::RunPtyBus(*pty, line, signals, dump, {.busy_poll = o.busy_poll}) ==
+         SIGUSR2) {
+    Unplug(pty, line, o);
+    if (!StayUnplugged(o, *radio, signals, dump)) break;
+    pty = PlugIn(o, true);
+    if (!pty) return 1;
+  }
   dump();
   if (!o.link.empty()) std::filesystem::remove(o.link);
   return 0;

@@ -5,8 +5,11 @@
 namespace zn::radiosim {
 namespace {
 
+constexpr long kMaxTurnaroundMs = 1000;
 // A USB adapter's latency timer is one byte of milliseconds.
 constexpr long kMaxAdapterLatencyMs = 255;
+// Ten minutes: longer than anyone waits to plug an adapter in again.
+constexpr long kMaxUnplugMs = 600000;
 
 std::optional<long> Number(std::string_view text) {
   long value = 0;
@@ -15,6 +18,18 @@ std::optional<long> Number(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
   return value;
+}
+
+// The value of `option`: milliseconds from 0 to `most`, or nothing with `error` saying so.
+std::optional<std::chrono::milliseconds> Milliseconds(std::string_view option,
+                                                      std::string_view text, long most,
+                                                      std::string& error) {
+  const auto ms = Number(text);
+  if (!ms || *ms > most) {
+    error = std::string(option) + " takes milliseconds, 0 to " + std::to_string(most);
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds(*ms);
 }
 
 // The pty carries bytes only: a fault that is a line-error flag cannot be shown on it.
@@ -79,7 +94,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
       o.busy_poll = true;
     } else if ((arg == "--image" || arg == "--link" || arg == "--dump" || arg == "--bench" ||
                 arg == "--transmitter-log" || arg == "--turnaround" || arg == "--adapter-latency" ||
-                arg == "--fault") &&
+                arg == "--unplug-for" || arg == "--fault") &&
                !has_value) {
       error = std::string(arg) + " needs a value";
       return std::nullopt;
@@ -94,19 +109,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args, s
     } else if (arg == "--transmitter-log") {
       o.transmitter_log = args[++i];
     } else if (arg == "--turnaround") {
-      const auto ms = Number(args[++i]);
-      if (!ms || *ms > 1000) {
-        error = "--turnaround takes milliseconds, 0 to 1000";
-        return std::nullopt;
-      }
-      o.turnaround = std::chrono::milliseconds(*ms);
+      const auto ms = Milliseconds(arg, args[++i], kMaxTurnaroundMs, error);
+      if (!ms) return std::nullopt;
+      o.turnaround = *ms;
     } else if (arg == "--adapter-latency") {
-      const auto ms = Number(args[++i]);
-      if (!ms || *ms > kMaxAdapterLatencyMs) {
-        error = "--adapter-latency takes milliseconds, 0 to 255";
-        return std::nullopt;
-      }
-      o.adapter_latency = std::chrono::milliseconds(*ms);
+      const auto ms = Milliseconds(arg, args[++i], kMaxAdapterLatencyMs, error);
+      if (!ms) return std::nullopt;
+      o.adapter_latency = *ms;
+    } else if (arg == "--unplug-for") {
+      o.unplug_for = Milliseconds(arg, args[++i], kMaxUnplugMs, error);
+      if (!o.unplug_for) return std::nullopt;
     } else if (arg == "--fault") {
       auto fault = ParseFault(args[++i], error);
       if (!fault) return std::nullopt;
