@@ -101,14 +101,11 @@ std::optional<std::uint32_t> FindIn(std::vector<std::uint8_t>& content, const In
 // Whether a record names the data file `name` (letter case aside, as folders are searched).
 bool NamesFile(std::vector<std::uint8_t>& content, const IndexLayout& layout,
                std::string_view name) {
-  const auto upper = [](std::string text) {
-    for (char& c : text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return text;
-  };
-  const std::string key = upper(std::string(name));
   for (std::uint32_t r = 0; r < layout.record_count; ++r) {
     const auto bytes = RecordBytes(content, layout, r);
-    if (upper(FieldText(bytes, layout, kFileNameField, kDataFileNameLength)) == key) return true;
+    if (SameDataFileName(FieldText(bytes, layout, kFileNameField, kDataFileNameLength), name)) {
+      return true;
+    }
   }
   return false;
 }

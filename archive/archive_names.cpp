@@ -57,4 +57,32 @@ std::string DiskName(std::string_view name) {
   return extension.empty() ? base : base + "." + extension;
 }
 
+std::optional<std::string> DataFileNameOfEntry(std::string_view entry) {
+  const std::size_t dot = entry.find('.');
+  const std::string_view base = entry.substr(0, dot);
+  const std::string_view extension =
+      dot == std::string_view::npos ? std::string_view() : entry.substr(dot + 1);
+  constexpr std::size_t kExtensionLength = kDataFileNameLength - kDotPosition - 1;
+  const auto plain = [](std::string_view part) {
+    return part.find_first_of(" .") == std::string_view::npos;
+  };
+  if (base.empty() || base.size() > kBaseLength || extension.size() > kExtensionLength ||
+      !plain(base) || !plain(extension)) {
+    return std::nullopt;
+  }
+  std::string name = Fit(base, kBaseLength) + "." + Fit(extension, kExtensionLength);
+  if (!IsDataFileName(name)) return std::nullopt;
+  return name;
+}
+
+bool SameDataFileName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && UpperAscii(a) == UpperAscii(b);
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return upper;
+}
+
 }  // namespace zn::archive

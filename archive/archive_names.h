@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ bool IsDataFileName(std::string_view name);
 // named: blanks that pad the 8-character base and the 3-character extension are dropped, and a
 // blank extension loses its dot ("A12345  .   " is "A12345").
 std::string DiskName(std::string_view name);
+// The other way: the data-file name (IsDataFileName) a folder entry is the DOS entry of, or
+// nothing when the entry's name is not of that form ("A" first, at most eight characters, then
+// at most a dot and three).
+std::optional<std::string> DataFileNameOfEntry(std::string_view entry);
+// Whether two data-file names name one file (folders are searched ignoring letter case).
+bool SameDataFileName(std::string_view a, std::string_view b);
+// `text` with its ASCII letters in capitals.
+std::string UpperAscii(std::string_view text);
 
 // The serial blank-filled (or cut) to ten characters, trailing 0x00 read as blanks: the form
 // index keys are stored and compared in, and data-file names are made from.

@@ -61,12 +61,18 @@ platform::KeptCommit CommitDataFile(platform::AtomicFile& file, std::string_view
 int WriteDataFile(std::string_view folder_text, std::string_view name,
                   std::span<const std::uint8_t> bytes, bool keep_previous,
                   const FileFaults* faults) {
+  return WriteDataFileKept(folder_text, name, bytes, keep_previous, faults).error;
+}
+
+platform::KeptCommit WriteDataFileKept(std::string_view folder_text, std::string_view name,
+                                       std::span<const std::uint8_t> bytes, bool keep_previous,
+                                       const FileFaults* faults) {
   const auto path = DataFilePath(folder_text, name);
-  if (!path) return EINVAL;
+  if (!path) return {EINVAL, false};
   platform::AtomicFile file(*path, faults);
-  if (const int error = file.Create()) return error;
+  if (const int error = file.Create()) return {error, false};
   file.Write(bytes);
-  return CommitDataFile(file, folder_text, name, keep_previous).error;
+  return CommitDataFile(file, folder_text, name, keep_previous);
 }
 
 int DeleteDataFile(std::string_view folder_text, std::string_view name) {

@@ -58,6 +58,10 @@ platform::KeptCommit CommitDataFile(platform::AtomicFile& file, std::string_view
 int WriteDataFile(std::string_view folder_text, std::string_view name,
                   std::span<const std::uint8_t> bytes, bool keep_previous,
                   const FileFaults* faults = nullptr);
+// The same, telling also whether it failed while keeping the previous version.
+platform::KeptCommit WriteDataFileKept(std::string_view folder_text, std::string_view name,
+                                       std::span<const std::uint8_t> bytes, bool keep_previous,
+                                       const FileFaults* faults = nullptr);
 
 // Removes the "A" file of `name` (its first letter forced to "A"); an errno value, 0 when done.
 int DeleteDataFile(std::string_view folder_text, std::string_view name);

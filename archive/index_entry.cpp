@@ -1,6 +1,7 @@
 #include "archive/index_entry.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "archive/archive_names.h"
 
@@ -16,6 +17,12 @@ std::string StoredDate(std::string_view list_date) {
   if (list_date.size() < kDateLength) return Fit(list_date, kStoredDateLength);
   return std::string(list_date.substr(6, 4)) + std::string(list_date.substr(0, 2)) +
          std::string(list_date.substr(3, 2));
+}
+
+std::string ListDateOf(const platform::WallTime& day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", day.month, day.day, day.year);
+  return text;
 }
 
 std::string FieldText(std::span<const std::uint8_t> record, const IndexLayout& layout, IndexField k,

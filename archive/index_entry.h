@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archive/index_layout.h"
+#include "platform/clock.h"
 
 namespace zn::archive {
 
@@ -33,6 +34,8 @@ using IndexPage = std::vector<ArchiveIndexEntry>;
 // "MM-DD-YYYY" from YYYYMMDD and back; texts of other lengths are taken as they stand.
 std::string ListDate(std::string_view stored);
 std::string StoredDate(std::string_view list_date);
+// The "MM-DD-YYYY" of a calendar day: the date a save records.
+std::string ListDateOf(const platform::WallTime& day);
 
 // The text of field `k` of a record, blank-padded or cut to the entry's length for that field.
 std::string FieldText(std::span<const std::uint8_t> record, const IndexLayout& layout, IndexField k,

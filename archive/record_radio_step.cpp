@@ -15,11 +15,6 @@
 namespace zn::archive {
 namespace {
 
-std::string TodayListDate(const shell::RunState& rs) {
-  const platform::WallTime now = rs.clock.LocalTime();
-  return TwoDigits(now.month) + "-" + TwoDigits(now.day) + "-" + std::to_string(now.year);
-}
-
 void ShowLineTwoFor(shell::RunState& rs, std::string_view text, platform::Duration d) {
   rs.status_lines[1] = std::string(text);
   shell::ShowStatus(rs, false, false, shell::status::kKept);
@@ -67,7 +62,8 @@ void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {
     ShowStatusText(rs, "Archive File -NOT- Updated.", kBadSerial, true, true);
     return;
   }
-  const ArchiveIndexEntry entry{s.serial, s.model, "", TodayListDate(rs), s.customer};
+  const ArchiveIndexEntry entry{s.serial, s.model, "", ListDateOf(rs.clock.LocalTime()),
+                                s.customer};
   RecordedRadio recorded;
   const FileOutcome outcome = RunArchiveFileOperation(rs, [&] {
     recorded = index.RecordRadio(entry);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <ctime>
 #include <system_error>
 
 namespace zn::platform {
@@ -49,6 +50,15 @@ std::optional<std::filesystem::path> ProgramFolder() {
   const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::nullopt;
   return program.parent_path();
+}
+
+std::optional<WallTime> LastWriteLocalTime(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  std::tm local{};
+  if (::localtime_r(&st.st_mtime, &local) == nullptr) return std::nullopt;
+  return WallTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace zn::platform

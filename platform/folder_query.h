@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace zn::platform {
 
 // Whether anything (a file, a folder, a dangling link) has the name.
@@ -23,5 +25,8 @@ bool IsRegularFile(const std::filesystem::path& path);
 std::vector<std::string> FolderNames(const std::filesystem::path& folder);
 // The folder the running program was started from, when the system tells.
 std::optional<std::filesystem::path> ProgramFolder();
+
+// When a file (not a link) was last written, in local time; nothing when it cannot be asked.
+std::optional<WallTime> LastWriteLocalTime(const std::filesystem::path& path);
 
 }  // namespace zn::platform

@@ -74,7 +74,7 @@ std::optional<TemporaryOwner> TemporaryOwnerOf(std::string_view name) {
   return owner;
 }
 
-int RemoveStaleTemporaries(const std::filesystem::path& folder, const FileFaults* faults) {
+std::vector<std::filesystem::path> StaleTemporaries(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> stale;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
@@ -82,8 +82,12 @@ int RemoveStaleTemporaries(const std::filesystem::path& folder, const FileFaults
     const auto owner = TemporaryOwnerOf(it->path().filename().string());
     if (owner && IsStale(it->path(), *owner)) stale.push_back(it->path());
   }
+  return stale;
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder, const FileFaults* faults) {
   int removed = 0;
-  for (const auto& file : stale) {
+  for (const auto& file : StaleTemporaries(folder)) {
     if (InjectedFault(faults, FileStep::kRemove, file) == 0 && ::unlink(file.c_str()) == 0) {
       ++removed;
     }

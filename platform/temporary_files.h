@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_faults.h"
 
@@ -31,8 +32,11 @@ std::string TemporaryHost();
 // Temporary files older than this are left over whoever made them.
 inline constexpr std::chrono::hours kTemporaryMaxAge{24};
 
-// Removes the temporary files of `folder` that no write can still need: those of this host whose
-// process is gone, and any older than a day. Returns how many went.
+// The temporary files of `folder` that no write can still need: those of this host whose process
+// is gone, and any older than a day.
+std::vector<std::filesystem::path> StaleTemporaries(const std::filesystem::path& folder);
+
+// Removes the stale temporary files of `folder`. Returns how many went.
 int RemoveStaleTemporaries(const std::filesystem::path& folder, const FileFaults* faults = nullptr);
 
 }  // namespace zn::platform

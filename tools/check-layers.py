@@ -7,7 +7,9 @@ Every folder is one library and one layer, and an include may only point down:
 
 link/ sits on codeplug and platform only (it draws nothing, so it never needs the shell), its
 framing (link/frame/) on platform alone, and sim/ on codeplug and the framing; the curses backend
-(platform/curses/) is reached by app/ alone. tools/ may use any layer but app/.
+(platform/curses/) is reached by app/ alone. transfer/core/, the transfers without a terminal,
+sits on the link and never on the shell; transfer/'s screens and everything above use it. tools/
+may use any layer but app/.
 
 Both include forms are read ("shell/menu.h" and <shell/menu.h>: every library exports the source
 root, so either compiles). A test under tests/<layer>/ is held to the layer it tests, with the
@@ -35,7 +37,7 @@ import sys
 # the layers it may use besides itself. A new library is a new row; the layers above it that may
 # use it name it in their lists.
 BELOW_LINK = ["platform", "codeplug", "link/frame"]
-BELOW_TRANSFER = ["platform", "codeplug", "shell", "link/frame", "link"]
+BELOW_TRANSFER = ["platform", "codeplug", "shell", "link/frame", "link", "transfer/core"]
 BELOW_WORK = BELOW_TRANSFER + ["transfer"]
 BELOW_PRINT = BELOW_WORK + ["archive", "editor", "service"]
 LAYER_TABLE = [
@@ -45,6 +47,7 @@ LAYER_TABLE = [
     ("shell", "zn_shell", ["platform", "codeplug"]),
     ("link/frame", "zn_bus_frame", ["platform"]),
     ("link", "zn_link", BELOW_LINK),
+    ("transfer/core", "zn_transfer_core", BELOW_LINK + ["link"]),
     ("transfer", "zn_transfer", BELOW_TRANSFER),
     ("archive", "zn_archive", BELOW_WORK),
     ("editor", "zn_editor", BELOW_WORK),

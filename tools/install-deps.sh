@@ -2,7 +2,8 @@
 # Installs what zn410 needs to build and test on Debian (run as root, or with sudo available).
 set -e
 packages="cmake ninja-build g++ clang libclang-rt-dev libncurses-dev libgtest-dev libgmock-dev
-  libbenchmark-dev tmux python3 socat dbview pgdbf python3-dbfread dpkg-dev file man-db"
+  libbenchmark-dev libcli11-dev tmux python3 socat dbview pgdbf python3-dbfread dpkg-dev file
+  man-db"
 # A slim Debian image keeps dpkg from installing manual pages (path-exclude=/usr/share/man/*);
 # let the program's own pages through, so that the installed package has them.
 if grep -qsE '^path-exclude[= ]+/usr/share/man' /etc/dpkg/dpkg.cfg.d/* &&

@@ -20,8 +20,9 @@ enum class ProgramVariant { kGetSave, kControlHead };
 void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
                      shell::KeyBarSet caller_set, ProgramVariant variant);
 
-// The block loop with its serial-number check against rs.radio_serial, drawing the block line and
-// the progress bar into the body window. 0, or the bus status, 30 (another radio's serial number,
+// The block loop of transfer/core (WriteRadioImage) with its serial-number check against
+// rs.radio_serial and the run state's block size, drawing the block line and the progress bar
+// into the body window. 0, or the bus status, 30 (another radio's serial number,
 // unless `force`) or 40. After a bus failure inside the loop the connection is left as it stands.
 codeplug::RadioErrorCode WriteImageToRadio(shell::RunState& rs, link::BusLink& bus,
                                            const codeplug::RawImage& raw, bool force);

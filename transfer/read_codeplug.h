@@ -16,8 +16,8 @@ namespace zn::transfer {
 void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
                   shell::KeyBarSet caller_set);
 
-// The block loop, drawing the block line and the progress bar into the body window: the model
-// query, then the connection, the blocks and its close. 0, the bus status, or 40 for a radio
+// The block loop of transfer/core (ReadRadioImage) with the run state's block size, drawing the
+// block line and the progress bar into the body window. 0, the bus status, or 40 for a radio
 // that gives no codeplug size. A failure part-way leaves `raw` holding old and new bytes.
 codeplug::RadioErrorCode ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus,
                                             codeplug::RawImage& raw);

@@ -1,6 +1,5 @@
 #include "transfer/transfer_screen.h"
 
-#include "codeplug/image_layout.h"
 #include "shell/colours.h"
 #include "shell/menu.h"
 #include "shell/tty.h"
@@ -9,7 +8,6 @@ namespace zn::transfer {
 namespace {
 
 constexpr int kTitleRow = 2;
-constexpr int kDefaultBlockSize = 8;
 
 }  // namespace
 
@@ -33,12 +31,6 @@ std::string RightAligned(int value, int width) {
     digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
   }
   return digits;
-}
-
-int TransferBlockSize(std::uint16_t divisor) {
-  if (divisor >= 1 && divisor <= kDefaultBlockSize && codeplug::kImageSize % divisor == 0)
-    return divisor;
-  return kDefaultBlockSize;
 }
 
 }  // namespace zn::transfer

@@ -1,13 +1,13 @@
 // What the transfer screens share: entering with a title on body row 2, texts at body positions,
-// right-aligned block numbers and the block size the run state holds.
+// right-aligned block numbers; the block size the run state holds is transfer/core's.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "shell/run_state.h"
 #include "shell/screen_scope.h"
+#include "transfer/core/block_size.h"
 
 namespace zn::transfer {
 
@@ -34,9 +34,5 @@ void WriteBodyText(shell::RunState& rs, int column, int row, std::string_view te
 
 // The decimal digits of `value`, padded on the left with blanks to at least `width`.
 std::string RightAligned(int value, int width);
-
-// The bytes one block request moves: the run state's block divisor when it is a block size that
-// divides the image (1 to 8 bytes), otherwise 8.
-int TransferBlockSize(std::uint16_t divisor);
 
 }  // namespace zn::transfer

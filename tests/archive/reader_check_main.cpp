@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,8 @@
 #include "archive/archive_names.h"
 #include "archive/archive_test_files.h"
 #include "archive/data_files.h"
+#include "archive/index_rebuild.h"
+#include "archive/radio_archive.h"
 #include "archive/radio_removal.h"
 #include "support/paths.h"
 
@@ -48,6 +51,13 @@ std::vector<std::string> Split(const std::string& line, char separator) {
   std::stringstream in(line);
   for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
   return parts;
+}
+
+// Fields separated (not terminated) by `separator`: an empty last field counts too.
+std::vector<std::string> SeparatedFields(const std::string& line, char separator) {
+  std::vector<std::string> fields = Split(line, separator);
+  if (!line.empty() && line.back() == separator) fields.emplace_back();
+  return fields;
 }
 
 struct Output {
@@ -82,6 +92,7 @@ struct Reader {
   std::vector<Row> (*read)(const std::string& file, int& status);
 };
 
+// dbview ends every field with its separator.
 std::vector<Row> ReadDbview(const std::string& file, int& status) {
   const Output out = Run("dbview -b -t '" + file + "'");
   status = out.status;
@@ -98,7 +109,7 @@ std::vector<Row> ReadPgdbf(const std::string& file, int& status) {
   for (const auto& line : out.lines) {
     if (line == "\\.") data = false;
     if (data) {
-      Row row = Split(line, '\t');
+      Row row = SeparatedFields(line, '\t');
       if (row.size() == 5) std::erase(row[3], '-');
       rows.push_back(row);
     }
@@ -119,7 +130,7 @@ std::vector<Row> ReadDbfread(const std::string& file, int& status) {
   const Output out = Run(std::string(kPython) + " -c \"" + script + "\" 2>&1");
   status = out.status;
   std::vector<Row> rows;
-  for (const auto& line : out.lines) rows.push_back(Split(line, ':'));
+  for (const auto& line : out.lines) rows.push_back(SeparatedFields(line, ':'));
   return rows;
 }
 
@@ -262,6 +273,29 @@ int CheckMaintenance(const Reader& reader) {
   return good ? 0 : 1;
 }
 
+// An index the rebuild wrote: after the index was deleted, and again with the old one present,
+// the reader sees the records of every data file, as the program lists them.
+int CheckRebuild(const Reader& reader) {
+  zn::testing::TempDir dir;
+  const std::string folder = dir.path().string();
+  bool good = ArchiveIndex().CreateIndexFile(dir / "ZN410M.DBF").result == 0;
+  for (int n = 0; good && n < 4; ++n) {
+    zn::codeplug::CodeplugImage image = zn::testing::SampleCodeplug(zn::testing::NumberedSerial(n));
+    good = zn::archive::SaveToArchiveFolder(folder, image, Radio(n).date,
+                                            "CUSTOMER " + std::to_string(n))
+               .refusal.empty();
+  }
+  const std::vector<ArchiveIndexEntry> saved = Listed(folder);
+  good = good && zn::archive::RebuildIndex(folder).refusal.empty() &&
+         AgreesWithProgram(reader, folder, saved, "a rebuild beside the old index");
+  std::filesystem::remove(dir / "ZN410M.DBF");
+  const zn::archive::IndexRebuild rebuild = zn::archive::RebuildIndex(folder);
+  good = good && rebuild.refusal.empty() && rebuild.records.size() == saved.size() &&
+         AgreesWithProgram(reader, folder, rebuild.records, "a rebuild without an index");
+  std::cout << reader.name << (good ? " reads the rebuilt indexes\n" : " disagrees\n");
+  return good ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -275,7 +309,8 @@ int main(int argc, char** argv) {
     }
     const int written = Check(reader);
     const int maintained = CheckMaintenance(reader);
-    return written != 0 ? written : maintained;
+    const int rebuilt = CheckRebuild(reader);
+    return written != 0 ? written : maintained != 0 ? maintained : rebuilt;
   }
   std::cerr << "usage: zn_archive_reader_check dbview|pgdbf|dbfread\n";
   return 2;

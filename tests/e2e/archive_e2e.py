@@ -8,6 +8,7 @@ new image (encoded from the codeplug in memory) is byte for byte the one saved i
 second save kept as the previous version, so the codeplug got back is the one that was saved.
 """
 import os
+import subprocess
 import sys
 import tempfile
 import shutil
@@ -123,6 +124,13 @@ def main():
         check(len(again) == 2560 and not differences,
               "the codeplug got back saves as the image saved; differs at %s" % differences[:10])
         print("read, saved, got back from the list and saved again: the same %d bytes" % len(saved))
+        for folder in ("ARCHIVE", "BACKUP"):
+            done = subprocess.run([CODEPLUG_TOOL, "archive", "check", os.path.join(workdir, folder)],
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            check(done.returncode == 0 and done.stdout == "" and "no findings" in done.stderr,
+                  "archive check finds the %s folder the program made clean: %r %r"
+                  % (folder, done.stdout, done.stderr))
+        print("archive check: the working archive and the backup the program made are clean")
         return 0
     finally:
         shutil.rmtree(workdir, ignore_errors=True)

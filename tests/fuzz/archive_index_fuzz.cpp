@@ -1,8 +1,6 @@
 // The archive index reader on arbitrary bytes: the header check, pages, searches and single
 // fields must stay inside the file whatever its counts and lengths say, and a FILENAME from the
 // file must never become a path unless it is a data-file name.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,17 +11,12 @@
 #include "archive/archive_folder.h"
 #include "archive/archive_index.h"
 #include "archive/index_layout.h"
+#include "fuzz/scratch_folder.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zn410-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+  return zn::fuzzing::ScratchFolder();
 }
 
 void CheckName(const std::string& name) {

@@ -2,8 +2,6 @@
 // of the file is checked before it is used, so a damaged or truncated file shows "No HELP
 // Available." or "Help File Not Found." and never reads outside the file, a page never writes
 // outside the body, and printing a damaged page stays bounded.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/scratch_folder.h"
 #include "platform/headless.h"
 #include "platform/keys.h"
 #include "shell/help_file.h"
@@ -22,13 +21,7 @@ namespace {
 using namespace zn;
 
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zn410-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+  return zn::fuzzing::ScratchFolder();
 }
 
 void CheckTopics(const shell::HelpFile& file) {

@@ -3,12 +3,17 @@
 // line took and the user-visible effects in order.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "codeplug/codeplug_codec.h"
+#include "codeplug/codeplug_image.h"
+#include "codeplug/default_codeplug.h"
+#include "codeplug/raw_image.h"
 #include "link/bus_link.h"
 #include "link/link_host.h"
 #include "link/serial_port.h"
@@ -50,6 +55,39 @@ inline sim::RadioMemory RadioWith(std::string_view serial, std::uint8_t model_co
   }
   memory.Write(link::kModelCodeAddress, model_code);
   return memory;
+}
+
+// The encoded default codeplug of a model, with alignment bytes 1 to 20 set from
+// `alignment_seed` so that two radios carry different alignments.
+inline codeplug::CodeplugImage RadioCodeplug(std::string_view model, codeplug::RangeCode range,
+                                             std::string_view serial, int alignment_seed = 0) {
+  codeplug::CodeplugImage image;
+  EXPECT_EQ(codeplug::BuildDefaultCodeplug(image, model, range, serial), 0);
+  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);  // puts in the default alignment
+  for (std::size_t i = 1; i <= 20 && alignment_seed != 0; ++i) {
+    image.radio_wide.alignment[i] = static_cast<std::uint8_t>(alignment_seed + 3 * i);
+  }
+  codeplug::BlankRawImage(image.raw);
+  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);
+  return image;
+}
+
+// What a clone of `fleet` into the radio holding `target` leaves there: the fleet's codeplug with
+// the target's serial number and alignment bytes.
+inline codeplug::CodeplugImage ClonedInto(codeplug::CodeplugImage fleet,
+                                          const codeplug::RawImage& target,
+                                          std::string_view target_serial) {
+  fleet.personality.serial_number = target_serial;
+  std::copy_n(target.begin() + codeplug::kAlignmentOffset, codeplug::kAlignmentSize,
+              fleet.radio_wide.alignment.begin());
+  codeplug::BlankRawImage(fleet.raw);
+  EXPECT_EQ(codeplug::EncodeCodeplug(fleet), 0);
+  return fleet;
+}
+
+// A radio holding the codeplug's image.
+inline sim::RadioMemory MemoryOf(const codeplug::CodeplugImage& image) {
+  return *sim::RadioMemory::FromImage(std::span(image.raw).first(codeplug::kImageSize));
 }
 
 // A frame as the radio took it, reduced to what the tests compare.

@@ -22,13 +22,15 @@ GOOD_TREE = {
     "shell/menu.h": '#include "codeplug/image.h"\n#include "zn_build_info.h"\n',
     "link/frame/frame.h": '#include "platform/files.h"\n',
     "link/bus.h": '#include "link/frame/frame.h"\n#include "codeplug/image.h"\n',
-    "transfer/read.h": '#include "link/bus.h"\n#include "shell/menu.h"\n',
+    "transfer/core/blocks.h": '#include "link/bus.h"\n#include "codeplug/image.h"\n',
+    "transfer/read.h": '#include "transfer/core/blocks.h"\n#include "shell/menu.h"\n',
     "archive/save.h": '#include "transfer/read.h"\n',
     "editor/screen.h": '#include "transfer/read.h"\n',
     "print/report.h": '#include "archive/save.h"\n#include "editor/screen.h"\n',
     "sim/radio.h": '#include "link/frame/frame.h"\n#include "codeplug/image.h"\n',
     "app/main.cpp": '#include "print/report.h"\n#include "sim/radio.h"\n',
-    "tools/show/show_main.cpp": '#include "transfer/read.h"\n#include "tools/show/text.h"\n',
+    "tools/show/show_main.cpp": '#include "transfer/read.h"\n#include "tools/show/text.h"\n'
+                                '#include "transfer/core/blocks.h"\n',
     "tools/show/text.h": "// std::remove(...) in a comment and file.read(buffer) are no calls\n"
                          'int Read(const char* s = "open(");\nvoid F(Reader& r) { r.read(); }\n',
     # The angle-bracket form of an include that points down, and a path as a value.
@@ -65,6 +67,11 @@ BAD_CASES = [
      "codeplug/codec.cpp:2: includes transfer/read.h"),
     ("archive including the editor beside it", "archive/list.h", '#include "editor/screen.h"\n',
      "archive/list.h:1: includes editor/screen.h"),
+    ("the transfer core including the shell", "transfer/core/host.h", '#include "shell/menu.h"\n',
+     "transfer/core/host.h:1: includes shell/menu.h: transfer/core may include only platform, "
+     "codeplug, link/frame, link"),
+    ("the transfer core including its screens", "transfer/core/loop.cpp",
+     '#include "transfer/read.h"\n', "transfer/core/loop.cpp:1: includes transfer/read.h"),
     ("the framing including the link", "link/frame/bad.h", '#include "link/bus.h"\n',
      "link/frame/bad.h:1: includes link/bus.h"),
     ("sim including the link", "sim/port.h", '#include "link/bus.h"\n',

@@ -347,6 +347,122 @@ TEST_F(CodeplugToolTest, UsageErrors) {
   }
 }
 
+// The radio and archive commands refuse a command line that names no valid run the same way.
+TEST_F(CodeplugToolTest, UsageErrorsOfTheRadioAndArchiveCommands) {
+  const std::string image = (dir_ / "a.img").string();
+  ASSERT_EQ(RunTool(New("V58QRN5PB1_W", "8", "776ABCD123", image)).status, 0);
+  for (const std::string& arguments : std::vector<std::string>{
+           "read -o x.img", "read --port COM5 -o x.img", "read --port com0 -o x.img",
+           "program --port COM1", "clone --port COM1 a b", "archive", "archive frob x",
+           "archive list", "archive get F 776ABCD123", "archive save F", "archive check a b",
+           "archive rebuild",
+           "archive save " + dir_.path().string() + " " + image + " --customer SIXTEEN-CHARS-XX"}) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find("usage:"), std::string::npos) << arguments;
+  }
+  // A port that cannot be opened is a failure of the run, not of its command line.
+  const ToolRun run = RunTool("program --port " + (dir_ / "no-such-tty").string() + " " + image);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot open " + (dir_ / "no-such-tty").string()), std::string::npos)
+      << run.output;
+}
+
+// read and archive get write an image: a link or a device under -o is refused as new and import
+// refuse it, before the radio or the archive is used.
+TEST_F(CodeplugToolTest, ReadAndArchiveGetRefuseAnOutputThatIsALink) {
+  const auto target = dir_ / "target.img";
+  WriteFile(target, "keep");
+  std::filesystem::create_symlink(target, dir_ / "link.img");
+  const std::string link = (dir_ / "link.img").string();
+  for (const std::string& arguments :
+       {"read --port " + (dir_ / "no-such-tty").string() + " -o " + link,
+        "archive get " + dir_.path().string() + " 776ABCD123 -o " + link,
+        "archive get " + dir_.path().string() + " 776ABCD123 -o /dev/null",
+        std::string("read --port COM1 -o -")}) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << arguments << "\n" << run.output;
+    EXPECT_EQ(run.output.find("cannot open"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("holds no archive index"), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.img"));
+  EXPECT_EQ(ReadFile(target), "keep");
+}
+
+TEST_F(CodeplugToolTest, EverySubcommandAnswersHelp) {
+  for (const char* command :
+       {"show", "diff", "new", "export", "import", "index", "read", "program", "clone", "archive",
+        "archive list", "archive save", "archive get", "archive check", "archive rebuild"}) {
+    const ToolRun run = RunTool(std::string(command) + " --help");
+    EXPECT_EQ(run.status, 0) << command;
+    EXPECT_NE(run.output.find("zn410-codeplug " + std::string(command)), std::string::npos)
+        << run.output;
+  }
+}
+
+// A fleet shop's archive from the command line: saved into, listed, got from, checked, broken,
+// rebuilt; the index the rebuild writes lists what the saves recorded, dates and customers kept.
+TEST_F(CodeplugToolTest, ArchiveCommandsSaveListGetCheckAndRebuild) {
+  const auto folder = dir_ / "ARCHIVE";
+  const std::string f = folder.string();
+  ASSERT_EQ(RunTool("index " + f).status, 0);
+  const std::string a = (dir_ / "a.img").string();
+  const std::string b = (dir_ / "b.img").string();
+  ASSERT_EQ(RunTool(New("V58QRN5PB1_W", "8", "776ABCD123", a)).status, 0);
+  ASSERT_EQ(RunTool(New("X24QRN5SC8_W", "3", "776ZZZ0305", b)).status, 0);
+  ToolRun run = RunTool("archive save " + f + " " + a + " --customer 'ACME TAXI'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output,
+            "Saved V58QRN5PB1_W serial 776ABCD123 as " + f + "/A776ABCD.123 (record added)\n");
+  ASSERT_EQ(RunTool("archive save " + f + " " + b).status, 0);
+  run = RunTool("archive save " + f + " " + a);  // keeps its customer
+  EXPECT_NE(run.output.find("(record updated, the image before kept)"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder / "B776ABCD.123"));
+
+  const ToolRun listed = RunTool("archive list " + f);
+  ASSERT_EQ(listed.status, 0) << listed.output;
+  const std::vector<std::string> lines = [&] {
+    std::vector<std::string> out;
+    std::istringstream in(listed.output);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+  }();
+  ASSERT_EQ(lines.size(), 3u) << listed.output;
+  EXPECT_EQ(lines[0], "SERIAL      MODEL             DATE        CUSTOMER         FILE");
+  EXPECT_EQ(lines[1].substr(0, 30), "776ABCD123  V58QRN5PB1_W      ");  // then today's date
+  EXPECT_EQ(lines[1].substr(40), "  ACME TAXI        A776ABCD.123");
+  run = RunTool("archive list " + f + " --csv");
+  EXPECT_EQ(run.output.substr(0, 33), "Serial,Model,Date,Customer,File\r\n");
+  EXPECT_NE(run.output.find(",ACME TAXI,A776ABCD.123\r\n"), std::string::npos) << run.output;
+
+  run = RunTool("archive get " + f + " 776ZZZ0305 -o " + (dir_ / "got.img").string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(ReadFile(dir_ / "got.img"), ReadFile(folder / "A776ZZZ0.305"));
+  EXPECT_EQ(RunTool("archive get " + f + " 776NOSUCH -o " + (dir_ / "x.img").string()).status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.img"));
+
+  run = RunTool("archive check " + f);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, f + ": 2 records, 2 data files, no findings\n");
+  std::filesystem::resize_file(folder / "A776ZZZ0.305", 2559);
+  run = RunTool("archive check " + f);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, f + "/A776ZZZ0.305: record 2 (776ZZZ0305): 2559 bytes, not 2560: " +
+                            "truncated\n" + f + ": 2 records, 2 data files, 1 finding\n");
+
+  const std::string before = ReadFile(folder / "ZN410M.DBF");
+  run = RunTool("archive rebuild " + f);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, f + "/A776ZZZ0.305: not indexed: 2559 bytes, not 2560: truncated\n" +
+                            "Rebuilt " + f + "/ZN410M.DBF: 1 records (1 with the date and " +
+                            "customer of the old index); the old index kept as " + f +
+                            "/ZN410M.OLD\n");
+  EXPECT_EQ(ReadFile(folder / "ZN410M.OLD"), before);
+  run = RunTool("archive list " + f);
+  EXPECT_NE(run.output.find("ACME TAXI        A776ABCD.123"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("776ZZZ0305"), std::string::npos) << run.output;
+}
+
 TEST_F(CodeplugToolTest, HelpAndVersion) {
   ToolRun run = RunTool("--help");
   EXPECT_EQ(run.status, 0);

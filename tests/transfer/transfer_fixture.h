@@ -18,6 +18,7 @@
 #include "codeplug/raw_image.h"
 #include "link/bus_link.h"
 #include "link/serial_port.h"
+#include "link/sim_link_fixture.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/headless.h"
@@ -95,21 +96,6 @@ class BenchDevice final : public platform::SerialDevice {
 inline constexpr std::string_view kSerialA = "776ABCD123";
 inline constexpr std::string_view kSerialB = "776WXYZ987";
 inline constexpr std::string_view kUhfModel = "V58QRN5PB1_W";  // code 21 with range 8
-
-// The encoded default codeplug of a model, with alignment bytes 1 to 20 set from `alignment_seed`
-// so that two radios carry different alignments.
-inline codeplug::CodeplugImage RadioCodeplug(std::string_view model, codeplug::RangeCode range,
-                                             std::string_view serial, int alignment_seed = 0) {
-  codeplug::CodeplugImage image;
-  EXPECT_EQ(codeplug::BuildDefaultCodeplug(image, model, range, serial), 0);
-  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);  // puts in the default alignment
-  for (std::size_t i = 1; i <= 20 && alignment_seed != 0; ++i) {
-    image.radio_wide.alignment[i] = static_cast<std::uint8_t>(alignment_seed + 3 * i);
-  }
-  codeplug::BlankRawImage(image.raw);
-  EXPECT_EQ(codeplug::EncodeCodeplug(image), 0);
-  return image;
-}
 
 inline sim::RadioMemory MemoryOf(const codeplug::RawImage& raw) {
   return *sim::RadioMemory::FromImage(std::span(raw).first(codeplug::kImageSize));

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "codeplug/codeplug_codec.h"
+#include "codeplug/decode_text.h"
 
 namespace zn::codeplug_tool {
 
-std::string ResultText(int code);
-std::string FindingText(const codeplug::DecodeFinding& finding);
+using codeplug::FindingText;
+using codeplug::ResultText;
 
 // Everything the records hold: identity, options, modes, scan lists, signalling, MTQ and the
 // alignment bytes.
