@@ -29,7 +29,7 @@ std::string Rule() {
 class PrintLayerTest : public testing::HelpTest {
  protected:
   PrintLayerTest() {
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     clock.SetLocalTime({1995, 3, 5, 8, 7, 0});
   }
 };
@@ -49,24 +49,25 @@ TEST_F(PrintLayerTest, ALineStartsWithOneBlankAndPadsToItsColumn) {
   PrintFormFeed(rs);
   EXPECT_EQ(rs.print.line_count, 0);
   EXPECT_EQ(rs.print.column, 1);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(PrinterOutput(), " " + text + std::string(37, ' ') + "X\r\n ===\r\n\r\n\r\f");
   EXPECT_EQ(StatusLine(1), "Print Complete.");
 }
 
 TEST_F(PrintLayerTest, WhilePrintingTheBarIsBlankAndAfterwardsTheCallersSetIsBack) {
-  ShowPrompt(rs, 1);
+  ShowPrompt(rs, prompt::kSelectFunctionKey);
   ASSERT_TRUE(PrintStart(rs));
   EXPECT_EQ(StatusLine(1), "Printing. Please Wait.");
   EXPECT_TRUE(platform::AttrBlinks(screen.At(42, 4).attr));
   EXPECT_EQ(PromptLine(1), "Press F10 To Abort.");
   EXPECT_EQ(Trimmed(24), "");
-  EXPECT_EQ(rs.key_bar_set, 10);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{10});
   PrintText(rs, "A");
-  PrintEnd(rs, 4);
-  EXPECT_EQ(rs.key_bar_set, 4);
-  EXPECT_EQ(Row(24), std::string(KeyBarLabelsFor(9, 4).upper) +
-                         std::string(80 - KeyBarLabelsFor(9, 4).upper.size(), ' '));
+  PrintEnd(rs, KeyBarSet{4});
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{4});
+  EXPECT_EQ(Row(24),
+            std::string(KeyBarLabelsFor(MenuId{9}, KeyBarSet{4}).upper) +
+                std::string(80 - KeyBarLabelsFor(MenuId{9}, KeyBarSet{4}).upper.size(), ' '));
   EXPECT_EQ(PromptLine(1), "Select Function Key F1 - F10.");
 }
 
@@ -74,7 +75,7 @@ TEST_F(PrintLayerTest, PageHeaderCarriesTheDateTimeAndVersion) {
   ASSERT_TRUE(PrintStart(rs));
   PrintPageHeader(rs, "SETUP:COMPUTER", "SCREEN PRINT UTILITY", false);
   EXPECT_EQ(rs.print.line_count, 6);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(PrinterOutput(), "\r HALVERON Radio Service Software" + std::string(37, ' ') +
                                  "05 Mar 95\r\n Corvanta" + std::string(64, ' ') +
                                  "08:07\r\n Version  R01.00.00A\r\n" + Rule() + " SETUP:COMPUTER" +
@@ -88,7 +89,7 @@ TEST_F(PrintLayerTest, PageHeaderRadioLinesCarryTheBandAndPowerOfTheModel) {
   clock.SetLocalTime({2009, 12, 31, 23, 59, 0});
   ASSERT_TRUE(PrintStart(rs));
   PrintPageHeader(rs, "HELP", "", true);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   const std::string out = PrinterOutput();
   EXPECT_NE(out.find("31 Dec 09\r\n"), std::string::npos) << out;
   EXPECT_NE(out.find("23:59\r\n"), std::string::npos) << out;
@@ -109,7 +110,7 @@ TEST_F(PrintLayerTest, F10StopsTheOutputAndSendsAFormFeed) {
   PrintLineEnd(rs);
   EndPrintedPage(rs);
   EXPECT_EQ(rs.print.status, kPrintAborted);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(PrinterOutput(), " ABCDE\f");
   EXPECT_EQ(StatusLine(1), kPrinterError);
   EXPECT_EQ(keys.remaining(), 0u);
@@ -145,7 +146,7 @@ TEST_F(PrintLayerTest, F10WhileTheJobIsSentStopsTheCommandAndWhatItStarted) {
       })
       .Press(FunctionKey(10));
   const auto start = std::chrono::steady_clock::now();
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(rs.print.status, kPrintAborted);
   EXPECT_EQ(StatusLine(1), kPrinterError);
@@ -182,12 +183,12 @@ TEST_F(PrintLayerTest, AFailingPrinterIsTriedOnceMoreAfterFiveSecondsThenAborted
     EXPECT_EQ(PrintStart(rs), c.ready_at_start) << c.name;
     PrintText(rs, "REPORT");
     PrintLineEnd(rs);
-    PrintEnd(rs, 4);
+    PrintEnd(rs, KeyBarSet{4});
     EXPECT_EQ(clock.Now() - start, std::chrono::milliseconds(5000)) << c.name;
     EXPECT_EQ(display.beeps(), 1) << c.name;
     EXPECT_EQ(rs.print.status, c.status) << c.name;
     EXPECT_EQ(StatusLine(1), kPrinterError) << c.name;
-    EXPECT_EQ(rs.key_bar_set, 4) << c.name;
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{4}) << c.name;
   }
 }
 
@@ -210,7 +211,7 @@ TEST_F(PrintLayerTest, APrintCommandsReasonIsShownAndReported) {
     ASSERT_TRUE(PrintStart(rs));
     PrintText(rs, "REPORT");
     EndPrintedPage(rs);
-    PrintEnd(rs, 4);
+    PrintEnd(rs, KeyBarSet{4});
     EXPECT_EQ(StatusLine(1), kPrinterError) << c.says;
     EXPECT_EQ(StatusLine(2), c.line2) << c.says;
     ASSERT_EQ(reported.size(), 2u) << c.says;  // the send and its one more try
@@ -221,7 +222,7 @@ TEST_F(PrintLayerTest, APrintCommandsReasonIsShownAndReported) {
   rs.print.destination = "|cat > /dev/null";
   ASSERT_TRUE(PrintStart(rs));
   PrintText(rs, "REPORT");
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(StatusLine(1), "Print Complete.");
   EXPECT_EQ(StatusLine(2), "");
 }
@@ -232,7 +233,7 @@ TEST_F(PrintLayerTest, ACommandGetsTheWholeJob) {
   ASSERT_TRUE(PrintStart(rs));
   PrintText(rs, "THROUGH A PIPE");
   EndPrintedPage(rs);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(StatusLine(1), "Print Complete.");
   std::ifstream in(out, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), " THROUGH A PIPE\r\f");
@@ -243,7 +244,7 @@ TEST_F(PrintLayerTest, JobsAreAppendedToThePrinterFile) {
     ASSERT_TRUE(PrintStart(rs));
     PrintText(rs, text);
     PrintLineEnd(rs);
-    PrintEnd(rs, 4);
+    PrintEnd(rs, KeyBarSet{4});
   }
   EXPECT_EQ(PrinterOutput(), " FIRST\r\n SECOND\r\n");
 }
