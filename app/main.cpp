@@ -19,7 +19,7 @@
 #include "link/bus_window.h"
 #include "link/serial_port.h"
 #include "platform/clock.h"
-#include "platform/curses_terminal.h"
+#include "platform/curses/curses_terminal.h"
 #include "platform/exit_notice.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
@@ -67,7 +67,7 @@ struct Parts {
 
 zn::shell::Submenus MakeSubmenus(Parts& parts) {
   zn::shell::Submenus submenus;
-  submenus.get_save = [&parts](zn::shell::RunState& rs, int set) {
+  submenus.get_save = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
     zn::archive::ArchiveHooks hooks;
     hooks.bus = &parts.bus;
     hooks.print_archive_list = [](zn::shell::RunState& r, zn::archive::ArchiveIndex& index,
@@ -76,33 +76,34 @@ zn::shell::Submenus MakeSubmenus(Parts& parts) {
       zn::print::PrintArchiveList(r, index, last_record, folder, r.key_bar_set);
     };
     auto get_file = [&parts, hooks](zn::shell::RunState& r, zn::transfer::ArchiveNames& names,
-                                    int s) {
-      zn::archive::GetFromArchive(r, parts.image, names.file_name, s, hooks);
+                                    zn::shell::KeyBarSet s) {
+      return zn::archive::GetFromArchive(r, parts.image, names.file_name, s, hooks);
     };
     auto save_file = [&parts, hooks](zn::shell::RunState& r, zn::transfer::ArchiveNames& names,
-                                     int s) {
-      zn::archive::SaveToArchive(r, parts.image, names.file_name, s, hooks);
+                                     zn::shell::KeyBarSet s) {
+      return zn::archive::SaveToArchive(r, parts.image, names.file_name, s, hooks);
     };
-    zn::transfer::GetSaveMenu(rs, {parts.bus, parts.image, get_file, save_file}, set);
+    return zn::transfer::GetSaveMenu(rs, {parts.bus, parts.image, get_file, save_file}, set);
   };
-  submenus.change_view = [&parts](zn::shell::RunState& rs, int set, int) {
-    zn::editor::ChangeViewMenu(rs, parts.image, set, false);
+  submenus.change_view = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set, int) {
+    return zn::editor::ChangeViewMenu(rs, parts.image, set, false);
   };
-  submenus.service = [&parts](zn::shell::RunState& rs, int set) {
+  submenus.service = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
     zn::service::ServiceHooks hooks;
-    hooks.control_head_change = [&parts](zn::shell::RunState& r, int s) {
-      zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus), s);
+    hooks.control_head_change = [&parts](zn::shell::RunState& r, zn::shell::KeyBarSet s) {
+      return zn::editor::ControlHeadChange(r, parts.image, zn::editor::ProgramOverBus(parts.bus),
+                                           s);
     };
-    hooks.board_replacement = [&parts](zn::shell::RunState& r, int s) {
-      zn::service::BoardReplacementMenu(r, parts.bus, parts.image, s);
+    hooks.board_replacement = [&parts](zn::shell::RunState& r, zn::shell::KeyBarSet s) {
+      return zn::service::BoardReplacementMenu(r, parts.bus, parts.image, s);
     };
-    zn::service::ServiceMenu(rs, parts.bus, hooks, set);
+    return zn::service::ServiceMenu(rs, parts.bus, hooks, set);
   };
-  submenus.print = [&parts](zn::shell::RunState& rs, int set) {
-    zn::print::PrintMenu(rs, parts.image, zn::print::AlignmentOverBus(parts.bus), set);
+  submenus.print = [&parts](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
+    return zn::print::PrintMenu(rs, parts.image, zn::print::AlignmentOverBus(parts.bus), set);
   };
-  submenus.file_maintenance = [](zn::shell::RunState& rs, int set) {
-    zn::archive::FileMaintenanceMenu(rs, set);
+  submenus.file_maintenance = [](zn::shell::RunState& rs, zn::shell::KeyBarSet set) {
+    return zn::archive::FileMaintenanceMenu(rs, set);
   };
   return submenus;
 }

@@ -1,7 +1,6 @@
 #include "archive/archive_folder.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "archive/archive_names.h"
 #include "platform/folder_query.h"
@@ -38,10 +37,8 @@ std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& f
                                                   std::string_view name) {
   const std::filesystem::path exact = folder / std::string(name);
   if (platform::EntryExists(exact)) return exact;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (SameIgnoringCase(it->path().filename().string(), name)) return it->path();
+  for (const std::string& entry : platform::FolderNames(folder)) {
+    if (SameIgnoringCase(entry, name)) return folder / entry;
   }
   return std::nullopt;
 }

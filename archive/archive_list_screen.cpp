@@ -32,6 +32,7 @@ struct ListScreen {
   std::string path;
   std::string kept;  // the file-name variable's value at entry, restored when nothing is chosen
   std::string entered = std::string(kSerialLength, ' ');
+  shell::KeyDone left = shell::KeyDone::kLeave;
 };
 
 void Refuse(shell::RunState& rs) {
@@ -39,10 +40,10 @@ void Refuse(shell::RunState& rs) {
   shell::Beep(rs);
 }
 
-void Leave(ListScreen& l, shell::KeyCode key) {
+// F10 and Esc (`how` they leave): nothing chosen; Esc also unwinds.
+void Leave(ListScreen& l, shell::KeyDone how) {
   l.file_name = l.kept;
-  l.rs.key = key;
-  if (key == shell::KeyEsc) shell::LeaveMenu(l.rs);
+  l.left = shell::LeaveAs(l.rs, how);
 }
 
 void DrawScreen(ListScreen& l) {
@@ -52,9 +53,10 @@ void DrawScreen(ListScreen& l) {
 
 // Opens the index and shows its first page; false when the user left the path instead.
 bool OpenList(ListScreen& l, bool edit) {
-  if (OpenIndexOnScreen(l.rs, l.index, l.path, OpeningKind::kGet, edit, l.hooks) !=
-      OpeningEnd::kOpened) {
-    Leave(l, l.rs.key);
+  const shell::KeyDone opened =
+      OpenIndexOnScreen(l.rs, l.index, l.path, OpeningKind::kGet, edit, l.hooks);
+  if (shell::Leaves(opened)) {
+    Leave(l, opened);
     return false;
   }
   l.list.ShowPage(l.index, 0, l.index.last_record());
@@ -92,7 +94,7 @@ shell::KeyCode EnterSerial(ListScreen& l) {
     l.entered = shell::LineEdit(l.rs, l.entered, true, true, static_cast<int>(kSerialLength),
                                 kEntryColumn, kEntryRow, key);
     if (!shell::IsHelpKey(key)) break;
-    shell::HelpScreen(l.rs, shell::topic::kSerialEntry, shell::keybar::get_save::kGetFile);
+    shell::HelpScreen(l.rs, shell::topic::kSerialEntry, shell::keybar::get_save::kGetFile, key);
     DrawScreen(l);
     l.list.ShowPage(l.index, l.list.start(), l.index.last_record());
   }
@@ -143,7 +145,7 @@ bool HandleKey(ListScreen& l, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(l.rs, shell::topic::kGetFile, shell::keybar::get_save::kGetFile);
+      shell::HelpScreen(l.rs, shell::topic::kGetFile, shell::keybar::get_save::kGetFile, key);
       DrawScreen(l);
       l.list.ShowPage(l.index, l.list.start(), l.index.last_record());
       return false;
@@ -159,7 +161,7 @@ bool HandleKey(ListScreen& l, shell::KeyCode key) {
       return PickSelected(l);
     case shell::KeyF10:
     case shell::KeyEsc:
-      Leave(l, key);
+      Leave(l, shell::LeaveBy(key));
       return true;
     default:
       Refuse(l.rs);
@@ -169,7 +171,8 @@ bool HandleKey(ListScreen& l, shell::KeyCode key) {
 
 }  // namespace
 
-void ArchiveListScreen(shell::RunState& rs, std::string& file_name, const ArchiveHooks& hooks) {
+shell::KeyDone ArchiveListScreen(shell::RunState& rs, std::string& file_name,
+                                 const ArchiveHooks& hooks) {
   ListScreen l{rs,
                file_name,
                hooks,
@@ -185,6 +188,7 @@ void ArchiveListScreen(shell::RunState& rs, std::string& file_name, const Archiv
   }
   l.index.CloseArchiveIndex();
   rs.config.archive_path.SetText(l.path);
+  return l.left;
 }
 
 }  // namespace zn::archive

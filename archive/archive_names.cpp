@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codeplug/number_text.h"
 #include "codeplug/serial_number.h"
 
 namespace zn::archive {
@@ -13,11 +14,6 @@ constexpr std::size_t kDotPosition = 8;
 bool IsNameCharacter(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u >= 0x20 && u <= 0x7E && c != '/' && c != '\\';
-}
-
-std::string TrimRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
 
 }  // namespace
@@ -56,8 +52,8 @@ bool IsDataFileName(std::string_view name) {
 
 std::string DiskName(std::string_view name) {
   if (name.size() != kDataFileNameLength || name[kDotPosition] != '.') return std::string(name);
-  const std::string base = TrimRight(name.substr(0, kBaseLength));
-  const std::string extension = TrimRight(name.substr(kDotPosition + 1));
+  const std::string base(codeplug::TrimRight(name.substr(0, kBaseLength)));
+  const std::string extension(codeplug::TrimRight(name.substr(kDotPosition + 1)));
   return extension.empty() ? base : base + "." + extension;
 }
 

@@ -40,13 +40,12 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
       return true;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(s.rs, shell::topic::kBackup, shell::keybar::get_save::kBackup);
+      shell::HelpScreen(s.rs, shell::topic::kBackup, shell::keybar::get_save::kBackup, key);
       DrawBackupScreen(s, path);
       return false;
     case shell::KeyF10:
     case shell::KeyEsc:
-      s.rs.key = key;
-      AbandonSave(s);
+      AbandonSave(s, shell::LeaveBy(key));
       return true;
     default:
       shell::ShowStatusMessage(s.rs, shell::status::kNotAValidEntry);

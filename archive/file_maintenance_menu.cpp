@@ -17,7 +17,8 @@ void ClearBody(shell::RunState& rs) {
 
 }  // namespace
 
-void FileMaintenanceMenu(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks) {
+shell::KeyDone FileMaintenanceMenu(shell::RunState& rs, shell::KeyBarSet caller_set,
+                                   const ArchiveHooks& hooks) {
   shell::MenuDefinition menu{
       .menu_id = shell::kFileMaintenanceMenuId,
       .set = shell::keybar::file_maintenance::kMenu,
@@ -30,27 +31,28 @@ void FileMaintenanceMenu(shell::RunState& rs, int caller_set, const ArchiveHooks
                 "F8  - UPDATE Backup From Working Archive", "F9  -",
                 "F10 - EXIT/Return to MAIN Menu"},
   };
-  menu.dispatch = [&](shell::KeyCode key, int set) {
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet set) -> std::optional<shell::KeyDone> {
+    shell::KeyDone done;
     switch (key) {
       case shell::KeyF4:
-        MakeArchivePath(rs, set, hooks);
+        done = MakeArchivePath(rs, set, hooks);
         break;
       case shell::KeyF6:
-        MaintainArchive(rs, Maintenance::kDelete, set, hooks);
+        done = MaintainArchive(rs, Maintenance::kDelete, set, hooks);
         break;
       case shell::KeyF7:
-        MaintainArchive(rs, Maintenance::kRestore, set, hooks);
+        done = MaintainArchive(rs, Maintenance::kRestore, set, hooks);
         break;
       case shell::KeyF8:
-        MaintainArchive(rs, Maintenance::kUpdate, set, hooks);
+        done = MaintainArchive(rs, Maintenance::kUpdate, set, hooks);
         break;
       default:
-        return false;
+        return std::nullopt;
     }
-    if (rs.key != shell::KeyQuit) ClearBody(rs);
-    return true;
+    if (!shell::Leaves(done)) ClearBody(rs);
+    return done;
   };
-  shell::RunMenu(rs, menu, caller_set);
+  return shell::RunMenu(rs, menu, caller_set);
 }
 
 }  // namespace zn::archive

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "archive/archive_hooks.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {
 
-void FileMaintenanceMenu(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks = {});
+shell::KeyDone FileMaintenanceMenu(shell::RunState& rs, shell::KeyBarSet caller_set,
+                                   const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

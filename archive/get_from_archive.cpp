@@ -74,14 +74,15 @@ void LoadChosenFile(shell::RunState& rs, codeplug::CodeplugImage& image,
 
 }  // namespace
 
-void GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
-                    int caller_set, const ArchiveHooks& hooks) {
+shell::KeyDone GetFromArchive(shell::RunState& rs, codeplug::CodeplugImage& image,
+                              std::string& file_name, shell::KeyBarSet caller_set,
+                              const ArchiveHooks& hooks) {
   const shell::ScreenScope screen(rs, shell::keybar::get_save::kGetFile, kGetTag, caller_set);
-  if (shell::MayDropCodeplug(rs)) {
-    file_name = kPlaceholderName;
-    ArchiveListScreen(rs, file_name, hooks);
-    if (file_name != kPlaceholderName) LoadChosenFile(rs, image, file_name, hooks);
-  }
+  if (!shell::MayDropCodeplug(rs)) return shell::KeyDone::kRedraw;
+  file_name = kPlaceholderName;
+  const shell::KeyDone left = ArchiveListScreen(rs, file_name, hooks);
+  if (file_name != kPlaceholderName) LoadChosenFile(rs, image, file_name, hooks);
+  return shell::Returned(left);
 }
 
 }  // namespace zn::archive

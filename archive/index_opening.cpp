@@ -33,22 +33,21 @@ PathField FieldOf(OpeningKind kind) {
   }
 }
 
-// Edits the path until Enter (true) or F10 / Esc (false); F1 shows the path's help.
-bool EditPath(shell::RunState& rs, std::string& path, const PathField& field) {
+// Edits the path until Enter (kStay) or F10 / Esc (their way out); F1 shows the path's help.
+shell::KeyDone EditPath(shell::RunState& rs, std::string& path, const PathField& field) {
   for (;;) {
     shell::ShowPrompt(rs, shell::prompt::kEnterPath);
     shell::KeyCode key = shell::KeyRedraw;
     path = shell::LineEdit(rs, path, false, true, kPathWidth, kPathColumn, field.row, key);
-    rs.key = key;
     if (key == shell::KeyEnter) break;
-    if (shell::IsLeaveKey(key)) return false;
+    if (shell::IsLeaveKey(key)) return shell::LeaveBy(key);
     if (shell::IsHelpKey(key)) {
-      shell::HelpScreen(rs, field.help_topic, rs.key_bar_set);
+      shell::HelpScreen(rs, field.help_topic, rs.key_bar_set, key);
       DrawPathLine(rs, field, path);
     }
   }
-  shell::ShowPrompt(rs, 0);
-  return true;
+  shell::ShowPrompt(rs, shell::prompt::kClear);
+  return shell::KeyDone::kStay;
 }
 
 enum class Attempt { kOpened, kEditAgain, kOpenAgain };
@@ -115,26 +114,29 @@ void DrawPathLine(shell::RunState& rs, const PathField& field, std::string_view 
   WriteAt(rs, kPathColumn, field.row, path, true);
 }
 
-OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
-                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks) {
+shell::KeyDone OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                                 OpeningKind kind, bool edit_first, const ArchiveHooks& hooks) {
   return OpenIndexOnScreen(rs, index, path, kind, edit_first, hooks, FieldOf(kind));
 }
 
-OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
-                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks,
-                             const PathField& field) {
+shell::KeyDone OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                                 OpeningKind kind, bool edit_first, const ArchiveHooks& hooks,
+                                 const PathField& field) {
   path.resize(kPathWidth, ' ');
   bool edit = edit_first;
   for (;;) {
     DrawPathLine(rs, field, path);
     const std::string before = path;
-    if (edit && !EditPath(rs, path, field)) return OpeningEnd::kLeft;
+    if (edit) {
+      const shell::KeyDone edited = EditPath(rs, path, field);
+      if (shell::Leaves(edited)) return edited;
+    }
     const Attempt attempt = TryOpen(rs, index, path, kind, before, hooks);
     if (attempt == Attempt::kOpened) break;
     edit = attempt == Attempt::kEditAgain;
   }
   DrawPathLine(rs, field, path);
-  return OpeningEnd::kOpened;
+  return shell::KeyDone::kStay;
 }
 
 }  // namespace zn::archive

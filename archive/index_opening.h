@@ -10,6 +10,7 @@
 #include "archive/archive_faults.h"
 #include "archive/archive_hooks.h"
 #include "archive/archive_index.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {
@@ -26,12 +27,7 @@ enum class OpeningKind {
 struct PathField {
   std::string_view label;
   int row = 1;
-  int help_topic = 0;
-};
-
-enum class OpeningEnd {
-  kOpened,
-  kLeft,  // F10 or Esc while the path was edited (rs.key tells which)
+  shell::Topic help_topic = shell::topic::kNone;
 };
 
 // The free bytes a save needs: the image and 60 bytes for the index record.
@@ -42,12 +38,13 @@ void DrawPathLine(shell::RunState& rs, OpeningKind kind, std::string_view path);
 void DrawPathLine(shell::RunState& rs, const PathField& field, std::string_view path);
 
 // Opens the index of `path` (64 characters, edited in place); with `edit_first` the path is edited
-// before the first attempt. On kOpened the index is open; rs.key holds the key that left.
-OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
-                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks);
+// before the first attempt. kStay once the index is open; kLeave or kLeaveToMain when F10 or Esc
+// left the path instead.
+shell::KeyDone OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                                 OpeningKind kind, bool edit_first, const ArchiveHooks& hooks);
 // The same with the path shown and edited where `field` says.
-OpeningEnd OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
-                             OpeningKind kind, bool edit_first, const ArchiveHooks& hooks,
-                             const PathField& field);
+shell::KeyDone OpenIndexOnScreen(shell::RunState& rs, ArchiveIndex& index, std::string& path,
+                                 OpeningKind kind, bool edit_first, const ArchiveHooks& hooks,
+                                 const PathField& field);
 
 }  // namespace zn::archive

@@ -38,9 +38,9 @@ constexpr int kTitleRow = 3;
 
 struct OperationRow {
   Maintenance operation;
-  int key_bar_set;
+  shell::KeyBarSet key_bar_set;
   std::string_view tag;
-  int help_topic;
+  shell::Topic help_topic;
   bool has_target;
   bool source_is_backup;
   std::string_view refusal;  // line 1 when source and target are one folder
@@ -77,6 +77,7 @@ struct Screen {
   std::string source_path;
   std::string target_path;
   int confirmation = kNone;
+  shell::KeyDone left = shell::KeyDone::kLeave;
 
   PathField SourceField() const {
     return {row.has_target ? kSourcePathLabel : kMaintainArchivePathLabel, 1, row.help_topic};
@@ -108,17 +109,18 @@ void ShowPageAgain(Screen& s, int start, int highlighted) {
   s.list.Select(highlighted - start + 1);
 }
 
-void Leave(Screen& s, shell::KeyCode key) {
-  s.rs.key = key;
-  if (key == shell::KeyEsc) shell::LeaveMenu(s.rs);
+// F10 and Esc (`how` they leave); Esc also unwinds.
+void Leave(Screen& s, shell::KeyDone how) {
+  s.left = shell::LeaveAs(s.rs, how);
 }
 
 // Opens the source index (editing its path first when asked) and shows its page from record 0;
 // false when the user left the path instead.
 bool OpenSource(Screen& s, bool edit) {
-  if (OpenIndexOnScreen(s.rs, s.source, s.source_path, OpeningKind::kGet, edit, s.hooks,
-                        s.SourceField()) != OpeningEnd::kOpened) {
-    Leave(s, s.rs.key);
+  const shell::KeyDone opened = OpenIndexOnScreen(s.rs, s.source, s.source_path, OpeningKind::kGet,
+                                                  edit, s.hooks, s.SourceField());
+  if (shell::Leaves(opened)) {
+    Leave(s, opened);
     return false;
   }
   s.list.ShowPage(s.source, 0, s.source.last_record());
@@ -131,10 +133,11 @@ bool OpenSource(Screen& s, bool edit) {
 bool ChangeTarget(Screen& s) {
   const std::string before = s.target_path;
   ArchiveIndex target(s.hooks.faults);
-  if (OpenIndexOnScreen(s.rs, target, s.target_path, OpeningKind::kTarget, true, s.hooks,
-                        s.TargetField()) != OpeningEnd::kOpened) {
-    if (s.rs.key == shell::KeyEsc) {
-      Leave(s, s.rs.key);
+  const shell::KeyDone opened = OpenIndexOnScreen(s.rs, target, s.target_path, OpeningKind::kTarget,
+                                                  true, s.hooks, s.TargetField());
+  if (shell::Leaves(opened)) {
+    if (opened == shell::KeyDone::kLeaveToMain) {
+      Leave(s, opened);
       return false;
     }
     s.target_path = before;
@@ -279,8 +282,8 @@ void Operate(Screen& s) {
   }
 }
 
-void ShowHelp(Screen& s) {
-  shell::HelpScreen(s.rs, s.row.help_topic, s.row.key_bar_set);
+void ShowHelp(Screen& s, shell::KeyCode key) {
+  shell::HelpScreen(s.rs, s.row.help_topic, s.row.key_bar_set, key);
   DrawScreen(s);
   ShowPageAgain(s, s.list.start(), s.list.record());
 }
@@ -292,7 +295,7 @@ bool HandleKey(Screen& s, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      ShowHelp(s);
+      ShowHelp(s, key);
       return false;
     case shell::KeyF3:
       s.list.Clear();
@@ -307,7 +310,7 @@ bool HandleKey(Screen& s, shell::KeyCode key) {
       return false;
     case shell::KeyF10:
     case shell::KeyEsc:
-      Leave(s, key);
+      Leave(s, shell::LeaveBy(key));
       return true;
     default:
       shell::KeyNotDefined(s.rs);
@@ -317,8 +320,8 @@ bool HandleKey(Screen& s, shell::KeyCode key) {
 
 }  // namespace
 
-void MaintainArchive(shell::RunState& rs, Maintenance operation, int caller_set,
-                     const ArchiveHooks& hooks) {
+shell::KeyDone MaintainArchive(shell::RunState& rs, Maintenance operation,
+                               shell::KeyBarSet caller_set, const ArchiveHooks& hooks) {
   const OperationRow& row = RowOf(operation);
   const shell::ScreenScope screen(rs, row.key_bar_set, row.tag, caller_set);
   Screen s{rs,
@@ -337,6 +340,7 @@ void MaintainArchive(shell::RunState& rs, Maintenance operation, int caller_set,
   s.source.CloseArchiveIndex();
   SourceSetting(rs, row).SetText(s.source_path);
   if (row.has_target) TargetSetting(rs, row).SetText(s.target_path);
+  return shell::Returned(s.left);
 }
 
 }  // namespace zn::archive

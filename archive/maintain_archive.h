@@ -5,6 +5,7 @@
 #pragma once
 
 #include "archive/archive_hooks.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {
@@ -13,8 +14,8 @@ enum class Maintenance { kDelete, kRestore, kUpdate };
 
 // The operation's screen until F10 or Esc. Paths edited on it stay the working archive and
 // backup paths for the rest of the run (they are not written to the configuration file). Ends
-// with LeaveScreen(caller_set).
-void MaintainArchive(shell::RunState& rs, Maintenance operation, int caller_set,
-                     const ArchiveHooks& hooks = {});
+// with the caller's key bar (caller_set) back; returns what it did for the key that opened it.
+shell::KeyDone MaintainArchive(shell::RunState& rs, Maintenance operation,
+                               shell::KeyBarSet caller_set, const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

@@ -76,7 +76,8 @@ MadeFolder MakeArchiveFolder(std::string_view path_text, const FileFaults* fault
   return made;
 }
 
-void MakeArchivePath(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks) {
+shell::KeyDone MakeArchivePath(shell::RunState& rs, shell::KeyBarSet caller_set,
+                               const ArchiveHooks& hooks) {
   const shell::ScreenScope screen(rs, shell::keybar::file_maintenance::kCreateDirectory,
                                   kMakePathTag, caller_set);
   std::string path = rs.config.archive_path.Text();
@@ -86,16 +87,15 @@ void MakeArchivePath(shell::RunState& rs, int caller_set, const ArchiveHooks& ho
     shell::ShowPrompt(rs, shell::prompt::kEnterPath);
     shell::KeyCode key = shell::KeyRedraw;
     path = shell::LineEdit(rs, path, false, true, kPathWidth, kPathColumn, 1, key);
-    rs.key = key;
     if (key == shell::KeyEnter) {
       Report(rs, MakeArchiveFolder(path, hooks.faults));
     } else if (shell::IsHelpKey(key)) {
       shell::HelpScreen(rs, shell::topic::kCreateDirectoryPath,
-                        shell::keybar::file_maintenance::kCreateDirectory);
+                        shell::keybar::file_maintenance::kCreateDirectory, key);
       DrawScreen(rs, path);
     } else if (shell::IsLeaveKey(key)) {
-      if (key == shell::KeyEsc) shell::LeaveMenu(rs);
-      return;
+      if (key == shell::KeyEsc) shell::LeaveMenu(rs, key);
+      return shell::Returned(shell::LeaveBy(key));
     } else {
       shell::ShowStatusMessage(rs, shell::status::kNotAValidEntry);
       shell::Beep(rs);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "archive/archive_hooks.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {
@@ -25,7 +26,9 @@ struct MadeFolder {
 MadeFolder MakeArchiveFolder(std::string_view path_text, const FileFaults* faults = nullptr);
 
 // The screen: the path is edited (it starts as the working archive path, which it never
-// changes) and Enter makes the folder, until F10 or Esc. Ends with LeaveScreen(caller_set).
-void MakeArchivePath(shell::RunState& rs, int caller_set, const ArchiveHooks& hooks = {});
+// changes) and Enter makes the folder, until F10 or Esc. Ends with the caller's key bar
+// (caller_set) back; returns what it did for the key that opened it.
+shell::KeyDone MakeArchivePath(shell::RunState& rs, shell::KeyBarSet caller_set,
+                               const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

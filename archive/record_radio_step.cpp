@@ -17,7 +17,7 @@ namespace {
 
 void ShowLineTwoFor(shell::RunState& rs, std::string_view text, platform::Duration d) {
   rs.status_lines[1] = std::string(text);
-  shell::ShowStatus(rs, false, false, -1);
+  shell::ShowStatus(rs, false, false, shell::status::kKept);
   shell::Delay(rs, d);
 }
 
@@ -46,8 +46,9 @@ void FindRadio(SaveSession& s, ArchiveIndex& index, bool read_customer) {
 
 bool OpenIndexAndFindRadio(SaveSession& s, ArchiveIndex& index, std::string& path, OpeningKind kind,
                            bool edit, bool read_customer) {
-  if (OpenIndexOnScreen(s.rs, index, path, kind, edit, s.hooks) != OpeningEnd::kOpened) {
-    AbandonSave(s);
+  const shell::KeyDone opened = OpenIndexOnScreen(s.rs, index, path, kind, edit, s.hooks);
+  if (shell::Leaves(opened)) {
+    AbandonSave(s, opened);
     return false;
   }
   FindRadio(s, index, read_customer);
@@ -83,9 +84,9 @@ void RecordRadioStep(SaveSession& s, ArchiveIndex& index) {
   shell::Delay(rs, kHalfSecond);
 }
 
-void AbandonSave(SaveSession& s) {
+void AbandonSave(SaveSession& s, shell::KeyDone how) {
   s.file_name = kPlaceholderName;
-  if (s.rs.key == shell::KeyEsc) shell::LeaveMenu(s.rs);
+  s.left = shell::LeaveAs(s.rs, how);
 }
 
 }  // namespace zn::archive

@@ -44,7 +44,7 @@ void EditCustomer(SaveSession& s, shell::KeyCode& key) {
   shell::ShowPrompt(s.rs, shell::prompt::kEnterCustomer);
   s.customer = shell::LineEdit(s.rs, s.customer, false, true, static_cast<int>(kCustomerLength),
                                kValueColumn, kCustomerRow, key);
-  shell::ShowPrompt(s.rs, 0);
+  shell::ShowPrompt(s.rs, shell::prompt::kClear);
   WriteAt(s.rs, kHintColumn, kHintRow, std::string(kHintWidth, ' '));
 }
 
@@ -56,7 +56,7 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
       return false;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(s.rs, shell::topic::kSaveFile, shell::keybar::get_save::kSaveFile);
+      shell::HelpScreen(s.rs, shell::topic::kSaveFile, shell::keybar::get_save::kSaveFile, key);
       DrawIdentity(s);
       DrawPathLine(s.rs, OpeningKind::kSave, path);
       DrawCustomer(s);
@@ -69,8 +69,7 @@ bool HandleKey(SaveSession& s, ArchiveIndex& index, std::string& path, shell::Ke
       return true;
     case shell::KeyF10:
     case shell::KeyEsc:
-      s.rs.key = key;
-      AbandonSave(s);
+      AbandonSave(s, shell::LeaveBy(key));
       return true;
     default:
       break;

@@ -7,6 +7,7 @@
 #include "archive/archive_index.h"
 #include "archive/index_opening.h"
 #include "codeplug/codeplug_image.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {
@@ -16,9 +17,10 @@ struct SaveSession {
   codeplug::CodeplugImage& image;
   std::string& file_name;  // the menu's file-name variable
   const ArchiveHooks& hooks;
-  std::string serial;    // ten characters
-  std::string model;     // sixteen characters
-  std::string customer;  // fifteen characters, kept from pass 1 to pass 2
+  std::string serial;                            // ten characters
+  std::string model;                             // sixteen characters
+  std::string customer;                          // fifteen characters, kept from pass 1 to pass 2
+  shell::KeyDone left = shell::KeyDone::kLeave;  // how the user left without saving
 };
 
 // Pass 1, SAVE CODEPLUG DATA TO ARCHIVE FILE, and pass 2, FILE BACKUP PROCEDURE. Each leaves the
@@ -36,7 +38,8 @@ bool OpenIndexAndFindRadio(SaveSession& s, ArchiveIndex& index, std::string& pat
 // F8: records the radio in the open index (updated when it is there, appended when not), with
 // today's date, and leaves the file name to write in the file-name variable.
 void RecordRadioStep(SaveSession& s, ArchiveIndex& index);
-// F10 and Esc: the file-name variable goes back to the placeholder; Esc also unwinds.
-void AbandonSave(SaveSession& s);
+// F10 and Esc (`how` they leave): the file-name variable goes back to the placeholder; Esc also
+// unwinds.
+void AbandonSave(SaveSession& s, shell::KeyDone how);
 
 }  // namespace zn::archive

@@ -34,7 +34,7 @@ bool HasCodeplug(const shell::RunState& rs) {
 bool Encode(shell::RunState& rs, codeplug::CodeplugImage& image) {
   codeplug::BlankRawImage(image.raw);
   shell::ShowStatus(rs, true, false, shell::status::kDecodingCodeplug);
-  const int code = codeplug::EncodeCodeplug(image);
+  const codeplug::RadioErrorCode code = codeplug::EncodeCodeplug(image);
   shell::ClearStatus(rs);
   if (code == 0) return true;
   transfer::ShowRadioError(rs, code);
@@ -84,11 +84,12 @@ bool SavePass(SaveSession& s, Pass pass) {
 
 }  // namespace
 
-void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
-                   int caller_set, const ArchiveHooks& hooks) {
+shell::KeyDone SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image,
+                             std::string& file_name, shell::KeyBarSet caller_set,
+                             const ArchiveHooks& hooks) {
   if (!HasCodeplug(rs)) {
     shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToProgram, shell::kBoxContinue);
-    return;
+    return shell::KeyDone::kSpent;
   }
   const shell::ScreenScope screen(rs, shell::keybar::get_save::kSaveFile, kSaveTag, caller_set);
   if (Encode(rs, image)) {
@@ -103,7 +104,9 @@ void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::str
     if (SavePass(s, Pass::kWorking) && fixed(FolderPath(FolderOfPass(rs, Pass::kWorking)))) {
       SavePass(s, Pass::kBackup);
     }
+    return shell::Returned(s.left);
   }
+  return shell::KeyDone::kRedraw;
 }
 
 }  // namespace zn::archive

@@ -9,6 +9,7 @@
 
 #include "archive/archive_hooks.h"
 #include "codeplug/codeplug_image.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {
@@ -16,8 +17,9 @@ namespace zn::archive {
 // `file_name` is the menu's file-name variable: it ends holding the name of the file last
 // written, or the placeholder when no file was chosen. Needs a codeplug in memory (otherwise
 // error-message box 12); a successful write of the working-archive data file makes it unchanged.
-// Ends with LeaveScreen(caller_set).
-void SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image, std::string& file_name,
-                   int caller_set, const ArchiveHooks& hooks = {});
+// Ends with the caller's key bar (caller_set) back; returns what it did for the key that opened it.
+shell::KeyDone SaveToArchive(shell::RunState& rs, codeplug::CodeplugImage& image,
+                             std::string& file_name, shell::KeyBarSet caller_set,
+                             const ArchiveHooks& hooks = {});
 
 }  // namespace zn::archive

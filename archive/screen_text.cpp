@@ -32,7 +32,7 @@ std::string TwoDigits(int value) {
   return text;
 }
 
-void ShowStatusFor(shell::RunState& rs, int n, platform::Duration d) {
+void ShowStatusFor(shell::RunState& rs, shell::Status n, platform::Duration d) {
   shell::ShowStatusMessage(rs, n);
   shell::Delay(rs, d);
 }
@@ -40,7 +40,7 @@ void ShowStatusFor(shell::RunState& rs, int n, platform::Duration d) {
 void ShowStatusText(shell::RunState& rs, std::string_view line1, std::string_view line2, bool blink,
                     bool timed) {
   shell::SetStatusLines(rs, line1, line2);
-  shell::ShowStatus(rs, blink, timed, -1);
+  shell::ShowStatus(rs, blink, timed, shell::status::kKept);
 }
 
 }  // namespace zn::archive

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/run_state.h"
 
 namespace zn::archive {
@@ -18,7 +19,7 @@ void WriteTitle(shell::RunState& rs, int column, int row, std::string_view title
 std::string TwoDigits(int value);
 
 // Status message n, then a pause of `d` with it shown.
-void ShowStatusFor(shell::RunState& rs, int n, platform::Duration d);
+void ShowStatusFor(shell::RunState& rs, shell::Status n, platform::Duration d);
 // Two lines of the system's own on the status area, optionally blinking and shown for two seconds.
 void ShowStatusText(shell::RunState& rs, std::string_view line1, std::string_view line2,
                     bool blink = false, bool timed = false);

@@ -18,16 +18,16 @@ constexpr long long kStep5Units = 5000 / kUnitHz;
 constexpr long long kStep625Units = 6250 / kUnitHz;
 
 constexpr std::array<RangeWindow, 10> kWindows = {{
-    {225, 297, 23},
-    {297, 360, 70},
-    {360, 430, 71},
-    {420, 500, 20},
-    {1360, 1560, 72},
-    {1440, 1740, 21},
-    {4030, 4300, 73},
-    {4500, 4700, 22},
-    {4700, 4940, 74},
-    {4940, 5120, 75},
+    {225, 297},
+    {297, 360},
+    {360, 430},
+    {420, 500},
+    {1360, 1560},
+    {1440, 1740},
+    {4030, 4300},
+    {4500, 4700},
+    {4700, 4940},
+    {4940, 5120},
 }};
 
 // Beyond every band: what a value too large to convert (or not a number) stands for, so the

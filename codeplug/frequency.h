@@ -11,12 +11,10 @@
 
 namespace zn::codeplug {
 
-// The frequencies the mode screen accepts, both limits included, in tenths of a MHz, with the
-// prompt number shown while a frequency field is edited.
+// The frequencies the mode screen accepts, both limits included, in tenths of a MHz.
 struct RangeWindow {
   int low = 0;
   int high = 0;
-  int prompt = 23;
 };
 RangeWindow RangeWindowOf(RangeCode range_code);
 

@@ -39,6 +39,11 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+std::string_view TrimRight(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
 std::optional<double> ReadNumber(std::string_view text) {
   const std::string trimmed(TrimBlanks(text));
   if (!HasNumberShape(trimmed, true)) return std::nullopt;

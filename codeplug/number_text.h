@@ -8,7 +8,9 @@
 
 namespace zn::codeplug {
 
+// The text without its blanks at either end, or at the end only.
 std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimRight(std::string_view text);
 
 // Optional sign, digits with at most one decimal point, at least one digit.
 std::optional<double> ReadNumber(std::string_view text);

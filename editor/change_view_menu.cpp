@@ -30,23 +30,19 @@ shell::MenuDefinition MenuFor(shell::RunState& rs, codeplug::CodeplugImage& imag
                 "F9  - ",
                 from_head_screen ? "F10 - Return to CHANGE CONTROL HEAD TYPE Menu"
                                  : "F10 - Return to MAIN Menu"};
-  menu.dispatch = [&rs, &image](shell::KeyCode key, int set) {
-    if (key == shell::KeyF2) {
-      RadioWideScreen(rs, image, set);
-    } else if (key == shell::KeyF5) {
-      ModeScreen(rs, image, set);
-    } else {
-      return false;
-    }
-    return true;
+  menu.dispatch = [&rs, &image](shell::KeyCode key,
+                                shell::KeyBarSet set) -> std::optional<shell::KeyDone> {
+    if (key == shell::KeyF2) return RadioWideScreen(rs, image, set);
+    if (key == shell::KeyF5) return ModeScreen(rs, image, set);
+    return std::nullopt;
   };
   return menu;
 }
 
 }  // namespace
 
-void ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set,
-                    bool from_head_screen) {
+shell::KeyDone ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image,
+                              shell::KeyBarSet caller_set, bool from_head_screen) {
   // The head-type screen has put its own model number into the header already.
   if (from_head_screen) {
     shell::TakeRadioSerial(rs, image.personality);
@@ -56,7 +52,7 @@ void ChangeViewMenu(shell::RunState& rs, codeplug::CodeplugImage& image, int cal
   }
   // The menu loop gives back the MenuId it found, which is the table of the caller's key bar.
   rs.menu_id = from_head_screen ? shell::kServiceMenuId : shell::kMainMenuId;
-  shell::RunMenu(rs, MenuFor(rs, image, from_head_screen), caller_set);
+  return shell::RunMenu(rs, MenuFor(rs, image, from_head_screen), caller_set);
 }
 
 }  // namespace zn::editor

@@ -15,17 +15,6 @@ using codeplug::DtmfSettings;
 
 constexpr int kEdit = shell::kFieldEditable;
 constexpr int kHidden = shell::kFieldHidden;
-constexpr int kChangePrompt = 5;
-constexpr int kAdjustPrompt = 6;
-constexpr int kSelectTypePrompt = 7;
-constexpr int kSelectPrompt = 8;
-constexpr int kValuePrompt = 11;
-constexpr int kViewOnlyPrompt = 14;
-constexpr int kInterconnectTopic = 4283;
-constexpr int kIdTopic = 4284;
-constexpr int kDecodeTopic = 4285;
-constexpr int kSmartToneTopic = 4286;
-constexpr int kCallOptionsTopic = 4287;
 constexpr std::uint16_t kShortestId = 2;
 constexpr std::uint16_t kIdPlaces = 8;
 constexpr std::uint16_t kHighestAckFrequency = 10;
@@ -33,7 +22,8 @@ constexpr std::uint16_t kLongestAckTone = 7;
 constexpr std::uint16_t kDefaultAckSetting = 4;
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, bool typing,
-                            int first_choice, int last_choice, int prompt, int help_topic) {
+                            int first_choice, int last_choice, shell::Prompt prompt,
+                            shell::Topic help_topic) {
   return EditorLook(label, pad, column, row, kHidden, typing, first_choice, last_choice, prompt,
                     help_topic);
 }
@@ -137,95 +127,122 @@ int WithSmartTone(const Ctx& c) {
   return Shown(Settings(c).telephone_interconnect != 0 && Settings(c).smart_tone != 0);
 }
 
-int CallOptionsPrompt(const Ctx& c) {
+shell::Prompt CallOptionsPrompt(const Ctx& c) {
   const DtmfSettings& s = Settings(c);
-  return s.telephone_interconnect != 0 && s.smart_tone == 0 ? kViewOnlyPrompt : kSelectTypePrompt;
+  return s.telephone_interconnect != 0 && s.smart_tone == 0 ? shell::prompt::kViewOnly
+                                                            : shell::prompt::kArrowsToSelectType;
 }
 
 const std::array<DtmfRow, kDtmfFieldCount>& Table() {
   static const std::array<DtmfRow, kDtmfFieldCount> table = {{
-      {.look = EditorLook("TELEPHONE INTERCONNECT", 24, 4, 4, kEdit, false, 1, 2, kChangePrompt,
-                          kInterconnectTopic),
+      {.id = kInterconnect,
+       .look = EditorLook("TELEPHONE INTERCONNECT", 24, 4, 4, kEdit, false, 1, 2,
+                          shell::prompt::kArrowsToEnable, shell::topic::kDtmfInterconnect),
        .fill = InterconnectValue,
        .check = CheckDtmfChoice<kInterconnect>,
        .step = StepDtmfChoice<kInterconnect>},
-      {.look = EditorLook("DTMF CALL OPTIONS", 22, 4, 5, kEdit, false, kCallOptionChoice,
-                          kCallOptionChoice + 2, kSelectTypePrompt, kCallOptionsTopic),
+      {.id = kCallOptions,
+       .look = EditorLook("DTMF CALL OPTIONS", 22, 4, 5, kEdit, false, kCallOptionChoice,
+                          kCallOptionChoice + 2, shell::prompt::kArrowsToSelectType,
+                          shell::topic::kDtmfCallOptions),
        .fill = CallOptionsValue,
        .prompt = CallOptionsPrompt,
        .check = CheckDtmfChoice<kCallOptions>,
        .step = StepDtmfChoice<kCallOptions>},
-      {.look = Look(" INDIVIDUAL ID", 24, 4, 6, true, 0, 0, kValuePrompt, kIdTopic),
+      {.id = kIndividualId,
+       .look = Look(" INDIVIDUAL ID", 24, 4, 6, true, 0, 0, shell::prompt::kEnterValue,
+                    shell::topic::kDtmfId),
        .fill = IndividualIdValue,
        .access = WhileInUse,
        .check = CheckDtmfId<kIndividualId>},
-      {.look = Look(" GROUP ID", 24, 4, 7, true, 0, 0, kValuePrompt, kIdTopic),
+      {.id = kDtmfGroupId,
+       .look = Look(" GROUP ID", 24, 4, 7, true, 0, 0, shell::prompt::kEnterValue,
+                    shell::topic::kDtmfId),
        .fill = GroupIdValue,
        .access = WhileInUse,
        .check = CheckDtmfId<kDtmfGroupId>},
-      {.look = Look(" FADE RESISTANCE", 26, 4, 8, false, kFadeChoice, kFadeChoice + 15,
-                    kAdjustPrompt, kIdTopic),
+      {.id = kFadeResistance,
+       .look = Look(" FADE RESISTANCE", 26, 4, 8, false, kFadeChoice, kFadeChoice + 15,
+                    shell::prompt::kArrowsToAdjust, shell::topic::kDtmfId),
        .fill = FadeValue,
        .access = WhileInUse,
        .check = CheckDtmfChoice<kFadeResistance>,
        .step = StepDtmfChoice<kFadeResistance>},
-      {.look = Look(" INTERDIGIT TIME", 24, 4, 9, false, kInterdigitChoice, kInterdigitChoice + 15,
-                    kAdjustPrompt, kIdTopic),
+      {.id = kInterdigitTime,
+       .look = Look(" INTERDIGIT TIME", 24, 4, 9, false, kInterdigitChoice, kInterdigitChoice + 15,
+                    shell::prompt::kArrowsToAdjust, shell::topic::kDtmfId),
        .fill = InterdigitValue,
        .access = WhileInUse,
        .check = CheckDtmfChoice<kInterdigitTime>,
        .step = StepDtmfChoice<kInterdigitTime>},
-      {.look = Look(" EXTRA DIGIT LOCKOUT", 24, 4, 10, false, 1, 2, kChangePrompt, kDecodeTopic),
+      {.id = kExtraDigitLockout,
+       .look = Look(" EXTRA DIGIT LOCKOUT", 24, 4, 10, false, 1, 2, shell::prompt::kArrowsToEnable,
+                    shell::topic::kDtmfDecode),
        .fill = ExtraLockoutValue,
        .access = WhileInUse,
        .check = CheckDtmfChoice<kExtraDigitLockout>,
        .step = StepDtmfChoice<kExtraDigitLockout>},
-      {.look = Look(" WRONG DIGIT LOCKOUT", 24, 4, 11, false, 1, 2, kChangePrompt, kDecodeTopic),
+      {.id = kWrongDigitLockout,
+       .look = Look(" WRONG DIGIT LOCKOUT", 24, 4, 11, false, 1, 2, shell::prompt::kArrowsToEnable,
+                    shell::topic::kDtmfDecode),
        .fill = WrongLockoutValue,
        .access = WhileInUse,
        .check = CheckDtmfChoice<kWrongDigitLockout>,
        .step = StepDtmfChoice<kWrongDigitLockout>},
-      {.look = Look(" WILD CARD FEATURE", 24, 4, 12, false, 1, 2, kChangePrompt, kDecodeTopic),
+      {.id = kWildCard,
+       .look = Look(" WILD CARD FEATURE", 24, 4, 12, false, 1, 2, shell::prompt::kArrowsToEnable,
+                    shell::topic::kDtmfDecode),
        .fill = WildCardValue,
        .access = WithCallOption,
        .check = CheckDtmfChoice<kWildCard>,
        .step = StepDtmfChoice<kWildCard>},
-      {.look = Look(" ACK TONE DURATION", 25, 4, 13, false, kAckDurationChoice,
-                    kAckDurationChoice + 7, kAdjustPrompt, kDecodeTopic),
+      {.id = kAckToneDuration,
+       .look =
+           Look(" ACK TONE DURATION", 25, 4, 13, false, kAckDurationChoice, kAckDurationChoice + 7,
+                shell::prompt::kArrowsToAdjust, shell::topic::kDtmfDecode),
        .fill = AckDurationValue,
        .access = WithCallAlert,
        .check = CheckDtmfChoice<kAckToneDuration>,
        .step = StepDtmfChoice<kAckToneDuration>},
-      {.look = Look(" SMART TONE FEATURE", 24, 44, 4, true, 1, 2, kChangePrompt, kSmartToneTopic),
+      {.id = kSmartTone,
+       .look = Look(" SMART TONE FEATURE", 24, 44, 4, true, 1, 2, shell::prompt::kArrowsToEnable,
+                    shell::topic::kSmartTone),
        .fill = SmartToneValue,
        .access = WithInterconnect,
        .check = CheckDtmfChoice<kSmartTone>,
        .step = StepDtmfChoice<kSmartTone>},
-      {.look = Look(" SMART TONE DIGIT", 30, 44, 5, true, kDigitChoice, kDigitDChoice,
-                    kSelectPrompt, kSmartToneTopic),
+      {.id = kSmartToneDigit,
+       .look = Look(" SMART TONE DIGIT", 30, 44, 5, true, kDigitChoice, kDigitDChoice,
+                    shell::prompt::kArrowsToSelect, shell::topic::kSmartTone),
        .fill = SmartDigitValue,
        .access = WithSmartTone,
        .check = CheckDtmfDigit<kSmartToneDigit>,
        .step = StepDtmfChoice<kSmartToneDigit>},
-      {.look = Look(" UNMUTE CONDITION", 23, 44, 6, false, kDtmfUnmuteChoice, kDtmfUnmuteChoice + 1,
-                    kSelectTypePrompt, kInterconnectTopic),
+      {.id = kDtmfUnmute,
+       .look = Look(" UNMUTE CONDITION", 23, 44, 6, false, kDtmfUnmuteChoice, kDtmfUnmuteChoice + 1,
+                    shell::prompt::kArrowsToSelectType, shell::topic::kDtmfInterconnect),
        .fill = UnmuteValue,
        .access = WithSelCall,
        .check = CheckDtmfChoice<kDtmfUnmute>,
        .step = StepDtmfChoice<kDtmfUnmute>},
-      {.look = Look(" WILD CARD DIGIT", 30, 44, 11, true, kDigitChoice, kDigitDChoice,
-                    kSelectPrompt, kDecodeTopic),
+      {.id = kWildCardDigit,
+       .look = Look(" WILD CARD DIGIT", 30, 44, 11, true, kDigitChoice, kDigitDChoice,
+                    shell::prompt::kArrowsToSelect, shell::topic::kDtmfDecode),
        .fill = WildDigitValue,
        .access = WithWildCard,
        .check = CheckDtmfDigit<kWildCardDigit>,
        .step = StepDtmfChoice<kWildCardDigit>},
-      {.look = Look(" ACK FREQUENCY", 25, 44, 12, false, kAckFrequencyChoice,
-                    kAckFrequencyChoice + 10, kAdjustPrompt, kDecodeTopic),
+      {.id = kDtmfAckFrequency,
+       .look =
+           Look(" ACK FREQUENCY", 25, 44, 12, false, kAckFrequencyChoice, kAckFrequencyChoice + 10,
+                shell::prompt::kArrowsToAdjust, shell::topic::kDtmfDecode),
        .fill = AckFrequencyValue,
        .access = WithAckTone,
        .check = CheckDtmfChoice<kDtmfAckFrequency>,
        .step = StepDtmfChoice<kDtmfAckFrequency>},
-      {.look = Look(" ACK CHANNEL SENSE", 24, 44, 13, false, 1, 2, kAdjustPrompt, kDecodeTopic),
+      {.id = kAckChannelSense,
+       .look = Look(" ACK CHANNEL SENSE", 24, 44, 13, false, 1, 2, shell::prompt::kArrowsToAdjust,
+                    shell::topic::kDtmfDecode),
        .fill = ChannelSenseValue,
        .access = WithAckTone,
        .check = CheckDtmfChoice<kAckChannelSense>,

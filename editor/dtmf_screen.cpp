@@ -8,7 +8,6 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kSet = 6;
 constexpr std::string_view kTag = ":DTMF";
 constexpr std::string_view kTitle = "DTMF SIGNALING OPTIONS";
 constexpr int kTitleColumn = 28;
@@ -22,7 +21,7 @@ void Settle(shell::RunState&, DtmfContext& c) {
 }
 
 const shell::FieldScreenDef<DtmfContext> kScreen = {
-    .rules = {.set = kSet, .home = kInterconnect},
+    .rules = {.set = shell::keybar::change_view::kPrintScreen, .home = kInterconnect},
     .fields = DtmfFieldTable(),
     .draw = DrawBody,
     .before_fields = Settle,
@@ -30,16 +29,18 @@ const shell::FieldScreenDef<DtmfContext> kScreen = {
 
 }  // namespace
 
-void DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone DtmfScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                          shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   codeplug::DtmfSettings& settings = image.radio_wide.dtmf;
   PrepareDtmfSettings(settings);
   DtmfContext context{.image = image};
   shell::FieldScreen<DtmfContext> screen(rs, kScreen, context);
-  screen.Run();
+  const shell::KeyDone done = screen.Run();
   // The screen ends only with F10 or Esc: the settings are finished as the fields left them.
   FinishDtmfSettings(settings);
+  return done;
 }
 
 }  // namespace zn::editor

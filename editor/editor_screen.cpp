@@ -1,5 +1,6 @@
 #include "editor/editor_screen.h"
 
+#include "codeplug/number_text.h"
 #include "shell/catalogue/status_messages.h"
 #include "shell/colours.h"
 #include "shell/header.h"
@@ -12,11 +13,6 @@ namespace zn::editor {
 namespace {
 
 constexpr int kTitleRow = 2;
-
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace
 
@@ -38,7 +34,7 @@ void ShowModelNumber(shell::RunState& rs, const std::string& model_number) {
   shell::ShowRadioModel(rs, model_number);
 }
 
-void ShowHighlightedPrompt(shell::RunState& rs, int n) {
+void ShowHighlightedPrompt(shell::RunState& rs, shell::Prompt n) {
   shell::ShowPrompt(rs, n);
   shell::Tty& tty = rs.tty;
   const std::uint8_t attr = tty.attribute();
@@ -54,7 +50,6 @@ void ShowHighlightedPrompt(shell::RunState& rs, int n) {
 }
 
 void RefuseEntry(shell::RunState& rs) {
-  rs.key = shell::KeyRedraw;
   shell::ShowStatusMessage(rs, shell::status::kNotAValidEntry);
   shell::Beep(rs);
 }
@@ -79,19 +74,21 @@ std::string StepChoice(const shell::ChoiceList& choices, std::string_view text, 
   if (count < 1 || first < 1 || last > static_cast<int>(choices.size())) return std::string(text);
   int at = 0;  // position within the range, 0-based
   for (int i = 0; i < count; ++i) {
-    if (TrimRight(choices[static_cast<std::size_t>(first - 1 + i)]) == TrimRight(text)) at = i;
+    if (codeplug::TrimRight(choices[static_cast<std::size_t>(first - 1 + i)]) ==
+        codeplug::TrimRight(text))
+      at = i;
   }
   at = (at + (up ? 1 : count - 1)) % count;
   return choices[static_cast<std::size_t>(first - 1 + at)];
 }
 
-void PrintScreen(shell::RunState& rs, int set) {
+void PrintScreen(shell::RunState& rs, shell::KeyBarSet set) {
   shell::ScreenPrint(rs, true, true, true, set);
 }
 
 shell::FieldDescriptor EditorLook(std::string_view label, int pad, int column, int row, int access,
-                                  bool typing, int first_choice, int last_choice, int prompt,
-                                  int help_topic) {
+                                  bool typing, int first_choice, int last_choice,
+                                  shell::Prompt prompt, shell::Topic help_topic) {
   return {
       .label = pad > 0 ? shell::PadLabel(label, static_cast<std::size_t>(pad)) : std::string(label),
       .column = column,

@@ -20,10 +20,10 @@ int CentredColumn(std::string_view title);
 void ShowModelNumber(shell::RunState& rs, const std::string& model_number);
 
 // Prompt n in the Highlight colour, for a prompt that must stand out from the field prompts.
-void ShowHighlightedPrompt(shell::RunState& rs, int n);
+void ShowHighlightedPrompt(shell::RunState& rs, shell::Prompt n);
 
-// A refused entry: the key that ended the edit is spent (KeyRedraw), status 20 "Not A Valid
-// Entry." and a beep. The caller stores nothing.
+// A refused entry: status 20 "Not A Valid Entry." and a beep; the caller stores nothing, and its
+// key is spent.
 void RefuseEntry(shell::RunState& rs);
 // An accepted one: the codeplug has changed, and the status area is emptied.
 void AcceptEntry(shell::RunState& rs);
@@ -38,7 +38,7 @@ std::string StepChoice(const shell::ChoiceList& choices, std::string_view text, 
                        bool up);
 
 // F5 PRINT SCREEN: the body with a page header that names the radio, on a sheet of its own.
-void PrintScreen(shell::RunState& rs, int set);
+void PrintScreen(shell::RunState& rs, shell::KeyBarSet set);
 
 // Draws field n's value (not its label) and the dots over its leading blanks.
 void DrawFieldValue(shell::RunState& rs, const shell::FieldList& fields, int n);
@@ -47,8 +47,8 @@ void DrawFieldValue(shell::RunState& rs, const shell::FieldList& fields, int n);
 // place, access, typing, choice range, prompt and help topic; the value follows the label and is
 // upper-cased as typed.
 shell::FieldDescriptor EditorLook(std::string_view label, int pad, int column, int row, int access,
-                                  bool typing, int first_choice, int last_choice, int prompt,
-                                  int help_topic);
+                                  bool typing, int first_choice, int last_choice,
+                                  shell::Prompt prompt, shell::Topic help_topic);
 
 // The field's descriptor; n counts from 1.
 inline shell::FieldDescriptor& Field(shell::FieldList& fields, int n) {

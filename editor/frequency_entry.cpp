@@ -1,5 +1,6 @@
 #include "editor/frequency_entry.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -38,7 +39,21 @@ std::optional<std::string> NarrowChannelText(std::string_view text) {
   return std::nullopt;
 }
 
+// The prompt of each range, 1 to 10, in the order of the codec's range windows.
+constexpr std::array<shell::Prompt, 10> kRangePrompts = {
+    shell::prompt::kEnterFrequency860, shell::prompt::kEnterFrequency32,
+    shell::prompt::kEnterFrequency38,  shell::prompt::kEnterFrequency48,
+    shell::prompt::kEnterFrequency141, shell::prompt::kEnterFrequency159,
+    shell::prompt::kEnterFrequency422, shell::prompt::kEnterFrequency451,
+    shell::prompt::kEnterFrequency474, shell::prompt::kEnterFrequency505,
+};
+
 }  // namespace
+
+shell::Prompt FrequencyPromptOf(codeplug::RangeCode range_code) {
+  if (range_code < 1 || range_code > 10) return shell::prompt::kEnterFrequency860;
+  return kRangePrompts[static_cast<std::size_t>(range_code - 1)];
+}
 
 codeplug::FrequencyEntry EnterShownFrequency(std::string_view text, codeplug::Direction direction,
                                              codeplug::RangeCode range_code) {

@@ -8,8 +8,13 @@
 #include <string_view>
 
 #include "codeplug/frequency.h"
+#include "shell/catalogue/prompts.h"
 
 namespace zn::editor {
+
+// The prompt of a frequency field, an example of the range's frequencies; the 860 MHz one for a
+// range outside the table.
+shell::Prompt FrequencyPromptOf(codeplug::RangeCode range_code);
 
 codeplug::FrequencyEntry EnterShownFrequency(std::string_view text, codeplug::Direction direction,
                                              codeplug::RangeCode range_code);

@@ -54,7 +54,8 @@ shell::Stepped StepHead(const HeadContext& c, std::string_view text, bool up) {
 }
 
 const std::array<shell::FieldRow<HeadContext>, 1> kFields = {{
-    {.look = {.label = shell::PadLabel("CONTROL HEAD TYPE", 24),
+    {.id = kHeadField,
+     .look = {.label = shell::PadLabel("CONTROL HEAD TYPE", 24),
               .column = 20,
               .row = 5,
               .access = shell::kFieldEditable,
@@ -108,7 +109,7 @@ shell::KeyDone CancelChanges(Screen& s) {
   shell::ShowStatus(rs, true, false, shell::status::kPleaseWait);
   shell::Refresh(rs);
   rs.menu_id = shell::kGetSaveMenuId;
-  const int result = RestoreSnapshot(c.snapshot, c.image);
+  const codeplug::RadioErrorCode result = RestoreSnapshot(c.snapshot, c.image);
   rs.menu_id = shell::kServiceMenuId;
   if (result == 0) {
     rs.codeplug_state = c.snapshot.state;
@@ -116,19 +117,17 @@ shell::KeyDone CancelChanges(Screen& s) {
     ShowIdentity(rs, c.image);
   } else {
     transfer::ShowRadioError(rs, result);
-    rs.key = shell::KeyRedraw;
   }
   TakeHeadTypeOfCodeplug(c);
   s.field(kHeadField).value = HeadValue(c);
   s.DrawValue(kHeadField);
-  return shell::KeyDone::kStay;
+  return shell::KeyDone::kSpent;
 }
 
 shell::KeyDone EditCodeplug(Screen& s) {
   HeadContext& c = s.ctx();
   ApplyAll(c);
-  ChangeViewMenu(c.rs, c.image, shell::keybar::service::kHeadType, true);
-  return shell::KeyDone::kRedraw;
+  return ChangeViewMenu(c.rs, c.image, shell::keybar::service::kHeadType, true);
 }
 
 // F8 twice programs the radio; while it waits for its second press its prompt stays up.
@@ -140,12 +139,12 @@ shell::KeyDone ProgramRadioKey(Screen& s) {
     shell::ClearStatus(rs);
     shell::Beep(rs);
     c.f8_pressed = true;
-    s.field(kHeadField).prompt = shell::kPromptAsShown;
+    s.field(kHeadField).prompt = shell::prompt::kAsShown;
     return shell::KeyDone::kStay;
   }
   c.f8_pressed = false;
   s.field(kHeadField).prompt = shell::prompt::kArrowsToSelect;
-  shell::ShowPrompt(rs, 0);
+  shell::ShowPrompt(rs, shell::prompt::kClear);
   ApplyAll(c);
   if (c.program) c.program(rs, c.image, shell::keybar::service::kHeadType);
   return shell::KeyDone::kRedraw;
@@ -153,15 +152,15 @@ shell::KeyDone ProgramRadioKey(Screen& s) {
 
 shell::KeyDone Leave(Screen& s) {
   ApplyAll(s.ctx());
-  shell::LeaveMenu(s.rs());
-  return shell::KeyDone::kStay;
+  return shell::LeaveMenu(s.rs(), s.key());
 }
 
 // Any other key forgets a first F8.
-void BeforeKey(Screen& s, shell::KeyCode key) {
-  if (key == shell::KeyF8) return;
+shell::KeyDone BeforeKey(Screen& s, shell::KeyCode key) {
+  if (key == shell::KeyF8) return shell::KeyDone::kStay;
   s.ctx().f8_pressed = false;
   s.field(kHeadField).prompt = shell::prompt::kArrowsToSelect;
+  return shell::KeyDone::kStay;
 }
 
 constexpr std::array<shell::ScreenKeyRow<HeadContext>, 7> kKeys = {{
@@ -193,7 +192,7 @@ void OpenScreen(Screen& s) {
   shell::Refresh(rs);
   rs.tty.ClearWindow();
   DrawBody(rs, c);
-  const int result = TakeSnapshot(c.image, rs.codeplug_state, c.snapshot);
+  const codeplug::RadioErrorCode result = TakeSnapshot(c.image, rs.codeplug_state, c.snapshot);
   if (result != 0) transfer::ShowRadioError(rs, result);
   for (const auto& head : kHeadTypes) c.choices.emplace_back(head.choice);
   ShowIdentity(rs, c.image);
@@ -201,30 +200,28 @@ void OpenScreen(Screen& s) {
   shell::ClearStatus(rs);
   s.Redraw();
   shell::ErrorMessageBox(rs, shell::box::kAboutHeadType, shell::kBoxContinue);
-  rs.key = shell::KeyRedraw;
 }
 
 }  // namespace
 
-void ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
-                       const ProgramRadio& program, int caller_set) {
+shell::KeyDone ControlHeadChange(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                 const ProgramRadio& program, shell::KeyBarSet caller_set) {
   if (rs.codeplug_state == shell::NoCodeplug) {
     shell::ErrorMessageBox(rs, shell::box::kNoCodeplugForHeadType, shell::kBoxContinue);
-    rs.key = shell::KeyRedraw;
-    return;
+    return shell::KeyDone::kSpent;
   }
-  HeadTypeScreen(rs, image, program, caller_set);
+  return HeadTypeScreen(rs, image, program, caller_set);
 }
 
 // The screen's key bar is set 13 of the SERVICE table.
-void HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
-                    const ProgramRadio& program, int caller_set) {
+shell::KeyDone HeadTypeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                              const ProgramRadio& program, shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::kServiceMenuId, shell::keybar::service::kHeadType, kTag,
                            caller_set);
   HeadContext context{rs, image, program};
   Screen screen(rs, kScreen, context);
   OpenScreen(screen);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

@@ -29,7 +29,7 @@ shell::Checked CheckGoto(ModeContext& c, std::string_view text) {
   const std::optional<long> n = blank ? c.mode : codeplug::ReadWholeNumber(text);
   if (!n || *n < 1 || *n > c.mode_count) return shell::Refused();
   c.mode = static_cast<int>(*n);
-  return {.verdict = shell::Verdict::kMoved, .move_to = kRxFrequency};
+  return shell::Moved(kRxFrequency);
 }
 
 template <ModeField F>

@@ -7,6 +7,7 @@
 #include "codeplug/number_text.h"
 #include "codeplug/tone_code.h"
 #include "editor/editor_screen.h"
+#include "editor/frequency_entry.h"
 #include "editor/mode_checks.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/prompts.h"
@@ -26,8 +27,8 @@ constexpr int kEdit = shell::kFieldEditable;
 constexpr int kShown = shell::kFieldShown;
 
 shell::FieldDescriptor Look(std::string_view label, bool padded, int column, int row, int access,
-                            bool typing, int first_choice, int last_choice, int prompt,
-                            int help_topic) {
+                            bool typing, int first_choice, int last_choice, shell::Prompt prompt,
+                            shell::Topic help_topic) {
   return EditorLook(label, padded ? kLabelWidth : 0, column, row, access, typing, first_choice,
                     last_choice, prompt, help_topic);
 }
@@ -65,8 +66,8 @@ std::string OptionChoice(const shell::ChoiceList& choices, bool enabled) {
   return choices[static_cast<std::size_t>(kOptionDisabledChoice - 1 + (enabled ? 1 : 0))];
 }
 
-int FrequencyPrompt(const Ctx& c) {
-  return codeplug::RangeWindowOf(c.image.radio_wide.range_code).prompt;
+shell::Prompt FrequencyPrompt(const Ctx& c) {
+  return FrequencyPromptOf(c.image.radio_wide.range_code);
 }
 
 std::string NumberValue(const Ctx& c) {
@@ -130,65 +131,79 @@ int SignalingBlockAccess(const Ctx& c) {
 
 const std::array<ModeRow, kModeFieldCount>& Table() {
   static const std::array<ModeRow, kModeFieldCount> table = {{
-      {.look = Look("MODE ", false, 3, 3, kShown, true, 0, 0, P::kEnterValue, T::kModeNumber),
+      {.id = kModeNumber,
+       .look = Look("MODE ", false, 3, 3, kShown, true, 0, 0, P::kEnterValue, T::kModeNumber),
        .fill = NumberValue,
        .check = CheckGoto,
        .check_unchanged = true},
-      {.look = Look("NAME", true, 3, 5, kShown, true, 0, 0, P::kSelectFunctionKey, T::kModeName),
+      {.id = kModeName,
+       .look = Look("NAME", true, 3, 5, kShown, true, 0, 0, P::kSelectFunctionKey, T::kModeName),
        .fill = NameValue},
-      {.look = Look("Rx FREQUENCY", true, 3, 7, kEdit, true, 0, 0, 0, T::kModeRxFrequency),
+      {.id = kRxFrequency,
+       .look = Look("Rx FREQUENCY", true, 3, 7, kEdit, true, 0, 0, P::kClear, T::kModeRxFrequency),
        .fill = FrequencyValue<kRxFrequency>,
        .prompt = FrequencyPrompt,
        .check = CheckFrequency<kRxFrequency>},
-      {.look = Look("Tx FREQUENCY", true, 3, 8, kEdit, true, 0, 0, 0, T::kModeTxFrequency),
+      {.id = kTxFrequency,
+       .look = Look("Tx FREQUENCY", true, 3, 8, kEdit, true, 0, 0, P::kClear, T::kModeTxFrequency),
        .fill = FrequencyValue<kTxFrequency>,
        .prompt = FrequencyPrompt,
        .check = CheckFrequency<kTxFrequency>},
-      {.look = Look("Rx SQUELCH TYPE", true, 3, 10, kEdit, false, 1, 4, P::kArrowsToSelectType,
+      {.id = kRxSquelchType,
+       .look = Look("Rx SQUELCH TYPE", true, 3, 10, kEdit, false, 1, 4, P::kArrowsToSelectType,
                     T::kModeSquelchType),
        .fill = SquelchTypeValue<kRxSquelchType>,
        .check = CheckSquelchType<kRxSquelchType>,
        .step = StepSquelchType},
-      {.look = Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, P::kEnterTqCode, T::kModeTone),
+      {.id = kRxTone,
+       .look = Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, P::kEnterTqCode, T::kModeTone),
        .fill = ToneValue<kRxTone>,
        .access = ToneAccess<kRxTone>,
        .check = CheckTone<kRxTone>,
        .step = StepTone},
-      {.look = Look("", false, 33, 11, kHidden, false, 0, 0, P::kArrowsToSelectType, T::kModeTone),
+      {.id = kRxToneCode,
+       .look = Look("", false, 33, 11, kHidden, false, 0, 0, P::kArrowsToSelectType, T::kModeTone),
        .fill = ToneCodeValue<kRxToneCode>,
        .access = ToneCodeAccess<kRxToneCode>},
-      {.look =
+      {.id = kRxDigitalCode,
+       .look =
            Look("Rx CODE", true, 4, 11, kHidden, true, 0, 0, P::kEnterDtqCode, T::kModeDigitalCode),
        .fill = DigitalCodeValue<kRxDigitalCode>,
        .access = DigitalCodeAccess<kRxDigitalCode>,
        .check = CheckDigitalCode<kRxDigitalCode>,
        .step = StepDigitalCode},
-      {.look = Look("Tx SQUELCH TYPE", true, 3, 12, kEdit, false, 1, 4, P::kArrowsToSelectType,
+      {.id = kTxSquelchType,
+       .look = Look("Tx SQUELCH TYPE", true, 3, 12, kEdit, false, 1, 4, P::kArrowsToSelectType,
                     T::kModeSquelchType),
        .fill = SquelchTypeValue<kTxSquelchType>,
        .check = CheckSquelchType<kTxSquelchType>,
        .step = StepSquelchType},
-      {.look = Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, P::kEnterTqCode, T::kModeTone),
+      {.id = kTxTone,
+       .look = Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, P::kEnterTqCode, T::kModeTone),
        .fill = ToneValue<kTxTone>,
        .access = ToneAccess<kTxTone>,
        .check = CheckTone<kTxTone>,
        .step = StepTone},
-      {.look = Look("", false, 33, 13, kHidden, false, 0, 0, P::kArrowsToSelectType, T::kModeTone),
+      {.id = kTxToneCode,
+       .look = Look("", false, 33, 13, kHidden, false, 0, 0, P::kArrowsToSelectType, T::kModeTone),
        .fill = ToneCodeValue<kTxToneCode>,
        .access = ToneCodeAccess<kTxToneCode>},
-      {.look =
+      {.id = kTxDigitalCode,
+       .look =
            Look("Tx CODE", true, 4, 13, kHidden, true, 0, 0, P::kEnterDtqCode, T::kModeDigitalCode),
        .fill = DigitalCodeValue<kTxDigitalCode>,
        .access = DigitalCodeAccess<kTxDigitalCode>,
        .check = CheckDigitalCode<kTxDigitalCode>,
        .step = StepDigitalCode},
-      {.look = Look("OP SELECT SCAN", true, 44, 7, kHidden, false, 8, 9, P::kArrowsToEnable,
+      {.id = kOpSelectScan,
+       .look = Look("OP SELECT SCAN", true, 44, 7, kHidden, false, 8, 9, P::kArrowsToEnable,
                     T::kModeOptions),
        .fill = OpSelectScanValue,
        .access = OpSelectScanAccess,
        .check = CheckOption<kOpSelectScan>,
        .step = StepOption},
-      {.look = Look("SIGNALING BLOCK", true, 44, 8, kHidden, false, 8, 9, P::kArrowsToEnable,
+      {.id = kSignalingBlock,
+       .look = Look("SIGNALING BLOCK", true, 44, 8, kHidden, false, 8, 9, P::kArrowsToEnable,
                     T::kModeOptions),
        .fill = SignalingBlockValue,
        .access = SignalingBlockAccess,

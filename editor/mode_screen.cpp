@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "editor/editor_screen.h"
-#include "editor/further_screens.h"
 #include "editor/mode_fields.h"
+#include "editor/mode_utility_screen.h"
+#include "editor/scan_list_screen.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/colours.h"
@@ -77,21 +78,17 @@ shell::KeyDone ScanList(Screen& s) {
   ModeContext& c = s.ctx();
   if (c.image.radio_wide.non_priority_modes != kModeSlave) {
     shell::ErrorMessageBox(rs, shell::box::kScanListNeedsModeSlave, shell::kBoxContinue);
-    rs.key = shell::KeyRedraw;
-    return shell::KeyDone::kStay;
+    return shell::KeyDone::kSpent;
   }
-  const bool ran = OpenScanListScreen(rs, c.image, c.mode, shell::keybar::change_view::kMode);
-  return ran ? shell::KeyDone::kRedraw : shell::KeyDone::kStay;
+  return ScanListScreen(rs, c.image, c.mode, shell::keybar::change_view::kMode);
 }
 
 // F8 MODE UTILITY may add or remove modes: the count is taken again.
 shell::KeyDone ModeUtility(Screen& s) {
   shell::RunState& rs = s.rs();
   ModeContext& c = s.ctx();
-  if (!OpenModeUtility(rs, c.image, shell::keybar::change_view::kMode) ||
-      rs.key == shell::KeyQuit) {
-    return shell::KeyDone::kStay;
-  }
+  const shell::KeyDone done = ModeUtilityScreen(rs, c.image, shell::keybar::change_view::kMode);
+  if (shell::Leaves(done)) return done;
   c.mode_count = ModeCount(c.image);
   c.mode = std::min(c.mode, c.mode_count);
   return shell::KeyDone::kRedraw;
@@ -115,13 +112,14 @@ const shell::FieldScreenDef<ModeContext> kScreen = {
 
 }  // namespace
 
-void ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+shell::KeyDone ModeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                          shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::change_view::kMode, kTag, caller_set);
   ModeContext context{image};
   context.mode_count = ModeCount(image);
   ShowModelNumber(rs, image.personality.model_number);
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

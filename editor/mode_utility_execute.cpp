@@ -10,11 +10,6 @@ namespace {
 
 using codeplug::ModeOperationResult;
 
-constexpr int kHomeModeResetBox = 23;
-constexpr int kDataModeResetBox = 24;
-constexpr int kZoneModeDisplayBox = 32;
-constexpr int kDeleteDataModeBox = 33;
-constexpr int kDeleteHomeModeBox = 34;
 constexpr std::string_view kMaximumModes = "Maximum Modes Reached For This Model.";
 
 Execution Done() {
@@ -28,23 +23,20 @@ Execution RefusedAt(ModeUtilityField f) {
 }
 
 // A question box: F2 goes on, F10 leaves everything as it was.
-bool Confirmed(shell::RunState& rs, int box) {
-  const bool go_on = shell::ErrorMessageBox(rs, box, shell::kBoxContinueAbort) == shell::KeyF2;
-  rs.key = shell::KeyRedraw;
-  return go_on;
+bool Confirmed(shell::RunState& rs, shell::Box box) {
+  return shell::ErrorMessageBox(rs, box, shell::kBoxContinueAbort) == shell::KeyF2;
 }
 
-void Tell(shell::RunState& rs, int box) {
+void Tell(shell::RunState& rs, shell::Box box) {
   shell::ErrorMessageBox(rs, box, shell::kBoxContinue);
-  rs.key = shell::KeyRedraw;
 }
 
 // A DELETE or MOVE that took the HOME or data mode away made mode 1 take its place.
 void TellResets(shell::RunState& rs, const codeplug::CodeplugImage& image,
                 const codeplug::ModeResets& resets) {
-  if (resets.home_mode) Tell(rs, kHomeModeResetBox);
+  if (resets.home_mode) Tell(rs, shell::box::kHomeModeMovedToMode1);
   if (resets.data_mode && image.signalling_type == codeplug::SignallingType::kPulseCode) {
-    Tell(rs, kDataModeResetBox);
+    Tell(rs, shell::box::kDataModeMovedToMode1);
   }
 }
 
@@ -60,14 +52,14 @@ Execution Add(shell::RunState& rs, ModeUtilityContext& c) {
   codeplug::CodeplugImage& image = c.image;
   if (!codeplug::AddFits(image, c.add_count)) {
     shell::SetStatusLines(rs, kMaximumModes);
-    shell::ShowStatus(rs, false, false, -1);
+    shell::ShowStatus(rs, false, false, shell::status::kKept);
     shell::Beep(rs);
     return Abandoned();
   }
   if (c.add_after == 0) return RefusedAt(kAddInsertAfter);
   if (c.add_from == 0) return RefusedAt(kAddCopyFrom);
   if (codeplug::AddAsksZoneModeDisplay(image, c.add_count)) {
-    if (!Confirmed(rs, kZoneModeDisplayBox)) return Abandoned();
+    if (!Confirmed(rs, shell::box::kModesNeedNoZoneDisplay)) return Abandoned();
     image.radio_wide.zone_mode_display = 0;
     rs.codeplug_state = shell::CodeplugChanged;
   }
@@ -85,8 +77,8 @@ Execution Delete(shell::RunState& rs, ModeUtilityContext& c) {
   codeplug::CodeplugImage& image = c.image;
   if (c.delete_mode == 0 || !codeplug::DeleteOffered(image)) return RefusedAt(kDeleteMode);
   const codeplug::DeleteQuestions asks = codeplug::QuestionsBeforeDelete(image, c.delete_mode);
-  if (asks.data_mode && !Confirmed(rs, kDeleteDataModeBox)) return Abandoned();
-  if (asks.home_mode && !Confirmed(rs, kDeleteHomeModeBox)) return Abandoned();
+  if (asks.data_mode && !Confirmed(rs, shell::box::kDeleteDataMode)) return Abandoned();
+  if (asks.home_mode && !Confirmed(rs, shell::box::kDeleteHomeMode)) return Abandoned();
   const codeplug::ModeOperationOutcome outcome = codeplug::RemoveMode(image, c.delete_mode);
   if (outcome.result == ModeOperationResult::kDone) TellResets(rs, image, outcome.resets);
   return Outcome(rs, outcome, kDeleteMode);

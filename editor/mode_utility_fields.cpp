@@ -16,18 +16,6 @@ constexpr int kEdit = shell::kFieldEditable;
 constexpr int kShown = shell::kFieldShown;
 constexpr int kHidden = shell::kFieldHidden;
 
-constexpr int kFieldPrompt = 5;
-constexpr int kOperationPrompt = 7;
-constexpr int kViewOnlyPrompt = 14;
-constexpr int kModeNumberPrompt = 31;
-
-constexpr int kUtilityTopic = 4580;
-constexpr int kInsertAfterTopic = 4581;
-constexpr int kCopyFromTopic = 4582;
-constexpr int kMoveTopic = 4583;
-constexpr int kDeleteTopic = 4584;
-constexpr int kCopyTopic = 4585;
-
 constexpr int kFirstOperationChoice = 3;
 constexpr int kLastOperationChoice = 6;
 constexpr int kNoChoice = 1;
@@ -44,8 +32,8 @@ struct LookSpec {
   int row;
   int access = kHidden;
   bool typing = true;
-  int prompt = kFieldPrompt;
-  int help_topic = kUtilityTopic;
+  shell::Prompt prompt = shell::prompt::kArrowsToEnable;
+  shell::Topic help_topic = shell::topic::kModeUtility;
   std::string_view value = {};
   int first_choice = 0;
   int last_choice = 0;
@@ -69,12 +57,12 @@ shell::FieldDescriptor Look(const LookSpec& s) {
 }
 
 // A mode-number field, typed, with the mode-number prompt.
-LookSpec ModeNumberLook(std::string_view label, int row, int help_topic) {
+LookSpec ModeNumberLook(std::string_view label, int row, shell::Topic help_topic) {
   return {.label = label,
           .width = 28,
           .column = 4,
           .row = row,
-          .prompt = kModeNumberPrompt,
+          .prompt = shell::prompt::kEnterModeNumber,
           .help_topic = help_topic};
 }
 // The name of the mode the field above names, shown but never visited.
@@ -113,96 +101,116 @@ int AccessFor(const Ctx& c) {
 
 const std::array<ModeUtilityRow, kModeUtilityFieldCount>& Table() {
   static const std::array<ModeUtilityRow, kModeUtilityFieldCount> table = {{
-      {.look = Look({.label = "UTILITY",
+      {.id = kUtility,
+       .look = Look({.label = "UTILITY",
                      .width = 20,
                      .column = 4,
                      .row = 5,
                      .access = kEdit,
                      .typing = false,
-                     .prompt = kOperationPrompt,
+                     .prompt = shell::prompt::kArrowsToSelectType,
                      .first_choice = kFirstOperationChoice,
                      .last_choice = kLastOperationChoice}),
        .fill = OperationValue,
        .check = CheckOperation,
        .step = StepOperation},
-      {.look = Look({.label = "Mode Type",
+      {.id = kModeType,
+       .look = Look({.label = "Mode Type",
                      .width = 19,
                      .column = 4,
                      .row = 6,
                      .access = kShown,
                      .typing = false,
                      .value = kConventional})},
-      {.look = Look(ModeNumberLook("Insert After Mode", 7, kInsertAfterTopic)),
+      {.id = kAddInsertAfter,
+       .look = Look(ModeNumberLook("Insert After Mode", 7, shell::topic::kUtilityInsertAfter)),
        .fill = NumberValue<kAddInsertAfter>,
        .access = AccessFor<Op::kAdd, kEdit>,
        .check = CheckModeNumber<kAddInsertAfter>},
-      {.look = Look(NameLook(8)),
+      {.id = kAddInsertAfterName,
+       .look = Look(NameLook(8)),
        .fill = NameValue<kAddInsertAfter>,
        .access = AccessFor<Op::kAdd, kShown>},
-      {.look = Look({.label = "New Mode Name",
+      {.id = kAddNewModeName,
+       .look = Look({.label = "New Mode Name",
                      .width = 23,
                      .column = 4,
                      .row = 9,
                      .typing = false,
-                     .prompt = kViewOnlyPrompt}),
+                     .prompt = shell::prompt::kViewOnly}),
        .fill = NewModeNameValue,
        .access = AccessFor<Op::kAdd, kShown>},
-      {.look = Look(ModeNumberLook("Copy From Mode", 10, kCopyFromTopic)),
+      {.id = kAddCopyFrom,
+       .look = Look(ModeNumberLook("Copy From Mode", 10, shell::topic::kUtilityCopyFrom)),
        .fill = NumberValue<kAddCopyFrom>,
        .access = AccessFor<Op::kAdd, kEdit>,
        .check = CheckModeNumber<kAddCopyFrom>},
-      {.look = Look(NameLook(11)),
+      {.id = kAddCopyFromName,
+       .look = Look(NameLook(11)),
        .fill = NameValue<kAddCopyFrom>,
        .access = AccessFor<Op::kAdd, kShown>},
-      {.look = Look({.label = "Copy Scan List",
+      {.id = kAddCopyScanList,
+       .look = Look({.label = "Copy Scan List",
                      .width = 30,
                      .column = 4,
                      .row = 12,
                      .value = kNo,
                      .first_choice = kNoChoice,
                      .last_choice = kYesChoice})},
-      {.look = Look(ModeNumberLook("Mode To Copy From", 7, kCopyTopic)),
+      {.id = kCopyFrom,
+       .look = Look(ModeNumberLook("Mode To Copy From", 7, shell::topic::kUtilityCopyMode)),
        .fill = NumberValue<kCopyFrom>,
        .access = AccessFor<Op::kCopy, kEdit>,
        .check = CheckModeNumber<kCopyFrom>},
-      {.look = Look(NameLook(8)),
+      {.id = kCopyFromName,
+       .look = Look(NameLook(8)),
        .fill = NameValue<kCopyFrom>,
        .access = AccessFor<Op::kCopy, kShown>},
-      {.look = Look(ModeNumberLook("Mode To Copy To", 9, kCopyTopic)),
+      {.id = kCopyTo,
+       .look = Look(ModeNumberLook("Mode To Copy To", 9, shell::topic::kUtilityCopyMode)),
        .fill = NumberValue<kCopyTo>,
        .access = AccessFor<Op::kCopy, kEdit>,
        .check = CheckModeNumber<kCopyTo>},
-      {.look = Look({.label = "New Mode Name", .width = 23, .column = 4, .row = 10}),
+      {.id = kCopyToName,
+       .look = Look({.label = "New Mode Name", .width = 23, .column = 4, .row = 10}),
        .fill = NameValue<kCopyTo>},
-      {.look = Look({.label = "Copy Scan List",
+      {.id = kCopyScanList,
+       .look = Look({.label = "Copy Scan List",
                      .width = 30,
                      .column = 4,
                      .row = 11,
                      .value = kNo,
                      .first_choice = kNoChoice,
                      .last_choice = kYesChoice})},
-      {.look = Look(ModeNumberLook("Mode To Delete", 7, kDeleteTopic)),
+      {.id = kDeleteMode,
+       .look = Look(ModeNumberLook("Mode To Delete", 7, shell::topic::kUtilityDeleteMode)),
        .fill = NumberValue<kDeleteMode>,
        .access = AccessFor<Op::kDelete, kEdit>,
        .check = CheckModeNumber<kDeleteMode>},
-      {.look = Look(NameLook(8)),
+      {.id = kDeleteModeName,
+       .look = Look(NameLook(8)),
        .fill = NameValue<kDeleteMode>,
        .access = AccessFor<Op::kDelete, kShown>},
-      {.look = Look(ModeNumberLook("Mode To Move", 7, kMoveTopic)),
+      {.id = kMoveMode,
+       .look = Look(ModeNumberLook("Mode To Move", 7, shell::topic::kUtilityMoveMode)),
        .fill = NumberValue<kMoveMode>,
        .access = AccessFor<Op::kMove, kEdit>,
        .check = CheckModeNumber<kMoveMode>},
-      {.look = Look(NameLook(8)),
+      {.id = kMoveModeName,
+       .look = Look(NameLook(8)),
        .fill = NameValue<kMoveMode>,
        .access = AccessFor<Op::kMove, kShown>},
-      {.look = Look(ModeNumberLook("Insert After Mode", 9, kInsertAfterTopic)),
+      {.id = kMoveInsertAfter,
+       .look = Look(ModeNumberLook("Insert After Mode", 9, shell::topic::kUtilityInsertAfter)),
        .fill = NumberValue<kMoveInsertAfter>,
        .access = AccessFor<Op::kMove, kEdit>,
        .check = CheckModeNumber<kMoveInsertAfter>},
-      {.look = Look(NameLook(10)),
+      {.id = kMoveInsertAfterName,
+       .look = Look(NameLook(10)),
        .fill = NameValue<kMoveInsertAfter>,
        .access = AccessFor<Op::kMove, kShown>},
-      {.look = Look({.label = "Number of Modes to Add", .width = 28, .column = 4, .row = 13}),
+      {.id = kAddCount,
+       .look = Look({.label = "Number of Modes to Add", .width = 28, .column = 4, .row = 13}),
        .fill = AddCountValue,
        .access = AccessFor<Op::kAdd, kEdit>,
        .check = CheckAddCount},

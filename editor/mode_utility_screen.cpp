@@ -16,11 +16,9 @@ namespace {
 
 using Screen = shell::FieldScreen<ModeUtilityContext>;
 
-constexpr int kSet = 9;
 constexpr std::string_view kTag = ":UTILITY";
 constexpr std::string_view kTitle = "MODE UTILITY";
 constexpr int kTitleColumn = 33;
-constexpr int kPleaseWait = 2;
 constexpr auto kPleaseWaitTime = std::chrono::seconds(1);
 
 void DrawBody(shell::RunState& rs, const ModeUtilityContext&) {
@@ -28,12 +26,12 @@ void DrawBody(shell::RunState& rs, const ModeUtilityContext&) {
 }
 
 // Enter or Tab on a newly chosen operation sets it up before the cursor moves on.
-void BeforeKey(Screen& s, shell::KeyCode key) {
+shell::KeyDone BeforeKey(Screen& s, shell::KeyCode key) {
   ModeUtilityContext& c = s.ctx();
   const bool leaves = key == shell::KeyEnter || key == shell::KeyTab;
-  if (!leaves || s.current() != kUtility || c.execute_mark) return;
+  if (!leaves || s.current() != kUtility || c.execute_mark) return shell::KeyDone::kStay;
   SetUpOperation(c);
-  s.Refill();
+  return shell::KeyDone::kRefill;
 }
 
 // F8 EXECUTE UTILITY: once done, the operation is set up again from the new mode count.
@@ -42,18 +40,17 @@ shell::KeyDone Execute(Screen& s) {
   ModeUtilityContext& c = s.ctx();
   if (!c.execute_mark) return shell::KeyDone::kStay;
   const Execution done = ExecuteModeUtility(rs, c);
-  rs.key = shell::KeyRedraw;
   switch (done.kind) {
     case Execution::kRefused:
       RefuseEntry(rs);
       s.set_current(done.field);
-      return shell::KeyDone::kStay;
+      return shell::KeyDone::kSpent;
     case Execution::kAbandoned:
-      return shell::KeyDone::kStay;
+      return shell::KeyDone::kSpent;
     case Execution::kDone:
       break;
   }
-  shell::ShowStatusMessage(rs, kPleaseWait);
+  shell::ShowStatusMessage(rs, shell::status::kPleaseWait);
   shell::Delay(rs, kPleaseWaitTime);
   shell::ClearStatus(rs);
   SetUpOperation(c);
@@ -64,7 +61,7 @@ shell::KeyDone Execute(Screen& s) {
 // Home and F5 have no meaning here.
 shell::KeyDone NotValid(Screen& s) {
   RefuseEntry(s.rs());
-  return shell::KeyDone::kStay;
+  return shell::KeyDone::kSpent;
 }
 
 constexpr std::array<shell::ScreenKeyRow<ModeUtilityContext>, 3> kKeys = {{
@@ -74,7 +71,7 @@ constexpr std::array<shell::ScreenKeyRow<ModeUtilityContext>, 3> kKeys = {{
 }};
 
 const shell::FieldScreenDef<ModeUtilityContext> kScreen = {
-    .rules = {.set = kSet,
+    .rules = {.set = shell::keybar::change_view::kModeUtility,
               .home = kUtility,
               .marks_codeplug = false,
               .unknown_key = shell::UnknownKey::kNotValid},
@@ -86,12 +83,13 @@ const shell::FieldScreenDef<ModeUtilityContext> kScreen = {
 
 }  // namespace
 
-void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                 shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kModeUtility, kTag, caller_set);
   ModeUtilityContext context{image};
   SetUpOperation(context);
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "codeplug/codeplug_image.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::editor {
 
-// Ends with LeaveScreen(caller_set); the mode count may have changed.
-void ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+// Ends with the caller's key bar (caller_set) back, and returns
+// what it did for the key that opened it; the mode count may have changed.
+shell::KeyDone ModeUtilityScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                 shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

@@ -63,8 +63,12 @@ bool AsksForBlank(std::string_view text) {
   return (!trimmed.empty() && trimmed.front() == 'B') || trimmed.starts_with("CSQ");
 }
 
+// The blank form of a code is only shown: nothing is stored, and the key is a refusal key.
 shell::Checked ShownOnly() {
-  return {.verdict = shell::Verdict::kShownOnly, .status = 0};
+  return {.done = shell::KeyDone::kRefill,
+          .stored = false,
+          .spent = true,
+          .status = shell::status::kClear};
 }
 
 // A tone from its table code (the text's first two characters) or as Hz from 67.0 to 250.3.
@@ -84,7 +88,7 @@ std::optional<int> ToneTenths(std::string_view text) {
 
 shell::Stepped StepMtqEnabled(const MtqContext& c, std::string_view text, bool up) {
   if (c.entry == 1 && MtqEntryEnabled(c))
-    return {.text = std::string(text), .box = kFirstEntryStaysBox};
+    return {.text = std::string(text), .box = shell::box::kMtqEntry1Stays};
   return {StepChoice(c.choices, text, kMtqDisabledChoice, kMtqDisabledChoice + 1, up)};
 }
 
@@ -121,7 +125,7 @@ shell::Checked CheckMtqTone(MtqContext& c, std::string_view text) {
     return ShownOnly();
   }
   const std::optional<int> tenths = ToneTenths(text);
-  if (!tenths) return shell::Refused(kValueOutOfRangeStatus);
+  if (!tenths) return shell::Refused(shell::status::kOutOfRange);
   v.tone = FormatText("%5.1f", *tenths / 10.0);
   Store(c, D, SquelchTypeOfChoice(v.choice), FormatText("%04d", *tenths));
   return shell::Refilled();
@@ -135,7 +139,8 @@ shell::Checked CheckMtqDigital(MtqContext& c, std::string_view text) {
     return ShownOnly();
   }
   const std::optional<long> number = codeplug::ReadWholeNumber(codeplug::TrimBlanks(text));
-  if (!number || !codeplug::IsDtqCode(*number)) return shell::Refused(kNotAValidCodeStatus);
+  if (!number || !codeplug::IsDtqCode(*number))
+    return shell::Refused(shell::status::kNotAValidCode);
   v.digital = FormatText("%03ld", *number);
   Store(c, D, SquelchTypeOfChoice(v.choice), v.digital);
   return shell::Accepted(v.digital);

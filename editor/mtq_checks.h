@@ -10,10 +10,6 @@
 
 namespace zn::editor {
 
-inline constexpr int kFirstEntryStaysBox = 47;  // entry 1 cannot be disabled
-inline constexpr int kValueOutOfRangeStatus = 16;
-inline constexpr int kNotAValidCodeStatus = 21;
-
 shell::Stepped StepMtqEnabled(const MtqContext& c, std::string_view text, bool up);
 shell::Checked CheckMtqEnabled(MtqContext& c, std::string_view text);
 

@@ -16,17 +16,6 @@ using Ctx = MtqContext;
 using codeplug::Direction;
 using codeplug::SquelchType;
 
-constexpr int kEnablePrompt = 5;
-constexpr int kTypePrompt = 7;
-constexpr int kSelectPrompt = 8;
-constexpr int kEnterValuePrompt = 11;
-constexpr int kViewOnlyPrompt = 14;
-constexpr int kTonePrompt = 25;
-constexpr int kDigitalPrompt = 26;
-constexpr int kMtqTopic = 4250;
-constexpr int kTypeTopic = 4507;
-constexpr int kToneTopic = 4508;
-constexpr int kDigitalTopic = 4509;
 constexpr int kRxRow = 8;
 constexpr int kTxRow = 11;
 
@@ -38,8 +27,8 @@ struct LookRule {
   bool typing = false;
   int first_choice = 0;
   int last_choice = 0;
-  int prompt = kEnablePrompt;
-  int help_topic = kMtqTopic;
+  shell::Prompt prompt = shell::prompt::kArrowsToEnable;
+  shell::Topic help_topic = shell::topic::kMtqConfiguration;
   int access = shell::kFieldEditable;
 };
 
@@ -100,48 +89,52 @@ int DigitalAccess(const Ctx& c) {
   return MtqEntryEnabled(c) && digital ? shell::kFieldEditable : shell::kFieldHidden;
 }
 
-// The four fields of one direction, from its type's row.
+// The four fields of one direction, from its type's field and row.
 template <Direction D>
-std::array<MtqRow, 4> DirectionRows(std::string_view type_label, std::string_view code_label,
-                                    int row) {
+std::array<MtqRow, 4> DirectionRows(MtqField type_field, std::string_view type_label,
+                                    std::string_view code_label, int row) {
   return {{
-      {.look = Look({.label = type_label,
+      {.id = type_field,
+       .look = Look({.label = type_label,
                      .pad = 21,
                      .column = 3,
                      .row = row,
                      .first_choice = kTqChoice,
                      .last_choice = kCarrierChoice,
-                     .prompt = kTypePrompt,
-                     .help_topic = kTypeTopic}),
+                     .prompt = shell::prompt::kArrowsToSelectType,
+                     .help_topic = shell::topic::kModeSquelchType}),
        .fill = TypeValue<D>,
        .access = ShownWhenEnabled,
        .check = CheckMtqType<D>,
        .step = StepMtqType<D>},
-      {.look = Look({.label = code_label,
+      {.id = type_field + 1,
+       .look = Look({.label = code_label,
                      .pad = 19,
                      .column = 4,
                      .row = row + 1,
                      .typing = true,
-                     .prompt = kTonePrompt,
-                     .help_topic = kToneTopic}),
+                     .prompt = shell::prompt::kEnterTqCode,
+                     .help_topic = shell::topic::kModeTone}),
        .fill = ToneValue<D>,
        .access = ToneAccess<D>,
        .check = CheckMtqTone<D>},
-      {.look = Look({.label = "",
+      {.id = type_field + 2,
+       .look = Look({.label = "",
                      .pad = 0,
                      .column = 29,
                      .row = row + 1,
-                     .prompt = kTypePrompt,
-                     .help_topic = kToneTopic}),
+                     .prompt = shell::prompt::kArrowsToSelectType,
+                     .help_topic = shell::topic::kModeTone}),
        .fill = ToneCodeValue<D>,
        .access = ToneAccess<D>},
-      {.look = Look({.label = code_label,
+      {.id = type_field + 3,
+       .look = Look({.label = code_label,
                      .pad = 23,
                      .column = 4,
                      .row = row + 1,
                      .typing = true,
-                     .prompt = kDigitalPrompt,
-                     .help_topic = kDigitalTopic}),
+                     .prompt = shell::prompt::kEnterDtqCode,
+                     .help_topic = shell::topic::kModeDigitalCode}),
        .fill = DigitalValue<D>,
        .access = DigitalAccess<D>,
        .check = CheckMtqDigital<D>},
@@ -149,29 +142,37 @@ std::array<MtqRow, 4> DirectionRows(std::string_view type_label, std::string_vie
 }
 
 std::array<MtqRow, kMtqFieldCount> MakeTable() {
-  const auto rx = DirectionRows<Direction::kReceive>("RX Squelch Type", "Rx Code", kRxRow);
-  const auto tx = DirectionRows<Direction::kTransmit>("TX Squelch Type", "Tx Code", kTxRow);
+  const auto rx =
+      DirectionRows<Direction::kReceive>(kRxMtqType, "RX Squelch Type", "Rx Code", kRxRow);
+  const auto tx =
+      DirectionRows<Direction::kTransmit>(kTxMtqType, "TX Squelch Type", "Tx Code", kTxRow);
   return {{
-      {.look = Look({.label = "MTQ ",
+      {.id = kMtqNumber,
+       .look = Look({.label = "MTQ ",
                      .pad = 0,
                      .column = 3,
                      .row = 4,
                      .typing = true,
-                     .prompt = kEnterValuePrompt,
+                     .prompt = shell::prompt::kEnterValue,
                      .access = shell::kFieldShown}),
        .fill = NumberValue},
-      {.look = Look({.label = "",
+      {.id = kMtqEnabled,
+       .look = Look({.label = "",
                      .pad = 14,
                      .column = 9,
                      .row = 4,
                      .first_choice = kMtqDisabledChoice,
                      .last_choice = kMtqDisabledChoice + 1,
-                     .prompt = kSelectPrompt}),
+                     .prompt = shell::prompt::kArrowsToSelect}),
        .fill = EnabledValue,
        .check = CheckMtqEnabled,
        .step = StepMtqEnabled},
-      {.look =
-           Look({.label = "MTQ Name", .pad = 22, .column = 3, .row = 6, .prompt = kViewOnlyPrompt}),
+      {.id = kMtqName,
+       .look = Look({.label = "MTQ Name",
+                     .pad = 22,
+                     .column = 3,
+                     .row = 6,
+                     .prompt = shell::prompt::kViewOnly}),
        .fill = NameValue,
        .access = ShownWhenEnabled},
       rx[0],

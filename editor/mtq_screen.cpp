@@ -16,12 +16,10 @@ namespace {
 
 using Screen = shell::FieldScreen<MtqContext>;
 
-constexpr int kSet = 4;
 constexpr std::string_view kTag = ":MTQ";
 constexpr std::string_view kTitle = "MTQ Configuration";
 constexpr int kTitleColumn = 33;
 constexpr int kTitleRow = 1;
-constexpr int kNotAvailableBox = 48;
 constexpr int kMtqModelClass = 2;
 
 void DrawBody(shell::RunState& rs, const MtqContext&) {
@@ -32,24 +30,18 @@ void DrawBody(shell::RunState& rs, const MtqContext&) {
 }
 
 // GOTO MTQ #: the number field takes an entry number once, then the entry asked for (or the
-// same one) is shown with the cursor on its enabled flag.
+// same one) is shown with the cursor on its enabled flag; F10 or Esc there leaves the screen.
 shell::KeyDone GotoEntry(Screen& s) {
-  shell::RunState& rs = s.rs();
   shell::FieldDescriptor& number = s.field(kMtqNumber);
   number.access = shell::kFieldEditable;
   number.value = "  ";
   s.DrawValue(kMtqNumber);
   std::string text;
-  shell::EditField(rs, s.fields(), kMtqNumber, rs.key, text);
+  const shell::KeyCode key = s.EditField(kMtqNumber, text);
   number.access = shell::kFieldShown;
-  const bool leaving = rs.key == shell::KeyF10 || rs.key == shell::KeyEsc;
-  if (text != number.value && !GotoMtqEntry(s.ctx(), text)) {
-    RefuseEntry(rs);
-  } else if (rs.key != shell::KeyQuit) {
-    rs.key = shell::KeyRedraw;
-  }
-  if (leaving) shell::LeaveMenu(rs);
+  if (text != number.value && !GotoMtqEntry(s.ctx(), text)) RefuseEntry(s.rs());
   s.set_current(kMtqEnabled);
+  if (shell::IsLeaveKey(key)) return shell::LeaveMenu(s.rs(), key);
   return shell::KeyDone::kRefill;
 }
 
@@ -72,8 +64,9 @@ shell::KeyDone Home(Screen& s) {
 }
 
 // The arrows count as a change of the codeplug wherever they are pressed.
-void MarkArrows(Screen& s, shell::KeyCode key) {
+shell::KeyDone MarkArrows(Screen& s, shell::KeyCode key) {
   if (IsStepKey(key)) s.rs().codeplug_state = shell::CodeplugChanged;
+  return shell::KeyDone::kStay;
 }
 
 constexpr std::array<shell::ScreenKeyRow<MtqContext>, 4> kKeys = {{
@@ -84,7 +77,9 @@ constexpr std::array<shell::ScreenKeyRow<MtqContext>, 4> kKeys = {{
 }};
 
 const shell::FieldScreenDef<MtqContext> kScreen = {
-    .rules = {.set = kSet, .home = kMtqEnabled, .unknown_key = shell::UnknownKey::kNotDefined},
+    .rules = {.set = shell::keybar::change_view::kMtq,
+              .home = kMtqEnabled,
+              .unknown_key = shell::UnknownKey::kNotDefined},
     .fields = MtqFieldTable(),
     .keys = kKeys,
     .draw = DrawBody,
@@ -93,20 +88,20 @@ const shell::FieldScreenDef<MtqContext> kScreen = {
 
 }  // namespace
 
-bool MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+shell::KeyDone MtqScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                         shell::KeyBarSet caller_set) {
   if (image.radio_wide.model_class != kMtqModelClass) {
-    shell::ErrorMessageBox(rs, kNotAvailableBox, shell::kBoxContinue);
-    return false;
+    shell::ErrorMessageBox(rs, shell::box::kNoMtqOnModel, shell::kBoxContinue);
+    return shell::KeyDone::kSpent;
   }
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kMtq, kTag, caller_set);
   MtqContext context{image};
   const int count = image.personality.mtq_entry_count;
   context.entry_count =
       count >= 1 && count <= codeplug::kMtqEntryCount ? count : codeplug::kMtqEntryCount;
   ShowMtqEntry(context);
   Screen screen(rs, kScreen, context);
-  screen.Run();
-  return true;
+  return screen.Run();
 }
 
 }  // namespace zn::editor

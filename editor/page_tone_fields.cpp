@@ -18,17 +18,6 @@ using Ctx = PageToneContext;
 constexpr int kEdit = shell::kFieldEditable;
 constexpr int kShown = shell::kFieldShown;
 constexpr int kHidden = shell::kFieldHidden;
-constexpr int kChangePrompt = 5;
-constexpr int kAdjustPrompt = 6;
-constexpr int kValuePrompt = 11;
-constexpr int kNumberPrompt = 64;
-constexpr int kToneTopic = 4293;
-constexpr int kCallFormatTopic = 4294;
-constexpr int kCallTypeTopic = 4295;
-constexpr int kUnmuteTopic = 4296;
-constexpr int kAcknowledgeTopic = 4297;
-constexpr int kChannelSenseTopic = 4298;
-constexpr int kPretimeTopic = 4299;
 constexpr std::uint16_t kDefaultToneA = 5421;  // 358.6 Hz
 constexpr std::uint16_t kDefaultToneB = 2152;  // 903.3 Hz
 constexpr std::uint16_t kLastCallFormat = 7;
@@ -107,77 +96,97 @@ int Never(const Ctx&) {
 }
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
-                            bool typing, int first_choice, int last_choice, int prompt,
-                            int help_topic) {
+                            bool typing, int first_choice, int last_choice, shell::Prompt prompt,
+                            shell::Topic help_topic) {
   return EditorLook(label, pad, column, row, access, typing, first_choice, last_choice, prompt,
                     help_topic);
 }
 
 const std::array<PageToneRow, kPageToneFieldCount>& Table() {
   static const std::array<PageToneRow, kPageToneFieldCount> table = {{
-      {.look = Look("INDIVIDUAL/GROUP ID", 0, 4, 6, kShown, false, 0, 0, 0, kToneTopic)},
-      {.look = Look("TONE A (Hz)", 22, 6, 7, kEdit, true, 0, 0, kValuePrompt, kToneTopic),
+      {.id = kIdHeading,
+       .look = Look("INDIVIDUAL/GROUP ID", 0, 4, 6, kShown, false, 0, 0, shell::prompt::kClear,
+                    shell::topic::kPageToneTones)},
+      {.id = kToneA,
+       .look = Look("TONE A (Hz)", 22, 6, 7, kEdit, true, 0, 0, shell::prompt::kEnterValue,
+                    shell::topic::kPageToneTones),
        .fill = ToneAValue,
        .check = CheckPageTone<kToneA>},
-      {.look = Look("TONE B (Hz)", 22, 6, 8, kEdit, true, 0, 0, kValuePrompt, kToneTopic),
+      {.id = kToneB,
+       .look = Look("TONE B (Hz)", 22, 6, 8, kEdit, true, 0, 0, shell::prompt::kEnterValue,
+                    shell::topic::kPageToneTones),
        .fill = ToneBValue,
        .check = CheckPageTone<kToneB>},
-      {.look = Look("TONE C (Hz)", 22, 6, 9, kEdit, true, 0, 0, kValuePrompt, kToneTopic),
+      {.id = kToneC,
+       .look = Look("TONE C (Hz)", 22, 6, 9, kEdit, true, 0, 0, shell::prompt::kEnterValue,
+                    shell::topic::kPageToneTones),
        .fill = ToneCValue,
        .check = CheckPageTone<kToneC>},
-      {.look = Look("CALL FORMAT", 16, 6, 11, kEdit, false, kCallFormatChoice,
-                    kCallFormatChoice + 7, kAdjustPrompt, kCallFormatTopic),
+      {.id = kCallFormat,
+       .look =
+           Look("CALL FORMAT", 16, 6, 11, kEdit, false, kCallFormatChoice, kCallFormatChoice + 7,
+                shell::prompt::kArrowsToAdjust, shell::topic::kPageCallFormat),
        .fill = CallFormatValue,
        .check = CheckPageChoice<kCallFormat>,
        .step = StepPageChoice<kCallFormat>},
-      {.look = Look("CALL TYPE", 20, 6, 12, kEdit, false, kCallTypeChoice, kCallTypeChoice + 1,
-                    kAdjustPrompt, kCallTypeTopic),
+      {.id = kCallType,
+       .look = Look("CALL TYPE", 20, 6, 12, kEdit, false, kCallTypeChoice, kCallTypeChoice + 1,
+                    shell::prompt::kArrowsToAdjust, shell::topic::kPageCallType),
        .fill = CallTypeValue,
        .check = CheckPageChoice<kCallType>,
        .step = StepPageChoice<kCallType>},
-      {.look = Look("UNMUTE CONDITION", 21, 6, 13, kHidden, false, kPageUnmuteChoice,
-                    kPageUnmuteChoice + 1, kAdjustPrompt, kUnmuteTopic),
+      {.id = kPageUnmute,
+       .look =
+           Look("UNMUTE CONDITION", 21, 6, 13, kHidden, false, kPageUnmuteChoice,
+                kPageUnmuteChoice + 1, shell::prompt::kArrowsToAdjust, shell::topic::kPageUnmute),
        .fill = UnmuteValue,
        .access = WithSelCall,
        .check = CheckPageChoice<kPageUnmute>,
        .step = StepPageChoice<kPageUnmute>},
-      {.look = Look("QUALIFY MESSAGE WITH TQ/DTQ", 30, 6, 14, kEdit, false, 1, 2, kChangePrompt,
-                    kUnmuteTopic),
+      {.id = kQualifyMessage,
+       .look = Look("QUALIFY MESSAGE WITH TQ/DTQ", 30, 6, 14, kEdit, false, 1, 2,
+                    shell::prompt::kArrowsToEnable, shell::topic::kPageUnmute),
        .fill = QualifyValue,
        .check = CheckPageChoice<kQualifyMessage>,
        .step = StepPageChoice<kQualifyMessage>},
-      {.look = Look("TONE ACKNOWLEDGE", 24, 40, 6, kEdit, false, 1, 2, kChangePrompt,
-                    kAcknowledgeTopic),
+      {.id = kToneAcknowledge,
+       .look = Look("TONE ACKNOWLEDGE", 24, 40, 6, kEdit, false, 1, 2,
+                    shell::prompt::kArrowsToEnable, shell::topic::kPageAcknowledge),
        .fill = AcknowledgeValue,
        .access = WithCallAlert,
        .check = CheckPageChoice<kToneAcknowledge>,
        .step = StepPageChoice<kToneAcknowledge>},
-      {.look = Look("ACK DURATION (sec)", 27, 42, 7, kHidden, true, 0, 0, kNumberPrompt,
-                    kAcknowledgeTopic),
+      {.id = kAckDuration,
+       .look = Look("ACK DURATION (sec)", 27, 42, 7, kHidden, true, 0, 0,
+                    shell::prompt::kPlaceholder64, shell::topic::kPageAcknowledge),
        .fill = AckDurationValue,
        .access = WithAcknowledge,
        .check = CheckAckDuration,
        .step = StepAckDuration},
-      {.look = Look("ACK FREQUENCY (Hz)", 26, 42, 8, kHidden, true, 0, 0, kNumberPrompt,
-                    kAcknowledgeTopic),
+      {.id = kPageAckFrequency,
+       .look = Look("ACK FREQUENCY (Hz)", 26, 42, 8, kHidden, true, 0, 0,
+                    shell::prompt::kPlaceholder64, shell::topic::kPageAcknowledge),
        .fill = AckFrequencyValue,
        .access = WithAcknowledge,
        .check = CheckAckFrequency,
        .step = StepAckFrequency},
-      {.look = Look("CHANNEL SENSE", 22, 42, 9, kHidden, false, 1, 2, kChangePrompt,
-                    kChannelSenseTopic),
+      {.id = kChannelSense,
+       .look = Look("CHANNEL SENSE", 22, 42, 9, kHidden, false, 1, 2,
+                    shell::prompt::kArrowsToEnable, shell::topic::kPageChannelSense),
        .fill = ChannelSenseValue,
        .access = WithAcknowledge,
        .check = CheckPageChoice<kChannelSense>,
        .step = StepPageChoice<kChannelSense>},
-      {.look =
-           Look("ACK PRETIME (sec)", 27, 42, 10, kHidden, true, 0, 0, kNumberPrompt, kPretimeTopic),
+      {.id = kAckPretime,
+       .look = Look("ACK PRETIME (sec)", 27, 42, 10, kHidden, true, 0, 0,
+                    shell::prompt::kPlaceholder64, shell::topic::kPageAckPretime),
        .fill = AckPretimeValue,
        .access = Never,
        .check = CheckAckPretime,
        .step = StepAckPretime},
-      {.look =
-           Look("ACK STRIP TQ/DTQ", 22, 42, 11, kHidden, false, 1, 2, kChangePrompt, kPretimeTopic),
+      {.id = kAckStrip,
+       .look = Look("ACK STRIP TQ/DTQ", 22, 42, 11, kHidden, false, 1, 2,
+                    shell::prompt::kArrowsToEnable, shell::topic::kPageAckPretime),
        .fill = AckStripValue,
        .access = Never,
        .check = CheckPageChoice<kAckStrip>,

@@ -8,7 +8,6 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kSet = 6;
 constexpr std::string_view kTag = ":PTII";
 constexpr std::string_view kTitle = "PAGE TONE II SIGNALING OPTIONS";
 constexpr int kTitleColumn = 22;
@@ -22,7 +21,7 @@ void Settle(shell::RunState&, PageToneContext& c) {
 }
 
 const shell::FieldScreenDef<PageToneContext> kScreen = {
-    .rules = {.set = kSet, .home = kToneA},
+    .rules = {.set = shell::keybar::change_view::kPrintScreen, .home = kToneA},
     .fields = PageToneFieldTable(),
     .draw = DrawBody,
     .before_fields = Settle,
@@ -30,13 +29,14 @@ const shell::FieldScreenDef<PageToneContext> kScreen = {
 
 }  // namespace
 
-void PageToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone PageToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                              shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   RepairPageToneSettings(image.radio_wide.page_tone);
   PageToneContext context{.image = image};
   shell::FieldScreen<PageToneContext> screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

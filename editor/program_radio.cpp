@@ -5,7 +5,7 @@
 namespace zn::editor {
 
 ProgramRadio ProgramOverBus(link::BusLink& bus) {
-  return [&bus](shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
+  return [&bus](shell::RunState& rs, codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
     transfer::ProgramCodeplug(rs, bus, image, caller_set, transfer::ProgramVariant::kControlHead);
   };
 }

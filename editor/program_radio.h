@@ -10,8 +10,8 @@
 
 namespace zn::editor {
 
-using ProgramRadio =
-    std::function<void(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set)>;
+using ProgramRadio = std::function<void(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                        shell::KeyBarSet caller_set)>;
 
 // Programs the radio on `bus`, which must outlive the function.
 ProgramRadio ProgramOverBus(link::BusLink& bus);

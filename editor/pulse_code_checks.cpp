@@ -90,8 +90,7 @@ shell::Stepped StepPulseChoice(const PulseCodeContext& c, std::string_view text,
   shell::Stepped step = StepWithin(c.choices, text, rule.first, rule.last, up);
   if (F == kEmergencySwitch && step.text == ChoiceText(c.choices, kPulseFlagChoice + 1) &&
       c.image.radio_wide.fr_control_head != 0) {
-    step.box = kFrHeadOffBox;
-    step.box_type = shell::kBoxContinueAbort;
+    step.box = shell::box::kEmergencyNeedsNoFrHead;
     step.aborted = ChoiceText(c.choices, kPulseFlagChoice);
   }
   return step;

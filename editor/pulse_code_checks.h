@@ -9,7 +9,6 @@
 namespace zn::editor {
 
 // Enabling the emergency switch while F/R CONTROL HEAD is on: CONTINUE turns the head off.
-inline constexpr int kFrHeadOffBox = 31;
 
 // The IDs are bounded by what their fields say and their BCD bytes hold.
 inline constexpr int kLowestUnitId = 1;

@@ -16,21 +16,13 @@ using Ctx = PulseCodeContext;
 
 constexpr int kEdit = shell::kFieldEditable;
 constexpr int kHidden = shell::kFieldHidden;
-constexpr int kTopic = 4281;
-constexpr int kChangePrompt = 5;
-constexpr int kAdjustPrompt = 6;
-constexpr int kSelectTypePrompt = 7;
-constexpr int kUnitIdPrompt = 66;
-constexpr int kGroupIdPrompt = 67;
-constexpr int kFleetIdPrompt = 68;
-constexpr int kModeNumberPrompt = 31;
 constexpr std::uint16_t kLongestDelay = 15;
 constexpr std::uint16_t kDefaultSystemDelay = 5;
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, bool typing,
-                            int first_choice, int last_choice, int prompt) {
+                            int first_choice, int last_choice, shell::Prompt prompt) {
   return EditorLook(label, pad, column, row, kHidden, typing, first_choice, last_choice, prompt,
-                    kTopic);
+                    shell::topic::kPulseCode);
 }
 
 const codeplug::PulseCodeSettings& Settings(const Ctx& c) {
@@ -93,56 +85,68 @@ int WithDataModeSteering(const Ctx& c) {
 
 const std::array<PulseCodeRow, kPulseCodeFieldCount>& Table() {
   static const std::array<PulseCodeRow, kPulseCodeFieldCount> table = {{
-      {.look = Look("PULSE CODE SIGNALING", 25, 4, 5, false, 1, 2, 0),
+      {.id = kPulseCodeSignaling,
+       .look = Look("PULSE CODE SIGNALING", 25, 4, 5, false, 1, 2, shell::prompt::kClear),
        .fill = SignalingValue,
        .check = CheckPulseChoice<kPulseCodeSignaling>,
        .step = StepPulseChoice<kPulseCodeSignaling>},
-      {.look = Look("UNIT ID (0001-9999)", 26, 4, 6, true, 0, 0, kUnitIdPrompt),
+      {.id = kUnitId,
+       .look = Look("UNIT ID (0001-9999)", 26, 4, 6, true, 0, 0, shell::prompt::kPlaceholder66),
        .fill = UnitIdValue,
        .access = WhileOn,
        .check = CheckUnitId},
-      {.look = Look("GROUP ID (00-99)", 28, 4, 7, true, 0, 0, kGroupIdPrompt),
+      {.id = kGroupId,
+       .look = Look("GROUP ID (00-99)", 28, 4, 7, true, 0, 0, shell::prompt::kPlaceholder67),
        .fill = GroupIdValue,
        .access = WhileOn,
        .check = CheckGroupId},
-      {.look = Look("FLEET ID (0-9)", 29, 4, 8, true, 0, 0, kFleetIdPrompt),
+      {.id = kFleetId,
+       .look = Look("FLEET ID (0-9)", 29, 4, 8, true, 0, 0, shell::prompt::kPlaceholder68),
        .fill = FleetIdValue,
        .access = WhileOn,
        .check = CheckFleetId},
-      {.look =
-           Look("SYSTEM DELAY", 22, 4, 10, false, kDelayChoice, kLastDelayChoice, kAdjustPrompt),
+      {.id = kSystemDelay,
+       .look = Look("SYSTEM DELAY", 22, 4, 10, false, kDelayChoice, kLastDelayChoice,
+                    shell::prompt::kArrowsToAdjust),
        .fill = SystemDelayValue,
        .access = WhileOn,
        .check = CheckPulseChoice<kSystemDelay>,
        .step = StepPulseChoice<kSystemDelay>},
-      {.look = Look("RECEIVE HOLDOFF DELAY", 22, 4, 11, false, kDelayChoice, kLastDelayChoice,
-                    kAdjustPrompt),
+      {.id = kHoldoffDelay,
+       .look = Look("RECEIVE HOLDOFF DELAY", 22, 4, 11, false, kDelayChoice, kLastDelayChoice,
+                    shell::prompt::kArrowsToAdjust),
        .fill = HoldoffDelayValue,
        .access = WhileOn,
        .check = CheckPulseChoice<kHoldoffDelay>,
        .step = StepPulseChoice<kHoldoffDelay>},
-      {.look = EditorLook("UNMUTE CONDITION", 21, 4, 12, kEdit, true, kPulseUnmuteChoice,
-                          kPulseUnmuteChoice + 1, kAdjustPrompt, kTopic),
+      {.id = kPulseUnmute,
+       .look = EditorLook("UNMUTE CONDITION", 21, 4, 12, kEdit, true, kPulseUnmuteChoice,
+                          kPulseUnmuteChoice + 1, shell::prompt::kArrowsToAdjust,
+                          shell::topic::kPulseCode),
        .fill = UnmuteValue,
        .check = CheckPulseChoice<kPulseUnmute>,
        .step = StepPulseChoice<kPulseUnmute>},
-      {.look = Look("PTT ID", 22, 4, 13, false, 1, 2, kChangePrompt),
+      {.id = kPttId,
+       .look = Look("PTT ID", 22, 4, 13, false, 1, 2, shell::prompt::kArrowsToEnable),
        .fill = PttIdValue,
        .access = WhileOn,
        .check = CheckPulseChoice<kPttId>,
        .step = StepPulseChoice<kPttId>},
-      {.look = Look("EMERGENCY SWITCH", 23, 40, 6, false, 1, 2, kChangePrompt),
+      {.id = kEmergencySwitch,
+       .look = Look("EMERGENCY SWITCH", 23, 40, 6, false, 1, 2, shell::prompt::kArrowsToEnable),
        .fill = EmergencyValue,
        .access = WhileOn,
        .check = CheckPulseChoice<kEmergencySwitch>,
        .step = StepPulseChoice<kEmergencySwitch>},
-      {.look = Look("MODE STEERING", 21, 41, 7, false, kSteeringChoice, kSteeringChoice + 1,
-                    kSelectTypePrompt),
+      {.id = kModeSteering,
+       .look = Look("MODE STEERING", 21, 41, 7, false, kSteeringChoice, kSteeringChoice + 1,
+                    shell::prompt::kArrowsToSelectType),
        .fill = SteeringValue,
        .access = WithEmergencySwitch,
        .check = CheckPulseChoice<kModeSteering>,
        .step = StepPulseChoice<kModeSteering>},
-      {.look = Look("DATA MODE", 28, 41, 8, true, 0, 0, kModeNumberPrompt),
+      {.id = kDataMode,
+       .look = Look("DATA MODE", 28, 41, 8, true, 0, 0, shell::prompt::kEnterModeNumber),
        .fill = DataModeValue,
        .access = WithDataModeSteering,
        .check = CheckDataMode,

@@ -8,7 +8,6 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kSet = 6;
 constexpr std::string_view kTag = ":PCD";
 constexpr std::string_view kTitle = "PULSE-CODE SIGNALING OPTIONS";
 constexpr int kTitleColumn = 25;
@@ -18,20 +17,21 @@ void DrawBody(shell::RunState& rs, const PulseCodeContext&) {
 }
 
 const shell::FieldScreenDef<PulseCodeContext> kScreen = {
-    .rules = {.set = kSet, .home = kUnitId},
+    .rules = {.set = shell::keybar::change_view::kPrintScreen, .home = kUnitId},
     .fields = PulseCodeFieldTable(),
     .draw = DrawBody,
 };
 
 }  // namespace
 
-void PulseCodeScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone PulseCodeScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                               shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   PulseCodeContext context{.image = image, .mode_count = image.personality.decoded_modes};
   RepairPulseCodeSettings(image, context.mode_count);
   shell::FieldScreen<PulseCodeContext> screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

@@ -69,16 +69,16 @@ std::uint8_t& FlagOf(codeplug::RadioWideRecord& r, RadioWideField f) {
 }
 
 // An option the codeplug cannot have enabled: the box that says why, 0 when it can.
-int BoxForEnabling(const codeplug::CodeplugImage& image, RadioWideField f) {
+std::optional<shell::Box> BoxForEnabling(const codeplug::CodeplugImage& image, RadioWideField f) {
   const codeplug::RadioWideRecord& r = image.radio_wide;
   if (f == kFrControlHead && image.signalling_type == codeplug::SignallingType::kPulseCode &&
       r.emergency_switch != 0) {
-    return kEmergencySwitchBox;
+    return shell::box::kEmergencySwitchEnabled;
   }
   if (f == kZoneModeDisplay && image.personality.decoded_modes > kMostModesWithZoneDisplay) {
-    return kTooManyModesBox;
+    return shell::box::kMoreThan32Modes;
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ shell::Stepped StepFlag(const RadioWideContext& c, std::string_view text, bool u
   shell::Stepped step{StepChoice(c.choices, text, 1, 2, up)};
   if (step.text == FlagChoice(c.choices, 1)) {
     step.box = BoxForEnabling(c.image, F);
-    if (step.box != 0) step.text = FlagChoice(c.choices, 0);
+    if (step.box) step.text = FlagChoice(c.choices, 0);
   }
   return step;
 }

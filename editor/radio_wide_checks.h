@@ -9,10 +9,6 @@
 
 namespace zn::editor {
 
-// Error-message boxes the arrows can raise.
-inline constexpr int kEmergencySwitchBox = shell::box::kEmergencySwitchEnabled;
-inline constexpr int kTooManyModesBox = shell::box::kMoreThan32Modes;
-
 // The numeric options: the word that stands for 0 ("OFF", "INF"), the arrows' step and top.
 shell::Stepped StepTimeOut(const RadioWideContext& c, std::string_view text, bool up);
 shell::Stepped StepHomeMode(const RadioWideContext& c, std::string_view text, bool up);

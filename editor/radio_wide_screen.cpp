@@ -1,8 +1,10 @@
 #include "editor/radio_wide_screen.h"
 
 #include "editor/editor_screen.h"
-#include "editor/further_screens.h"
+#include "editor/mtq_screen.h"
 #include "editor/radio_wide_fields.h"
+#include "editor/scan_options_screen.h"
+#include "editor/signalling_screen.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/menus.h"
 #include "shell/field_screen.h"
@@ -26,40 +28,30 @@ void DrawBody(shell::RunState& rs, const RadioWideContext&) {
   rs.tty.WriteText("MHz");
 }
 
-// After a screen opened from here has run, this one is drawn again.
-shell::KeyDone AfterFurther(shell::RunState& rs, bool ran) {
-  if (rs.key == shell::KeyQuit) return shell::KeyDone::kStay;
-  rs.key = shell::KeyRedraw;
-  return ran ? shell::KeyDone::kRedraw : shell::KeyDone::kStay;
-}
+// The screens opened from here: this one is drawn again after them (what they return).
+constexpr shell::KeyBarSet kSet = shell::keybar::change_view::kRadioWide;
 
 shell::KeyDone Mtq(Screen& s) {
   RadioWideContext& c = s.ctx();
-  shell::RunState& rs = s.rs();
   if (c.image.radio_wide.mtq == 0) {
-    shell::ErrorMessageBox(rs, shell::box::kMtqDisabled, shell::kBoxContinue);
-    return AfterFurther(rs, false);
+    shell::ErrorMessageBox(s.rs(), shell::box::kMtqDisabled, shell::kBoxContinue);
+    return shell::KeyDone::kSpent;
   }
-  return AfterFurther(rs, OpenMtqScreen(rs, c.image, shell::keybar::change_view::kRadioWide));
+  return MtqScreen(s.rs(), c.image, kSet);
 }
 
 shell::KeyDone ScanOptions(Screen& s) {
   RadioWideContext& c = s.ctx();
-  shell::RunState& rs = s.rs();
   const codeplug::RadioWideRecord& r = c.image.radio_wide;
   if (r.model_class == 0 && r.scan_available == 0) {
-    shell::ErrorMessageBox(rs, shell::box::kNoScanOnModel, shell::kBoxContinue);
-    return AfterFurther(rs, false);
+    shell::ErrorMessageBox(s.rs(), shell::box::kNoScanOnModel, shell::kBoxContinue);
+    return shell::KeyDone::kSpent;
   }
-  return AfterFurther(rs,
-                      OpenRadioWideScanScreen(rs, c.image, shell::keybar::change_view::kRadioWide));
+  return RadioWideScanScreen(s.rs(), c.image, kSet);
 }
 
 shell::KeyDone Signalling(Screen& s) {
-  RadioWideContext& c = s.ctx();
-  shell::RunState& rs = s.rs();
-  return AfterFurther(rs,
-                      OpenSignallingOptions(rs, c.image, shell::keybar::change_view::kRadioWide));
+  return SignallingScreen(s.rs(), s.ctx().image, kSet);
 }
 
 constexpr std::array<shell::ScreenKeyRow<RadioWideContext>, 3> kKeys = {{
@@ -69,7 +61,7 @@ constexpr std::array<shell::ScreenKeyRow<RadioWideContext>, 3> kKeys = {{
 }};
 
 const shell::FieldScreenDef<RadioWideContext> kScreen = {
-    .rules = {.set = shell::keybar::change_view::kRadioWide, .home = kTimeOutTimer},
+    .rules = {.set = kSet, .home = kTimeOutTimer},
     .fields = RadioWideFieldTable(),
     .keys = kKeys,
     .draw = DrawBody,
@@ -77,13 +69,14 @@ const shell::FieldScreenDef<RadioWideContext> kScreen = {
 
 }  // namespace
 
-void RadioWideScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, shell::keybar::change_view::kRadioWide, kTag, caller_set);
+shell::KeyDone RadioWideScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                               shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   RepairRadioWideOptions(image);
   ShowModelNumber(rs, image.personality.model_number);
   RadioWideContext context{image};
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

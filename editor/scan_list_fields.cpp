@@ -12,17 +12,13 @@ namespace {
 using Ctx = ScanListContext;
 using codeplug::FormatText;
 
-constexpr int kEnterValuePrompt = 11;
-constexpr int kFunctionKeyPrompt = 1;
-constexpr int kNoPrompt = 0;
-constexpr int kScanListTopic = 4560;
 constexpr std::uint8_t kSelMode = 1;
 constexpr int kSelModeLabel = 18;
 constexpr int kOpSelectLabel = 14;
 constexpr std::string_view kOpSelectText = "Op Sel";
 
 shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row, int access,
-                            int prompt) {
+                            shell::Prompt prompt) {
   return {
       .label = shell::PadLabel(label, static_cast<std::size_t>(pad)),
       .column = column,
@@ -32,7 +28,7 @@ shell::FieldDescriptor Look(std::string_view label, int pad, int column, int row
       .typing = true,
       .layout = shell::kValueAfterLabel,
       .prompt = prompt,
-      .help_topic = kScanListTopic,
+      .help_topic = shell::topic::kScanList,
   };
 }
 
@@ -101,7 +97,7 @@ shell::Checked CheckMode(Ctx& c, std::string_view text) {
   const std::optional<int> mode = NumberUpTo(text, c.mode_count);
   if (!mode) return shell::Refused();
   if (*mode != 0) c.mode = *mode;
-  return {.verdict = shell::Verdict::kMoved, .move_to = kListNumber};
+  return shell::Moved(kListNumber);
 }
 
 // 0 takes the mode out of scanning and keeps its pointer; n slaves it to list n.
@@ -130,7 +126,8 @@ template <int Field>
 ScanListRow MemberRow() {
   const int row = 7 + Field - kFirstMember;
   const std::string label = "MEMBER " + std::to_string(Field - kFirstMember + 1);
-  return {.look = Look(label, 16, 57, row, shell::kFieldEditable, kNoPrompt),
+  return {.id = Field,
+          .look = Look(label, 16, 57, row, shell::kFieldEditable, shell::prompt::kClear),
           .fill = MemberValue<Field>,
           .access = MemberAccess,
           .check = CheckMember<Field>};
@@ -138,21 +135,28 @@ ScanListRow MemberRow() {
 
 const std::array<ScanListRow, kScanListFieldCount>& Table() {
   static const std::array<ScanListRow, kScanListFieldCount> table = {{
-      {.look = Look("MODE", 20, 3, 4, shell::kFieldShown, kEnterValuePrompt),
+      {.id = kScanMode,
+       .look = Look("MODE", 20, 3, 4, shell::kFieldShown, shell::prompt::kEnterValue),
        .fill = ModeValue,
        .check = CheckMode,
        .check_unchanged = true},
-      {.look = Look("LIST # (0=Disable)", 20, 3, 5, shell::kFieldEditable, kFunctionKeyPrompt),
+      {.id = kListNumber,
+       .look = Look("LIST # (0=Disable)", 20, 3, 5, shell::kFieldEditable,
+                    shell::prompt::kSelectFunctionKey),
        .fill = ListValue,
        .check = CheckList},
-      {.look = Look("SELECTED MODE", 18, 55, 4, shell::kFieldShown, kNoPrompt),
+      {.id = kSelectedMode,
+       .look = Look("SELECTED MODE", 18, 55, 4, shell::kFieldShown, shell::prompt::kClear),
        .fill = SelectedValue},
-      {.look = Look("PRIORITY", kOpSelectLabel, 55, 5, shell::kFieldShown, kNoPrompt),
+      {.id = kPriority,
+       .look = Look("PRIORITY", kOpSelectLabel, 55, 5, shell::kFieldShown, shell::prompt::kClear),
        .fill = PriorityValue,
        .label = PriorityLabel},
-      {.look = Look("# of Blank Lists", 18, 30, 5, shell::kFieldShown, kNoPrompt),
+      {.id = kBlankLists,
+       .look = Look("# of Blank Lists", 18, 30, 5, shell::kFieldShown, shell::prompt::kClear),
        .fill = BlankListsValue},
-      {.look = Look("First Blank List", 18, 30, 6, shell::kFieldShown, kNoPrompt),
+      {.id = kFirstBlankList,
+       .look = Look("First Blank List", 18, 30, 6, shell::kFieldShown, shell::prompt::kClear),
        .fill = FirstBlankValue},
       MemberRow<7>(),
       MemberRow<8>(),

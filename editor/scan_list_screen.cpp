@@ -15,7 +15,6 @@ namespace {
 
 using Screen = shell::FieldScreen<ScanListContext>;
 
-constexpr int kSet = 8;
 constexpr std::string_view kTag = ":SCAN LIST";
 constexpr std::string_view kTitle = "MODE SLAVED SCAN LIST";
 // The heading stands on the row above the members (column 57, rows 7 to 14), which would
@@ -98,7 +97,7 @@ constexpr std::array<shell::ScreenKeyRow<ScanListContext>, 3> kKeys = {{
 }};
 
 const shell::FieldScreenDef<ScanListContext> kScreen = {
-    .rules = {.set = kSet, .home = kListNumber},
+    .rules = {.set = shell::keybar::change_view::kScanList, .home = kListNumber},
     .fields = ScanListFieldTable(),
     .keys = kKeys,
     .draw = DrawBody,
@@ -107,14 +106,15 @@ const shell::FieldScreenDef<ScanListContext> kScreen = {
 
 }  // namespace
 
-void ScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone ScanListScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int mode,
+                              shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kScanList, kTag, caller_set);
   ShowModelNumber(rs, image.personality.model_number);
   ScanListContext context{image};
   context.mode_count = std::clamp(image.personality.decoded_modes, 1, codeplug::kMaxModes);
   context.mode = std::clamp(mode, 1, context.mode_count);
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

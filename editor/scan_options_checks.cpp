@@ -87,7 +87,7 @@ shell::Checked CheckScanChoice(ScanOptionsContext& c, std::string_view text) {
   c.image.radio_wide.*rule.option = static_cast<std::uint8_t>(match - 1);
   shell::Checked checked =
       shell::Accepted(c.choices[static_cast<std::size_t>(rule.first - 2 + match)]);
-  if (F == kMinimumHoleSize && match == 2) checked.box = kMinimumHoleSizeBox;
+  if (F == kMinimumHoleSize && match == 2) checked.box = shell::box::kMinimumHoleSizeEnabled;
   return checked;
 }
 

@@ -9,8 +9,6 @@
 
 namespace zn::editor {
 
-inline constexpr int kMinimumHoleSizeBox = 28;  // told once MINIMUM HOLE SIZE is enabled
-
 template <ScanOptionsField F>
 shell::Stepped StepScanChoice(const ScanOptionsContext& c, std::string_view text, bool up);
 template <ScanOptionsField F>

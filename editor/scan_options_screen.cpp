@@ -8,7 +8,6 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kSet = 6;
 constexpr std::string_view kTag = ":RW SCAN";
 constexpr std::string_view kTitle = "RADIO-WIDE SCAN OPTIONS";
 constexpr int kTitleColumn = 30;
@@ -19,16 +18,17 @@ void DrawBody(shell::RunState& rs, const ScanOptionsContext&) {
 
 }  // namespace
 
-void RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone RadioWideScanScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                   shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const shell::FieldScreenDef<ScanOptionsContext> def = {
-      .rules = {.set = kSet, .home = kNonPriorityModes},
+      .rules = {.set = shell::keybar::change_view::kPrintScreen, .home = kNonPriorityModes},
       .fields = ScanOptionsFieldTable(image.radio_wide.model_class),
       .draw = DrawBody,
   };
   ScanOptionsContext context{image};
   shell::FieldScreen<ScanOptionsContext> screen(rs, def, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

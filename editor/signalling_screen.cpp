@@ -21,16 +21,13 @@ namespace {
 
 using codeplug::SignallingType;
 
-constexpr int kSet = 5;
 constexpr std::string_view kTag = ":SIG OPT";
 constexpr std::string_view kTitle = " SIGNALING OPTION SELECTIONS ";
 constexpr int kTitleColumn = 28;
-constexpr int kTypeTopic = 4280;
-constexpr int kSelectTypePrompt = 7;
 constexpr int kTypeMatchLength = 3;
+constexpr int kTypeField = 1;
 constexpr int kFirstType = 1;  // "     BLANK "
 constexpr int kLastType = 5;   // " PAGE TONE "; choice 6 is never offered
-constexpr int kNoSingleToneBox = 29;
 constexpr int kSingleToneModelClass = 2;
 
 struct SignallingContext {
@@ -58,8 +55,10 @@ shell::Checked CheckType(SignallingContext& c, std::string_view text) {
 }
 
 const std::array<shell::FieldRow<SignallingContext>, 1> kFields = {{
-    {.look = EditorLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType,
-                        kLastType, kSelectTypePrompt, kTypeTopic),
+    {.id = kTypeField,
+     .look =
+         EditorLook("SIGNALING TYPE", 24, 3, 4, shell::kFieldEditable, false, kFirstType, kLastType,
+                    shell::prompt::kArrowsToSelectType, shell::topic::kSignallingType),
      .fill = TypeValue,
      .check = CheckType,
      .step = StepType},
@@ -69,42 +68,33 @@ void DrawBody(shell::RunState& rs, const SignallingContext&) {
   DrawTitle(rs, kTitle, kTitleColumn);
 }
 
-// Opens the options screen of the selected system; false when there is none to open.
-bool OpenOptions(shell::RunState& rs, codeplug::CodeplugImage& image) {
+// F8: the options screen of the selected system, which this screen is drawn again after.
+shell::KeyDone Options(Screen& s) {
+  shell::RunState& rs = s.rs();
+  codeplug::CodeplugImage& image = s.ctx().image;
   const std::string_view serial = image.personality.serial_number;
+  constexpr shell::KeyBarSet kSet = shell::keybar::change_view::kSignalling;
+  s.ctx().options_opened = true;
   switch (image.signalling_type) {
     case SignallingType::kPulseCode:
       codeplug::ApplyPulseCodeDefaults(image.radio_wide, serial);
-      PulseCodeScreen(rs, image, kSet);
-      return true;
+      return PulseCodeScreen(rs, image, kSet);
     case SignallingType::kDtmf:
       codeplug::ApplyDtmfDefaults(image.radio_wide.dtmf, serial);
-      DtmfScreen(rs, image, kSet);
-      return true;
+      return DtmfScreen(rs, image, kSet);
     case SignallingType::kSingleTone:
       if (image.radio_wide.model_class != kSingleToneModelClass) {
-        shell::ErrorMessageBox(rs, kNoSingleToneBox, shell::kBoxContinue);
-        return false;
+        shell::ErrorMessageBox(rs, shell::box::kNoSingleTone, shell::kBoxContinue);
+        return shell::KeyDone::kSpent;
       }
-      SingleToneScreen(rs, image, kSet);
-      return true;
+      return SingleToneScreen(rs, image, kSet);
     case SignallingType::kPageTone:
-      PageToneScreen(rs, image, kSet);
-      return true;
+      return PageToneScreen(rs, image, kSet);
     default:
       shell::Beep(rs);
       shell::ClearStatus(rs);
-      return false;
+      return shell::KeyDone::kStay;
   }
-}
-
-shell::KeyDone Options(Screen& s) {
-  shell::RunState& rs = s.rs();
-  s.ctx().options_opened = true;
-  const bool opened = OpenOptions(rs, s.ctx().image);
-  if (rs.key == shell::KeyQuit) return shell::KeyDone::kStay;  // Esc on the options screen
-  rs.key = shell::KeyRedraw;
-  return opened ? shell::KeyDone::kRedraw : shell::KeyDone::kStay;
 }
 
 constexpr std::array<shell::ScreenKeyRow<SignallingContext>, 1> kKeys = {{
@@ -112,7 +102,7 @@ constexpr std::array<shell::ScreenKeyRow<SignallingContext>, 1> kKeys = {{
 }};
 
 const shell::FieldScreenDef<SignallingContext> kScreen = {
-    .rules = {.set = kSet, .home = 1},
+    .rules = {.set = shell::keybar::change_view::kSignalling, .home = 1},
     .fields = kFields,
     .keys = kKeys,
     .draw = DrawBody,
@@ -129,8 +119,9 @@ void ApplySelectedSystemDefaults(codeplug::CodeplugImage& image) {
   }
 }
 
-void SignallingScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone SignallingScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kSignalling, kTag, caller_set);
   // Every change made here, the defaults and the type turned to BLANK included, is a change of
   // what would be programmed.
   const SignallingChangeWatch watch(rs, image);
@@ -140,9 +131,10 @@ void SignallingScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int c
   }
   SignallingContext context{.image = image};
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  const shell::KeyDone done = screen.Run();
   // Left with F10 or Esc: a system selected but never opened gets its defaults.
   if (!context.options_opened) ApplySelectedSystemDefaults(image);
+  return done;
 }
 
 }  // namespace zn::editor

@@ -14,13 +14,6 @@ using codeplug::FormatText;
 using Ctx = SingleToneContext;
 
 constexpr int kEdit = shell::kFieldEditable;
-constexpr int kAdjustPrompt = 6;
-constexpr int kValuePrompt = 64;
-constexpr int kDurationTopic = 4288;
-constexpr int kPretimeTopic = 4289;
-constexpr int kTalkInhibitTopic = 4290;
-constexpr int kDisplayTopic = 4291;
-constexpr int kToneTopic = 4292;
 constexpr int kToneCodes = 85;  // 900 to 3000 Hz
 constexpr std::uint16_t kDefaultDuration = 4;
 constexpr std::uint16_t kLongestCode = 16;
@@ -52,8 +45,9 @@ std::string ToneValue(const Ctx& c) {
 
 template <int K>
 SingleToneRow ToneRow() {
-  return {.look = EditorLook("SINGLE TONE " + std::to_string(K) + " (Hz)", 24, 40, 5 + K, kEdit,
-                             true, 0, 0, kValuePrompt, kToneTopic),
+  return {.id = kFirstTone + K - 1,
+          .look = EditorLook("SINGLE TONE " + std::to_string(K) + " (Hz)", 24, 40, 5 + K, kEdit,
+                             true, 0, 0, shell::prompt::kPlaceholder64, shell::topic::kSingleTone),
           .fill = ToneValue<K>,
           .check = CheckTone<K>,
           .step = K == 1 ? StepFirstTone : StepOtherTone};
@@ -61,23 +55,27 @@ SingleToneRow ToneRow() {
 
 const std::array<SingleToneRow, kSingleToneFieldCount>& Table() {
   static const std::array<SingleToneRow, kSingleToneFieldCount> table = {{
-      {.look = EditorLook("SINGLETONE DURATION (Sec)", 30, 4, 6, kEdit, true, 0, 0, kValuePrompt,
-                          kDurationTopic),
+      {.id = kToneDuration,
+       .look = EditorLook("SINGLETONE DURATION (Sec)", 30, 4, 6, kEdit, true, 0, 0,
+                          shell::prompt::kPlaceholder64, shell::topic::kSingleToneDuration),
        .fill = DurationValue,
        .check = CheckDuration,
        .step = StepDuration},
-      {.look = EditorLook("SINGLETONE PRETIME (Sec)", 29, 4, 7, kEdit, true, 0, 0, kValuePrompt,
-                          kPretimeTopic),
+      {.id = kTonePretime,
+       .look = EditorLook("SINGLETONE PRETIME (Sec)", 29, 4, 7, kEdit, true, 0, 0,
+                          shell::prompt::kPlaceholder64, shell::topic::kSingleTonePretime),
        .fill = PretimeValue,
        .check = CheckPretime,
        .step = StepPretime},
-      {.look = EditorLook("TALK INHIBIT ALERT TONE", 25, 4, 8, kEdit, false, 1, 2, kAdjustPrompt,
-                          kTalkInhibitTopic),
+      {.id = kTalkInhibitTone,
+       .look = EditorLook("TALK INHIBIT ALERT TONE", 25, 4, 8, kEdit, false, 1, 2,
+                          shell::prompt::kArrowsToAdjust, shell::topic::kTalkInhibitTone),
        .fill = TalkInhibitValue,
        .check = CheckToneFlag<kTalkInhibitTone>,
        .step = StepToneFlag<kTalkInhibitTone>},
-      {.look =
-           EditorLook("TONE DISPLAY", 25, 4, 9, kEdit, false, 1, 2, kAdjustPrompt, kDisplayTopic),
+      {.id = kToneDisplay,
+       .look = EditorLook("TONE DISPLAY", 25, 4, 9, kEdit, false, 1, 2,
+                          shell::prompt::kArrowsToAdjust, shell::topic::kToneDisplay),
        .fill = DisplayValue,
        .check = CheckToneFlag<kToneDisplay>,
        .step = StepToneFlag<kToneDisplay>},

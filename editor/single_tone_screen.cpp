@@ -8,7 +8,6 @@
 namespace zn::editor {
 namespace {
 
-constexpr int kSet = 6;
 constexpr std::string_view kTag = ":ST";
 constexpr std::string_view kTitle = "SINGLETONE SIGNALING OPTIONS";
 constexpr int kTitleColumn = 25;
@@ -18,20 +17,21 @@ void DrawBody(shell::RunState& rs, const SingleToneContext&) {
 }
 
 const shell::FieldScreenDef<SingleToneContext> kScreen = {
-    .rules = {.set = kSet, .home = kToneDuration},
+    .rules = {.set = shell::keybar::change_view::kPrintScreen, .home = kToneDuration},
     .fields = SingleToneFieldTable(),
     .draw = DrawBody,
 };
 
 }  // namespace
 
-void SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set) {
-  shell::ScreenScope scope(rs, kSet, kTag, caller_set);
+shell::KeyDone SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                shell::KeyBarSet caller_set) {
+  shell::ScreenScope scope(rs, shell::keybar::change_view::kPrintScreen, kTag, caller_set);
   const SignallingChangeWatch watch(rs, image);
   RepairSingleToneSettings(image.radio_wide.single_tone);
   SingleToneContext context{.image = image};
   shell::FieldScreen<SingleToneContext> screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::editor

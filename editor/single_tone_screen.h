@@ -3,12 +3,14 @@
 #pragma once
 
 #include "codeplug/codeplug_image.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::editor {
 
 // Called by the signalling screen with its set 5 (model class 2 only); ends with
-// LeaveScreen(caller_set).
-void SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image, int caller_set);
+// the caller's key bar (caller_set) back, and returns what it did for the key that opened it.
+shell::KeyDone SingleToneScreen(shell::RunState& rs, codeplug::CodeplugImage& image,
+                                shell::KeyBarSet caller_set);
 
 }  // namespace zn::editor

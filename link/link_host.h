@@ -20,8 +20,8 @@ class LinkHost {
   virtual void ClearPrompt() {}
   // The two status lines of a bus status, blinking (nothing for kOk).
   virtual void ShowBusError(BusStatus) {}
-  // Error-message box n of the error-message file.
-  virtual void ShowErrorBox(int /*n*/, int /*type*/) {}
+  // A block write failed: the box that tells the codeplug is not programmed, answered with F2.
+  virtual void TellWriteFailed() {}
   // The radio was put into service mode: the codeplug in memory no longer stands for it.
   virtual void ServiceModeEntered() {}
 };

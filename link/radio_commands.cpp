@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::size_t kReadBlockStep = 8;
 constexpr std::size_t kWriteBlockStep = 16;
-// The answer type of a failed block write's box: F2 alone.
-constexpr int kBoxContinue = 0;
-// Error message 5, "CODEPLUG NOT SAVED OR PROGRAMMED" (shell::box::kUnsavedChanges); the link sits
-// below the shell and names the number itself.
-constexpr int kNotProgrammedBox = 5;
 
 }  // namespace
 
@@ -139,7 +134,7 @@ BusStatus BusLink::WriteBlock(std::uint16_t address, std::span<const std::uint8_
     in = in.subspan(count);
     address = static_cast<std::uint16_t>(address + count);
   }
-  if (status_ != BusStatus::kOk) host_.ShowErrorBox(kNotProgrammedBox, kBoxContinue);
+  if (status_ != BusStatus::kOk) host_.TellWriteFailed();
   return status_;
 }
 

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
+#include "platform/environment.h"
 #include "platform/posix_serial_device.h"
 #include "platform/posix_serial_probe.h"
 
@@ -40,11 +40,7 @@ std::string Hex2(std::uint8_t v) {
 
 SerialPortSettings SerialPortSettings::FromProcess() {
   SerialPortSettings settings;
-  settings.lookup = [](std::string_view name) -> std::optional<std::string> {
-    const char* value = std::getenv(std::string(name).c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  };
+  settings.lookup = platform::EnvironmentValue;
   settings.lock_dirs = platform::PosixSerialOptions{}.lock_dirs;
   return settings;
 }

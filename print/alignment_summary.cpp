@@ -92,10 +92,8 @@ void PrintPointTable(shell::RunState& rs, const std::array<int, 16>& values, int
 // Asks after a failed exchange; false when the user gives the report up with F10.
 bool TryAgain(shell::RunState& rs) {
   shell::Beep(rs);
-  const bool again = shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse,
-                                            shell::kBoxContinueQuit) != shell::KeyF10;
-  rs.key = shell::KeyRedraw;
-  return again;
+  return shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse, shell::kBoxContinueQuit) !=
+         shell::KeyF10;
 }
 
 // The radio's identity and block, or nothing when the user gave up.
@@ -137,7 +135,7 @@ AlignmentWork AlignmentOfImage(const codeplug::CodeplugImage& image) {
   return work;
 }
 
-void PrintAlignmentPage(shell::RunState& rs, const AlignmentSummary& s, int set) {
+void PrintAlignmentPage(shell::RunState& rs, const AlignmentSummary& s, shell::KeyBarSet set) {
   if (shell::PrintStart(rs)) {
     shell::PrintPageHeader(rs, "ALIGNMENT SUMMARY", "", true);
     shell::PrintLineEnd(rs, 2);
@@ -167,14 +165,16 @@ void PrintAlignmentPage(shell::RunState& rs, const AlignmentSummary& s, int set)
   shell::PrintEnd(rs, set);
 }
 
-void PrintAlignmentFromImage(shell::RunState& rs, const codeplug::CodeplugImage& image, int set) {
+void PrintAlignmentFromImage(shell::RunState& rs, const codeplug::CodeplugImage& image,
+                             shell::KeyBarSet set) {
   KeptRadio kept(rs);
   rs.model_number = image.personality.model_number;
   rs.radio_serial = image.personality.serial_number;
   PrintAlignmentPage(rs, SummarizeAlignment(AlignmentOfImage(image)), set);
 }
 
-void PrintAlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio, int set) {
+void PrintAlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio,
+                             shell::KeyBarSet set) {
   KeptRadio kept(rs);
   const std::optional<AlignmentWork> block = GatherFromRadio(rs, radio);
   if (block) PrintAlignmentPage(rs, SummarizeAlignment(*block), set);

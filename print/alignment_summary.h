@@ -35,10 +35,11 @@ AlignmentSummary SummarizeAlignment(const AlignmentWork& block);
 AlignmentWork AlignmentOfImage(const codeplug::CodeplugImage& image);
 
 // Prints the page of `summary`; the header names the run's current radio.
-void PrintAlignmentPage(shell::RunState& rs, const AlignmentSummary& summary, int set);
+void PrintAlignmentPage(shell::RunState& rs, const AlignmentSummary& summary, shell::KeyBarSet set);
 
 // F8: the report of the codeplug in memory, its radio named in the header.
-void PrintAlignmentFromImage(shell::RunState& rs, const codeplug::CodeplugImage& image, int set);
+void PrintAlignmentFromImage(shell::RunState& rs, const codeplug::CodeplugImage& image,
+                             shell::KeyBarSet set);
 
 // What reading the radio gives: its model and serial number, and the alignment block; nothing
 // for a failure of the bus (the caller asks whether to try again).
@@ -54,6 +55,7 @@ struct RadioAlignmentSource {
 
 // F7: the report of the radio on the bus. A failure asks with box 13 whether to try again; F10
 // gives the report up. The run's radio values are put back on every way out.
-void PrintAlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio, int set);
+void PrintAlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio,
+                             shell::KeyBarSet set);
 
 }  // namespace zn::print

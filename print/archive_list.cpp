@@ -49,10 +49,6 @@ void PrintEntry(shell::RunState& rs, const archive::ArchiveIndexEntry& e) {
   shell::PrintLineEnd(rs);
 }
 
-std::string Trimmed(std::string_view text) {
-  return std::string(codeplug::TrimBlanks(text));
-}
-
 // The ask form's folder: its path line, and the index opened from it.
 struct Asked {
   shell::RunState& rs;
@@ -66,47 +62,71 @@ void DrawPath(Asked& a) {
   archive::WriteAt(a.rs, kPathColumn, kPathRow, a.path, true);
 }
 
-// Edits the path until Enter (true) or F10 / Esc (false).
-bool EditPath(Asked& a) {
+// Edits the path until Enter (kStay) or F10 / Esc (their way out).
+shell::KeyDone EditPath(Asked& a) {
   for (;;) {
     shell::ShowPrompt(a.rs, shell::prompt::kEnterPath);
     shell::KeyCode key = shell::KeyRedraw;
     a.path = shell::LineEdit(a.rs, a.path, false, true, kPathWidth, kPathColumn, kPathRow, key);
-    a.rs.key = key;
     if (key == shell::KeyEnter) break;
-    if (shell::IsLeaveKey(key)) return false;
-    if (shell::IsHelpKey(key))
-      shell::HelpScreen(a.rs, shell::topic::kPrintArchiveFiles, shell::keybar::print::kArchiveList);
+    if (shell::IsLeaveKey(key)) return shell::LeaveBy(key);
+    if (shell::IsHelpKey(key)) {
+      shell::HelpScreen(a.rs, shell::topic::kPrintArchiveFiles, shell::keybar::print::kArchiveList,
+                        key);
+    }
     DrawPath(a);
   }
-  shell::ShowPrompt(a.rs, 0);
-  return true;
+  shell::ShowPrompt(a.rs, shell::prompt::kClear);
+  return shell::KeyDone::kStay;
 }
 
-// Opens the index of the path, editing the path again after a failure; false when the user
-// cancels. An empty archive counts as opened.
-bool OpenAsked(Asked& a, bool edit_first) {
+// Opens the index of the path, editing the path again after a failure; kStay once open, the way
+// out when the user cancels. An empty archive counts as opened.
+shell::KeyDone OpenAsked(Asked& a, bool edit_first) {
   bool edit = edit_first;
   for (;;) {
     DrawPath(a);
-    if (edit && !EditPath(a)) return false;
+    if (edit) {
+      const shell::KeyDone edited = EditPath(a);
+      if (shell::Leaves(edited)) return edited;
+    }
     shell::ClearStatus(a.rs);
     const archive::ArchiveOpen open = a.index.OpenArchive(a.path);
     if (!open.message[0].empty()) archive::ShowStatusText(a.rs, open.message[0], open.message[1]);
     if (open.result == archive::kArchiveOpened || open.result == archive::kArchiveEmpty) {
       a.last_record = open.last_record;
       DrawPath(a);
-      return true;
+      return shell::KeyDone::kStay;
     }
     shell::Beep(a.rs);
     edit = true;
   }
 }
 
+// One key of the screen: what it did (F5 prints the list and ends the screen).
+shell::KeyDone AskedKey(Asked& a, shell::KeyCode key) {
+  if (key == shell::KeyF5) {
+    PrintArchiveList(a.rs, a.index, a.last_record, std::string(codeplug::TrimBlanks(a.path)),
+                     shell::keybar::print::kArchiveList);
+    return shell::KeyDone::kLeave;
+  }
+  if (shell::IsLeaveKey(key)) return shell::LeaveMenu(a.rs, key);
+  if (key == shell::KeyF2) return OpenAsked(a, true);
+  if (shell::IsHelpKey(key)) {
+    shell::HelpScreen(a.rs, shell::topic::kPrintArchiveFiles, shell::keybar::print::kArchiveList,
+                      key);
+    DrawPath(a);
+    return shell::KeyDone::kStay;
+  }
+  shell::ShowStatusMessage(a.rs, shell::status::kNotAValidEntry);
+  shell::Beep(a.rs);
+  return shell::KeyDone::kStay;
+}
+
 }  // namespace
 
 void PrintArchiveList(shell::RunState& rs, archive::ArchiveIndex& index, int last_record,
-                      std::string_view path, int set) {
+                      std::string_view path, shell::KeyBarSet set) {
   if (shell::PrintStart(rs)) {
     // At least one page, so that an empty archive still shows its headings.
     const int pages = std::max(1, last_record / static_cast<int>(archive::kPageSize) + 1);
@@ -125,34 +145,14 @@ void PrintArchiveList(shell::RunState& rs, archive::ArchiveIndex& index, int las
   shell::PrintEnd(rs, set);
 }
 
-void AskAndPrintArchiveList(shell::RunState& rs, int caller_set) {
+shell::KeyDone AskAndPrintArchiveList(shell::RunState& rs, shell::KeyBarSet caller_set) {
   shell::ScreenScope scope(rs, shell::keybar::print::kArchiveList, kAskTag, caller_set);
   Asked a{rs, archive::ArchiveIndex{}, rs.config.archive_path.Text()};
   a.path.resize(kPathWidth, ' ');
-  if (!OpenAsked(a, false)) {
-    shell::LeaveMenu(rs);
-    return;
-  }
-  for (;;) {
-    rs.key = shell::ReadKey(rs);
-    if (rs.key == shell::KeyF5) {
-      PrintArchiveList(rs, a.index, a.last_record, Trimmed(a.path),
-                       shell::keybar::print::kArchiveList);
-      break;
-    }
-    if (shell::IsLeaveKey(rs.key)) break;
-    if (rs.key == shell::KeyF2) {
-      if (!OpenAsked(a, true)) break;
-    } else if (shell::IsHelpKey(rs.key)) {
-      shell::HelpScreen(rs, shell::topic::kPrintArchiveFiles, shell::keybar::print::kArchiveList);
-      DrawPath(a);
-    } else {
-      shell::ShowStatusMessage(rs, shell::status::kNotAValidEntry);
-      shell::Beep(rs);
-    }
-  }
+  shell::KeyDone done = OpenAsked(a, false);
+  while (!shell::Leaves(done)) done = AskedKey(a, shell::ReadKey(rs));
   a.index.CloseArchiveIndex();
-  if (shell::IsLeaveKey(rs.key)) shell::LeaveMenu(rs);
+  return shell::Returned(done);
 }
 
 }  // namespace zn::print

@@ -85,7 +85,8 @@ std::string ReportCode(SquelchType t, const codeplug::SquelchCode& code) {
   }
 }
 
-void PrintChannelInformation(shell::RunState& rs, const codeplug::CodeplugImage& image, int set) {
+void PrintChannelInformation(shell::RunState& rs, const codeplug::CodeplugImage& image,
+                             shell::KeyBarSet set) {
   KeptRadio kept(rs);
   if (shell::PrintStart(rs)) {
     rs.model_number = image.personality.model_number;

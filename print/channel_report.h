@@ -11,7 +11,8 @@ namespace zn::print {
 
 // Prints the report; the header names the codeplug's radio, and the run's model, serial number
 // and radio software version are put back afterwards, also when the printer fails.
-void PrintChannelInformation(shell::RunState& rs, const codeplug::CodeplugImage& image, int set);
+void PrintChannelInformation(shell::RunState& rs, const codeplug::CodeplugImage& image,
+                             shell::KeyBarSet set);
 
 // The printed forms of one mode's values.
 std::string ReportFrequency(float khz);                  // "450.0250", or " Blank  "

@@ -15,7 +15,6 @@ namespace {
 bool HasCodeplug(shell::RunState& rs) {
   if (rs.codeplug_state != shell::NoCodeplug) return true;
   shell::ErrorMessageBox(rs, shell::box::kNoCodeplugToPrint, shell::kBoxContinue);
-  rs.key = shell::KeyRedraw;
   return false;
 }
 
@@ -26,18 +25,15 @@ void ClearBody(shell::RunState& rs) {
 
 // Reading the alignment from the radio puts it into service mode, which drops the codeplug in
 // memory: unsaved changes are asked about first.
-void AlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio, int set) {
-  if (!shell::MayDropCodeplug(rs)) {
-    rs.key = shell::KeyRedraw;
-    return;
-  }
-  PrintAlignmentFromRadio(rs, radio, set);
+void AlignmentFromRadio(shell::RunState& rs, const RadioAlignmentSource& radio,
+                        shell::KeyBarSet set) {
+  if (shell::MayDropCodeplug(rs)) PrintAlignmentFromRadio(rs, radio, set);
 }
 
 }  // namespace
 
-void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
-               const RadioAlignmentSource& radio, int caller_set) {
+shell::KeyDone PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
+                         const RadioAlignmentSource& radio, shell::KeyBarSet caller_set) {
   shell::MenuDefinition menu{
       .menu_id = shell::kPrintMenuId,
       .set = shell::keybar::print::kMenu,
@@ -50,13 +46,14 @@ void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
                 "F8  - ALIGNMENT SUMMARY from RSS CODEPLUG IMAGE", "F9  -",
                 "F10 - EXIT/Return To MAIN Menu"},
   };
-  menu.dispatch = [&](shell::KeyCode key, int set) {
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet set) -> std::optional<shell::KeyDone> {
+    shell::KeyDone done = shell::KeyDone::kStay;
     switch (key) {
       case shell::KeyF2:
         if (HasCodeplug(rs)) PrintChannelInformation(rs, image, set);
         break;
       case shell::KeyF6:
-        AskAndPrintArchiveList(rs, set);
+        done = AskAndPrintArchiveList(rs, set);
         break;
       case shell::KeyF7:
         AlignmentFromRadio(rs, radio, set);
@@ -65,12 +62,12 @@ void PrintMenu(shell::RunState& rs, const codeplug::CodeplugImage& image,
         if (HasCodeplug(rs)) PrintAlignmentFromImage(rs, image, set);
         break;
       default:
-        return false;
+        return std::nullopt;
     }
-    if (rs.key != shell::KeyQuit) ClearBody(rs);
-    return true;
+    if (!shell::Leaves(done)) ClearBody(rs);
+    return done;
   };
-  shell::RunMenu(rs, menu, caller_set);
+  return shell::RunMenu(rs, menu, caller_set);
 }
 
 }  // namespace zn::print

@@ -27,7 +27,7 @@ struct AdjustmentRules {
   std::string_view tag;
   TitlePart title[2];
   std::string_view value_label;  // at column 30, row 9
-  int help_topic;
+  shell::Topic help_topic;
   std::size_t value_offset;
   int (*maximum)(const AlignmentBlock&);
   // The radio writes of a visit, from the block as read and the value shown: on entry, on

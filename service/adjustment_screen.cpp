@@ -2,10 +2,10 @@
 #include "service/keyed_screen_keys.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <string>
 
+#include "codeplug/number_text.h"
 #include "service/adjustment_session.h"
 #include "service/value_scale.h"
 #include "shell/field_screen.h"
@@ -17,13 +17,11 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = 4;
 constexpr int kTitleRow = 3;
 constexpr int kScaleColumn = 25;
 constexpr int kScaleRow = 6;
 constexpr int kValueColumn = 30;
 constexpr int kValueRow = 9;
-constexpr int kAdjustValuePrompt = 6;  // "Use UP/DOWN Arrows To Adjust Value."
 
 struct AdjustmentContext {
   shell::RunState& rs;
@@ -63,17 +61,16 @@ std::string FillValue(const AdjustmentContext& c) {
 shell::Stepped StepValue(const AdjustmentContext& c, std::string_view, bool up) {
   const int delta = up ? 1 : -1;
   if (!c.session.CanStep(delta)) return {};  // the engine beeps
-  return {ValueText(c.session.value() + delta), 0};
+  return {ValueText(c.session.value() + delta)};
 }
 
 shell::Checked CheckValue(AdjustmentContext& c, std::string_view text) {
-  int value = -1;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  if (value < 0 || value > c.session.maximum()) return shell::Refused();
-  c.session.SetValue(value);
+  const std::optional<long> value = codeplug::ReadWholeNumber(text);
+  if (!value || *value < 0 || *value > c.session.maximum()) return shell::Refused();
+  c.session.SetValue(static_cast<int>(*value));
   MoveMarker(c);
   c.session.KeyedPass();
-  return shell::Accepted(ValueText(value));
+  return shell::Accepted(ValueText(c.session.value()));
 }
 
 shell::KeyDone TogglePtt(Screen& s) {
@@ -83,20 +80,20 @@ shell::KeyDone TogglePtt(Screen& s) {
 }
 
 shell::KeyDone ProgramValue(Screen& s) {
-  if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
+  if (s.ctx().session.Program()) return shell::LeaveMenu(s.rs(), s.key());
   return shell::KeyDone::kStay;
 }
 
-int TopicOf(const AdjustmentContext& c) {
+shell::Topic TopicOf(const AdjustmentContext& c) {
   return c.session.rules().help_topic;
 }
 
 constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
     {shell::KeyF6, TogglePtt},
     {shell::KeyTimeout, KeyUpTimedOut<AdjustmentContext>},
-    {shell::KeyF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
-    {shell::KeyShiftF1, KeyedHelp<AdjustmentContext, kSet, TopicOf>},
-    {shell::KeyF5, KeyedPrint<AdjustmentContext, kSet>},
+    {shell::KeyF1, KeyedHelp<AdjustmentContext, shell::keybar::service::kAdjust, TopicOf>},
+    {shell::KeyShiftF1, KeyedHelp<AdjustmentContext, shell::keybar::service::kAdjust, TopicOf>},
+    {shell::KeyF5, KeyedPrint<AdjustmentContext, shell::keybar::service::kAdjust>},
     {shell::KeyF8, ProgramValue},
     {shell::KeyF10, LeaveWhenAllowed<AdjustmentContext>},
     {shell::KeyEsc, LeaveWhenAllowed<AdjustmentContext>},
@@ -104,11 +101,12 @@ constexpr std::array<shell::ScreenKeyRow<AdjustmentContext>, 8> kKeys = {{
 
 shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
   shell::FieldRow<AdjustmentContext> row;
+  row.id = 1;  // the screen's one field
   row.look.label = std::string(rules.value_label);
   row.look.column = kValueColumn;
   row.look.row = kValueRow;
   row.look.value = "000";
-  row.look.prompt = kAdjustValuePrompt;
+  row.look.prompt = shell::prompt::kArrowsToAdjust;
   row.look.help_topic = rules.help_topic;
   row.fill = FillValue;
   row.check = CheckValue;
@@ -118,24 +116,26 @@ shell::FieldRow<AdjustmentContext> ValueRow(const AdjustmentRules& rules) {
 
 }  // namespace
 
-bool RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
-                   int caller_set) {
+ScreenEnd RunAdjustment(shell::RunState& rs, ServiceRadio& radio, Adjustment kind, bool warn,
+                        shell::KeyBarSet caller_set) {
   const AdjustmentRules& rules = RulesOf(kind);
-  shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
+  shell::ScreenScope scope(rs, shell::keybar::service::kAdjust, rules.tag, caller_set);
   AdjustmentSession session(rs, radio, kind, warn);
+  ScreenEnd end;
   if (session.Open()) {
     AdjustmentContext ctx{rs, session};
     const std::array fields = {ValueRow(rules)};
     const shell::FieldScreenDef<AdjustmentContext> def = {
-        .rules = KeyedScreenRules(kSet),
+        .rules = KeyedScreenRules(shell::keybar::service::kAdjust),
         .fields = fields,
         .keys = kKeys,
         .draw = DrawBody,
     };
     Screen screen(rs, def, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
-  return session.programmed();
+  end.stored = session.programmed();
+  return end;
 }
 
 }  // namespace zn::service

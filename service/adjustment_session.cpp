@@ -38,7 +38,7 @@ bool AdjustmentSession::Open() {
     // After the entry's exchanges and the box, which would clear it.
     shell::ErrorMessageBox(rs_, shell::box::kConnectFrequencyCounter, shell::kBoxContinue);
     shell::SetStatusLines(rs_, kWarpStatus);
-    shell::ShowStatus(rs_, false, false, -1);
+    shell::ShowStatus(rs_, false, false, shell::status::kKept);
   }
   return true;
 }

@@ -24,7 +24,7 @@ namespace zn::service {
 namespace {
 
 struct ProcedureScreen {
-  int set;
+  shell::KeyBarSet set;
   std::string_view tag;
   std::string_view title;
 };
@@ -74,14 +74,14 @@ void Draw(const ProcedureState& s) {
   }
   shell::SetNormalColours(rs);
   shell::SetPromptLines(rs, kFollowPrompt, rs.prompt_lines[1]);
-  shell::ShowPrompt(rs, -1);
+  shell::ShowPrompt(rs, shell::prompt::kKept);
   if (s.step == LastStep(s.procedure)) {
     shell::ErrorMessageBox(rs, shell::box::kBoardReplacementDone, shell::kBoxContinue);
   }
 }
 
 // The power calibration step: its cautions first.
-bool PowerCalibration(const ProcedureState& s, int set) {
+ScreenEnd PowerCalibration(const ProcedureState& s, shell::KeyBarSet set) {
   if (s.low_power) {
     shell::ErrorMessageBox(s.rs, shell::box::kLowPowerCalibration, shell::kBoxContinue);
   } else {
@@ -91,10 +91,10 @@ bool PowerCalibration(const ProcedureState& s, int set) {
   return CalibrateTxPower(s.rs, s.radio, set);
 }
 
-// Runs a step's screen; true when it stored its values (or has none to store).
-bool RunStep(ProcedureState& s, StepAction action) {
+// Runs a step's screen; stored when it stored its values (or has none to store).
+ScreenEnd RunStep(ProcedureState& s, StepAction action) {
   shell::RunState& rs = s.rs;
-  const int set = ScreenOf(s.procedure).set;
+  const shell::KeyBarSet set = ScreenOf(s.procedure).set;
   switch (action) {
     case StepAction::kCrystalData:
       return EnterCrystalData(rs, s.radio, set);
@@ -111,16 +111,14 @@ bool RunStep(ProcedureState& s, StepAction action) {
     case StepAction::kDtqDeviation:
       return SetTotalDeviation(rs, s.radio, set, ToneSquelch::kDtq);
     case StepAction::kDriveLimitMenu:
-      DriveLimitMenu(rs, s.radio, set);
-      return true;
+      return {true, DriveLimitMenu(rs, s.radio, set)};
     case StepAction::kDriveLimit75:
-      CalibrateDriveLimit(rs, s.radio, set, SeventyFiveWattGuide(s.radio.range_code));
-      return true;
+      return {true,
+              CalibrateDriveLimit(rs, s.radio, set, SeventyFiveWattGuide(s.radio.range_code))};
     case StepAction::kDriveLimit100:
-      CalibrateDriveLimit(rs, s.radio, set, DriveGuide::kSixStep);
-      return true;
+      return {true, CalibrateDriveLimit(rs, s.radio, set, DriveGuide::kSixStep)};
   }
-  return true;
+  return {true};
 }
 
 // A step the user left without storing its values still advances (it may be the cause that a
@@ -129,55 +127,55 @@ void ShowUnprogrammed(shell::RunState& rs, int step) {
   char line[48];
   std::snprintf(line, sizeof line, "Step %d Was Left Without Programming.", step);
   shell::SetStatusLines(rs, line, "Its Values Are Not In The Radio.");
-  shell::ShowStatus(rs, false, false, -1);
+  shell::ShowStatus(rs, false, false, shell::status::kKept);
 }
 
-void RunDueStep(ProcedureState& s, const ProcedureStep& step) {
-  const bool stored = RunStep(s, step.action);
+shell::KeyDone RunDueStep(ProcedureState& s, const ProcedureStep& step) {
+  const ScreenEnd end = RunStep(s, step.action);
   s.step = s.low_power ? step.next_low_power : step.next;
-  if (!stored && s.rs.key != shell::KeyQuit) ShowUnprogrammed(s.rs, step.step);
+  if (end.left == shell::KeyDone::kLeaveToMain) return end.left;
+  if (!end.stored) ShowUnprogrammed(s.rs, step.step);
+  return shell::KeyDone::kRedraw;
 }
 
 // F10 and Esc: at the last step they leave; before it, error-message box 11 asks first.
-void Leave(ProcedureState& s, shell::KeyCode key) {
+shell::KeyDone Leave(ProcedureState& s, shell::KeyCode key) {
   shell::RunState& rs = s.rs;
   if (s.step != LastStep(s.procedure) &&
       shell::ErrorMessageBox(rs, shell::box::kBoardReplacementUnfinished,
                              shell::kBoxContinueAbort) != shell::KeyF10) {
-    rs.key = shell::KeyRedraw;
-    return;
+    return shell::KeyDone::kSpent;
   }
-  rs.key = key;
-  shell::LeaveMenu(rs);
+  return shell::LeaveMenu(rs, key);
 }
 
-void ActOnKey(ProcedureState& s, shell::KeyCode key) {
+shell::KeyDone ActOnKey(ProcedureState& s, shell::KeyCode key) {
   shell::RunState& rs = s.rs;
   if (key == shell::KeyF1 || key == shell::KeyShiftF1) {
-    shell::HelpScreen(rs, StepHelpTopic(s.procedure, s.step), ScreenOf(s.procedure).set);
-  } else if (key == shell::KeyF10 || key == shell::KeyEsc) {
-    Leave(s, key);
-  } else if (const ProcedureStep* step = DueStep(s.procedure, s.step, key)) {
-    RunDueStep(s, *step);
-  } else if (key != shell::KeyRedraw) {
-    shell::ShowStatusMessage(rs, shell::status::kReplaceInSequence);
-    shell::Beep(rs);
+    return shell::HelpScreen(rs, StepHelpTopic(s.procedure, s.step), ScreenOf(s.procedure).set,
+                             key);
   }
+  if (key == shell::KeyF10 || key == shell::KeyEsc) return Leave(s, key);
+  if (const ProcedureStep* step = DueStep(s.procedure, s.step, key)) return RunDueStep(s, *step);
+  shell::ShowStatusMessage(rs, shell::status::kReplaceInSequence);
+  shell::Beep(rs);
+  return shell::KeyDone::kStay;
 }
 
 }  // namespace
 
-void RunBoardProcedure(shell::RunState& rs, ServiceRadio& radio, Procedure procedure,
-                       int caller_set) {
+shell::KeyDone RunBoardProcedure(shell::RunState& rs, ServiceRadio& radio, Procedure procedure,
+                                 shell::KeyBarSet caller_set) {
   const ProcedureScreen& screen = ScreenOf(procedure);
   const shell::ScreenScope scope(rs, screen.set, screen.tag, caller_set);
   ProcedureState state{rs, radio, procedure, IsLowPowerModel(radio.model_number)};
-  while (rs.key != shell::KeyQuit) {
+  shell::KeyDone done = shell::KeyDone::kRedraw;
+  while (!shell::Leaves(done)) {
     Draw(state);
-    rs.key = shell::ReadKey(rs);
-    ActOnKey(state, rs.key);
+    done = ActOnKey(state, shell::ReadKey(rs));
   }
   shell::SetNormalColours(rs);
+  return shell::Returned(done);
 }
 
 }  // namespace zn::service

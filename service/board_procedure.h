@@ -5,19 +5,23 @@
 
 #include "service/board_procedure_steps.h"
 #include "service/service_radio.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::service {
 
-// Runs the procedure until the user leaves it; ends with LeaveScreen(caller_set).
-void RunBoardProcedure(shell::RunState& rs, ServiceRadio& radio, Procedure procedure,
-                       int caller_set);
+// Runs the procedure until the user leaves it; ends with the caller's key bar (caller_set) back,
+// and returns what it did for the key that opened it.
+shell::KeyDone RunBoardProcedure(shell::RunState& rs, ServiceRadio& radio, Procedure procedure,
+                                 shell::KeyBarSet caller_set);
 
-inline void LogicBoardProcedure(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
-  RunBoardProcedure(rs, radio, Procedure::kLogicBoard, caller_set);
+inline shell::KeyDone LogicBoardProcedure(shell::RunState& rs, ServiceRadio& radio,
+                                          shell::KeyBarSet caller_set) {
+  return RunBoardProcedure(rs, radio, Procedure::kLogicBoard, caller_set);
 }
-inline void PaBoardProcedure(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
-  RunBoardProcedure(rs, radio, Procedure::kPowerAmplifier, caller_set);
+inline shell::KeyDone PaBoardProcedure(shell::RunState& rs, ServiceRadio& radio,
+                                       shell::KeyBarSet caller_set) {
+  return RunBoardProcedure(rs, radio, Procedure::kPowerAmplifier, caller_set);
 }
 
 }  // namespace zn::service

@@ -23,20 +23,22 @@ constexpr std::array<ProcedureStep, 3> kAmplifierSteps = {{
 
 struct StepTopic {
   int step;
-  int topic;
+  shell::Topic topic;
 };
 constexpr std::array<StepTopic, 9> kLogicTopics = {{
-    {2, 2621},
-    {3, 2270},
-    {4, 2250},
-    {5, 2622},
-    {6, 2623},
-    {7, 2624},
-    {8, 2625},
-    {9, 2690},
-    {10, 2620},
+    {2, shell::topic::kCrystalData},
+    {3, shell::topic::kPowerAdjustment},
+    {4, shell::topic::kWarpAdjustment},
+    {5, shell::topic::kPowerCalibration},
+    {6, shell::topic::kDeviationCalibration},
+    {7, shell::topic::kTqDeviation},
+    {8, shell::topic::kDtqDeviation},
+    {9, shell::topic::kDriveLimit},
+    {10, shell::topic::kLogicBoardDone},
 }};
-constexpr std::array<StepTopic, 3> kAmplifierTopics = {{{2, 2622}, {3, 2690}, {4, 2640}}};
+constexpr std::array<StepTopic, 3> kAmplifierTopics = {{{2, shell::topic::kPowerCalibration},
+                                                        {3, shell::topic::kDriveLimit},
+                                                        {4, shell::topic::kAmplifierDone}}};
 
 constexpr std::array<std::string_view, 10> kLogicLines = {
     " 1     Refer to Your Service Manual for Additional Information.",
@@ -93,14 +95,14 @@ int LastStep(Procedure procedure) {
   return procedure == Procedure::kLogicBoard ? 10 : 4;
 }
 
-int StepHelpTopic(Procedure procedure, int step) {
+shell::Topic StepHelpTopic(Procedure procedure, int step) {
   const std::span<const StepTopic> topics = procedure == Procedure::kLogicBoard
                                                 ? std::span<const StepTopic>(kLogicTopics)
                                                 : std::span<const StepTopic>(kAmplifierTopics);
   for (const StepTopic& t : topics) {
     if (t.step == step) return t.topic;
   }
-  return 0;
+  return shell::topic::kNone;
 }
 
 std::vector<ProcedureLine> ProcedureLines(Procedure procedure, bool low_power) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/catalogue/help_topics.h"
 #include "shell/key_code.h"
 
 namespace zn::service {
@@ -43,7 +44,7 @@ const ProcedureStep* DueStep(Procedure procedure, int step, shell::KeyCode key);
 // The first step (2), the last step (10 or 4), and the help topic while `step` is due.
 inline constexpr int kFirstDueStep = 2;
 int LastStep(Procedure procedure);
-int StepHelpTopic(Procedure procedure, int step);
+shell::Topic StepHelpTopic(Procedure procedure, int step);
 
 // A line of the screen at its body row.
 struct ProcedureLine {

@@ -18,7 +18,7 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kBoardReplacement;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kBoardReplacement;
 constexpr std::array<std::string_view, 10> kLines = {
     "F1  - HELP", "F2  - LOGIC BOARD OR RF BOARD",
     "F3  - ",     "F4  - RF POWER AMPLIFIER OR EXCITER/POWER CONTROL BOARD",
@@ -27,52 +27,48 @@ constexpr std::array<std::string_view, 10> kLines = {
     "F9  - ",     "F10 - EXIT/Return To SERVICE Menu",
 };
 
-// IdentifyRadio; false when the user gave up (or, reporting, the model cannot be serviced).
-bool Identified(shell::RunState& rs, link::BusLink& bus, bool report) {
-  transfer::IdentifyRadio(rs, bus, report);
-  return rs.key != shell::KeyF10;
-}
-
 // A new logic board reads blank, so its identification is silent; the board is initialized,
 // identified again, and then its procedure runs.
-void LogicBoard(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image) {
-  if (!shell::MayDropCodeplug(rs) || !Identified(rs, bus, false)) return;
-  transfer::BlankBoardInit(rs, bus, image, kSet);
-  if (rs.key == shell::KeyQuit || !Identified(rs, bus, false)) return;
+shell::KeyDone LogicBoard(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image) {
+  if (!shell::MayDropCodeplug(rs) || !transfer::IdentifyRadio(rs, bus, false)) {
+    return shell::KeyDone::kStay;
+  }
+  const shell::KeyDone initialized = transfer::BlankBoardInit(rs, bus, image, kSet).left;
+  if (shell::Leaves(initialized)) return initialized;
+  if (!transfer::IdentifyRadio(rs, bus, false)) return shell::KeyDone::kStay;
   ServiceRadio radio = IdentifiedRadio(rs, bus);
-  LogicBoardProcedure(rs, radio, kSet);
+  return LogicBoardProcedure(rs, radio, kSet);
 }
 
-void AmplifierBoard(shell::RunState& rs, link::BusLink& bus) {
-  if (!shell::MayDropCodeplug(rs) || !Identified(rs, bus, true)) return;
+shell::KeyDone AmplifierBoard(shell::RunState& rs, link::BusLink& bus) {
+  if (!shell::MayDropCodeplug(rs) || !transfer::IdentifyRadio(rs, bus, true)) {
+    return shell::KeyDone::kStay;
+  }
   ServiceRadio radio = IdentifiedRadio(rs, bus);
-  PaBoardProcedure(rs, radio, kSet);
+  return PaBoardProcedure(rs, radio, kSet);
 }
 
-bool Dispatch(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-              shell::KeyCode key) {
+std::optional<shell::KeyDone> Dispatch(shell::RunState& rs, link::BusLink& bus,
+                                       codeplug::CodeplugImage& image, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF2:
-      LogicBoard(rs, bus, image);
-      return true;
+      return LogicBoard(rs, bus, image);
     case shell::KeyF4:
-      AmplifierBoard(rs, bus);
-      return true;
+      return AmplifierBoard(rs, bus);
     case shell::KeyF6:
-      shell::HelpScreen(rs, shell::topic::kSquelchInstructions, kSet);
-      return true;
+      return shell::HelpScreen(rs, shell::topic::kSquelchInstructions, kSet, key);
     case shell::KeyF8:
       shell::ErrorMessageBox(rs, shell::box::kInterconnectNeedsNoAlignment, shell::kBoxContinue);
-      return true;
+      return shell::KeyDone::kStay;
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
-void BoardReplacementMenu(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                          int caller_set) {
+shell::KeyDone BoardReplacementMenu(shell::RunState& rs, link::BusLink& bus,
+                                    codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
   shell::MenuDefinition menu;
   menu.menu_id = shell::kServiceMenuId;
   menu.set = kSet;
@@ -80,8 +76,10 @@ void BoardReplacementMenu(shell::RunState& rs, link::BusLink& bus, codeplug::Cod
   menu.help_topic = shell::topic::kBoardReplacementMenu;
   menu.title = "BOARD REPLACEMENT MENU";
   for (std::size_t i = 0; i < kLines.size(); ++i) menu.lines[i] = kLines[i];
-  menu.dispatch = [&](shell::KeyCode key, int) { return Dispatch(rs, bus, image, key); };
-  shell::RunMenu(rs, menu, caller_set);
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet) {
+    return Dispatch(rs, bus, image, key);
+  };
+  return shell::RunMenu(rs, menu, caller_set);
 }
 
 }  // namespace zn::service

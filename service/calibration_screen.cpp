@@ -2,10 +2,10 @@
 #include "service/keyed_screen_keys.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <string>
 
+#include "codeplug/number_text.h"
 #include "service/calibration_session.h"
 #include "service/value_scale.h"
 #include "shell/catalogue/help_topics.h"
@@ -23,12 +23,12 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kAdjust;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kAdjust;
 constexpr int kScaleColumn = 25;
 constexpr int kScaleRow = 5;
 constexpr int kFirstPointField = 11;
-constexpr int kPowerTopic = shell::topic::kPowerCalibration;
-constexpr int kDeviationTopic = shell::topic::kDeviationCalibration;
+constexpr shell::Topic kPowerTopic = shell::topic::kPowerCalibration;
+constexpr shell::Topic kDeviationTopic = shell::topic::kDeviationCalibration;
 
 struct CalibrationContext {
   shell::RunState& rs;
@@ -56,30 +56,23 @@ void DrawScale(const CalibrationContext& c) {
 }
 
 // Each pass: the keyed writes, and the scale for the current point.
-void BeforeEdit(Screen& s) {
+shell::KeyDone BeforeEdit(Screen& s) {
   CalibrationContext& c = s.ctx();
   c.edited = false;
   c.session.KeyedPass();
   DrawScale(c);
-}
-
-std::optional<int> Number(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  int value = -1;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return shell::KeyDone::kStay;
 }
 
 shell::Checked CheckPoint(CalibrationContext& c, std::string_view text) {
-  const std::optional<int> value = Number(text);
-  if (!value || *value < 0 || *value > c.session.ceiling()) return shell::Refused();
-  c.session.SetValue(*value);
+  const std::optional<long> read = codeplug::ReadWholeNumber(text);
+  if (!read || *read < 0 || *read > c.session.ceiling()) return shell::Refused();
+  const int value = static_cast<int>(*read);
+  c.session.SetValue(value);
   c.edited = true;
   c.marker =
-      MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, *value, 0, c.session.ceiling());
-  return shell::Accepted(PointText(c, *value));
+      MoveScaleMarker(c.rs, kScaleColumn, kScaleRow, c.marker, value, 0, c.session.ceiling());
+  return shell::Accepted(PointText(c, value));
 }
 
 shell::Stepped StepPoint(const CalibrationContext& c, std::string_view, bool up) {
@@ -100,9 +93,10 @@ int DeviationHeading(const CalibrationContext& c) {
   return IsPower(c) ? shell::kFieldHidden : shell::kFieldShown;
 }
 
-shell::FieldRow<CalibrationContext> Heading(std::string label, int column, int row,
+shell::FieldRow<CalibrationContext> Heading(int id, std::string label, int column, int row,
                                             int (*access)(const CalibrationContext&) = nullptr) {
-  return {.look = {.label = std::move(label),
+  return {.id = id,
+          .look = {.label = std::move(label),
                    .column = column,
                    .row = row,
                    .access = shell::kFieldShown,
@@ -119,7 +113,8 @@ template <int kPoint>
 shell::FieldRow<CalibrationContext> PointRow() {
   char label[8];
   std::snprintf(label, sizeof label, "%2d    ", kPoint + 1);
-  return {.look = {.label = label,
+  return {.id = kFirstPointField + kPoint,
+          .look = {.label = label,
                    .column = kPointColumns[kPoint / 4],
                    .row = kFirstPointRow + kPoint % 4,
                    .value = "   ",
@@ -135,19 +130,21 @@ template <int... kPoints>
 std::array<shell::FieldRow<CalibrationContext>, 28> AllFields(
     std::integer_sequence<int, kPoints...>) {
   return {{
-      Heading("TRANSMITTER POWER", 21, 2, PowerHeading),
-      Heading(" CALIBRATION PROCEDURE", 38, 2, PowerHeading),
-      Heading("POINT", 5, 8),
-      Heading("VALUE", 12, 8),
-      Heading("POINT", 21, 8),
-      Heading("VALUE", 28, 8),
-      Heading("POINT", 46, 8),
-      Heading("VALUE", 53, 8),
-      Heading("POINT", 62, 8),
-      Heading("VALUE", 69, 8),
+      Heading(1, "TRANSMITTER POWER", 21, 2, PowerHeading),
+      Heading(2, " CALIBRATION PROCEDURE", 38, 2, PowerHeading),
+      Heading(3, "POINT", 5, 8),
+      Heading(4, "VALUE", 12, 8),
+      Heading(5, "POINT", 21, 8),
+      Heading(6, "VALUE", 28, 8),
+      Heading(7, "POINT", 46, 8),
+      Heading(8, "VALUE", 53, 8),
+      Heading(9, "POINT", 62, 8),
+      Heading(10, "VALUE", 69, 8),
       PointRow<kPoints>()...,
-      Heading("TRANSMITTER DEVIATION", 19, 2, DeviationHeading),
-      Heading(" CALIBRATION PROCEDURE", 40, 2, DeviationHeading),
+      Heading(kFirstPointField + kCalibrationPoints, "TRANSMITTER DEVIATION", 19, 2,
+              DeviationHeading),
+      Heading(kFirstPointField + kCalibrationPoints + 1, " CALIBRATION PROCEDURE", 40, 2,
+              DeviationHeading),
   }};
 }
 
@@ -193,11 +190,11 @@ shell::KeyDone TogglePtt(Screen& s) {
 }
 
 shell::KeyDone ProgramValue(Screen& s) {
-  if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
+  if (s.ctx().session.Program()) return shell::LeaveMenu(s.rs(), s.key());
   return shell::KeyDone::kStay;
 }
 
-int TopicOf(const CalibrationContext& c) {
+shell::Topic TopicOf(const CalibrationContext& c) {
   return IsPower(c) ? kPowerTopic : kDeviationTopic;
 }
 
@@ -216,10 +213,12 @@ constexpr std::array<shell::ScreenKeyRow<CalibrationContext>, 12> kKeys = {{
     {shell::KeyEsc, LeaveWhenAllowed<CalibrationContext>},
 }};
 
-bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, int caller_set,
-                    const AlignmentBlock* ninety_watt_block, std::string_view tag) {
+ScreenEnd RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind,
+                         shell::KeyBarSet caller_set, const AlignmentBlock* ninety_watt_block,
+                         std::string_view tag) {
   const shell::ScreenScope scope(rs, kSet, tag, caller_set);
   CalibrationSession session(rs, radio, kind, ninety_watt_block);
+  ScreenEnd end;
   if (session.Open()) {
     CalibrationContext ctx{rs, session};
     const shell::FieldScreenDef<CalibrationContext> def = {
@@ -230,20 +229,22 @@ bool RunCalibration(shell::RunState& rs, ServiceRadio& radio, Calibration kind, 
         .before_edit = BeforeEdit,
     };
     Screen screen(rs, def, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
-  return session.programmed();
+  end.stored = session.programmed();
+  return end;
 }
 
 }  // namespace
 
-bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, int caller_set,
-                      const AlignmentBlock* ninety_watt_block) {
+ScreenEnd CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                           const AlignmentBlock* ninety_watt_block) {
   return RunCalibration(rs, radio, Calibration::kPower, caller_set, ninety_watt_block,
                         ":TX PWR CAL");
 }
 
-bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+ScreenEnd CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio,
+                             shell::KeyBarSet caller_set) {
   return RunCalibration(rs, radio, Calibration::kDeviation, caller_set, nullptr, ":TX DEV CAL");
 }
 

@@ -3,16 +3,17 @@
 #pragma once
 
 #include "service/alignment_block.h"
+#include "service/screen_end.h"
 #include "service/service_radio.h"
 #include "shell/run_state.h"
 
 namespace zn::service {
 
 // `ninety_watt_block` (the drive-limit screen's block) opens the power screen in its 90-watt
-// mode: point 16 only, nothing stored. True when the calibration was programmed. Ends with
-// LeaveScreen(caller_set).
-bool CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, int caller_set,
-                      const AlignmentBlock* ninety_watt_block = nullptr);
-bool CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set);
+// mode: point 16 only, nothing stored. Stored when the calibration was programmed. Ends with the
+// caller's key bar (caller_set) back.
+ScreenEnd CalibrateTxPower(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                           const AlignmentBlock* ninety_watt_block = nullptr);
+ScreenEnd CalibrateDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set);
 
 }  // namespace zn::service

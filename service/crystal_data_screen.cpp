@@ -17,11 +17,14 @@
 namespace zn::service {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kProgramRadio;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kProgramRadio;
 constexpr std::string_view kTag = ":XTAL";
-constexpr int kCrystalTopic = shell::topic::kCrystalData;
+constexpr shell::Topic kCrystalTopic = shell::topic::kCrystalData;
 
 enum Field : int {
+  kCrystalHeading = 1,
+  kTuningHeading = 2,
+  kVoltageHeading = 3,
   kCrystalA = 4,
   kCrystalB = 5,
   kShieldThree = 6,
@@ -110,21 +113,22 @@ shell::FieldDescriptor Entry(int column, int row, std::string value) {
           .upper_case = true,
           .typing = true,
           .layout = shell::kValueBelowLabel,
-          .prompt = shell::kPromptAsShown,
+          .prompt = shell::prompt::kAsShown,
           .help_topic = kCrystalTopic};
 }
 
 template <int kField>
 shell::FieldRow<CrystalContext> EntryRow(int column, int row, std::string value) {
-  return {.look = Entry(column, row, std::move(value)),
+  return {.id = kField,
+          .look = Entry(column, row, std::move(value)),
           .fill = FillField<kField>,
           .check = CheckField<kField>};
 }
 
 const std::array<shell::FieldRow<CrystalContext>, 9> kFields = {{
-    {.look = Heading("CRYSTAL DATA", 11)},
-    {.look = Heading("TUNING DATA", 33)},
-    {.look = Heading("MEASURED 9.6V.", 54)},
+    {.id = kCrystalHeading, .look = Heading("CRYSTAL DATA", 11)},
+    {.id = kTuningHeading, .look = Heading("TUNING DATA", 33)},
+    {.id = kVoltageHeading, .look = Heading("MEASURED 9.6V.", 54)},
     EntryRow<kCrystalA>(14, 6, "0000"),
     EntryRow<kCrystalB>(14, 8, "0000"),
     EntryRow<kShieldThree>(37, 6, "000"),
@@ -133,12 +137,13 @@ const std::array<shell::FieldRow<CrystalContext>, 9> kFields = {{
     EntryRow<kVoltage>(59, 6, "9.60"),
 }};
 
-void WritePrompts(Screen& s) {
+shell::KeyDone WritePrompts(Screen& s) {
   const int n = s.current();
-  if (n < kCrystalA || n > kVoltage) return;
+  if (n < kCrystalA || n > kVoltage) return shell::KeyDone::kStay;
   const PromptPair& p = kPrompts[static_cast<std::size_t>(n - kCrystalA)];
   shell::SetPromptLines(s.rs(), p.line1, p.line2);
-  shell::ShowPrompt(s.rs(), -1);
+  shell::ShowPrompt(s.rs(), shell::prompt::kKept);
+  return shell::KeyDone::kStay;
 }
 
 // Every entry as the computation takes it, when all of them pass (fields 6 to 9 may still hold
@@ -168,8 +173,7 @@ shell::KeyDone ProgramRadio(Screen& s) {
   }
   PutTuningBytes(*data, c.band, c.block);
   c.programmed = WriteAlignmentBlock(c.radio, c.block) == link::BusStatus::kOk;
-  shell::LeaveMenu(c.rs);
-  return shell::KeyDone::kStay;
+  return shell::LeaveMenu(c.rs, s.key());
 }
 
 constexpr std::array<shell::ScreenKeyRow<CrystalContext>, 1> kKeys = {{
@@ -189,16 +193,18 @@ const shell::FieldScreenDef<CrystalContext> kScreen = {
 
 }  // namespace
 
-bool EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+ScreenEnd EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set) {
   const shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   CrystalContext ctx{rs, radio, BandOfModel(radio.model_number).value_or(Band::kUhf), {}};
+  ScreenEnd end;
   if (ReadAlignmentBlock(radio, ctx.block) == link::BusStatus::kOk) {
     Screen screen(rs, kScreen, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
   radio.bus.EndConnection();
   radio.bus.NormalSpeed();
-  return ctx.programmed;
+  end.stored = ctx.programmed;
+  return end;
 }
 
 }  // namespace zn::service

@@ -3,13 +3,14 @@
 // radio's alignment block by F8 PROGRAM RADIO.
 #pragma once
 
+#include "service/screen_end.h"
 #include "service/service_radio.h"
 #include "shell/run_state.h"
 
 namespace zn::service {
 
-// Reads the block on entry and writes it only on a successful F8; true when it was written.
-// Ends with EndConnection, normal speed and LeaveScreen(caller_set).
-bool EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, int caller_set);
+// Reads the block on entry and writes it only on a successful F8; stored when it was written.
+// Ends with EndConnection, normal speed and the caller's key bar (caller_set) back.
+ScreenEnd EnterCrystalData(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set);
 
 }  // namespace zn::service

@@ -1,11 +1,11 @@
 #include "service/crystal_tuning.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "codeplug/model_table.h"
+#include "codeplug/number_text.h"
 
 namespace zn::service {
 namespace {
@@ -45,19 +45,10 @@ constexpr std::size_t kLoopFilter = 31;  // 31 to 33
 constexpr std::array<std::uint8_t, 3> kLoopFilterH = {0xC3, 0x00, 0x0B};
 constexpr std::array<std::uint8_t, 3> kLoopFilterPlain = {0x97, 0x00, 0x00};
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return text;
-}
-
 std::optional<int> Integer(std::string_view text, Limits limits) {
-  text = Trim(text);
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < limits.low || value > limits.high) return std::nullopt;
-  return value;
+  const std::optional<long> value = codeplug::ReadWholeNumber(text);
+  if (!value || *value < limits.low || *value > limits.high) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 void PutFraction(const Fraction24& f, std::size_t offset, AlignmentBlock& block) {
@@ -115,12 +106,10 @@ std::optional<bool> HFlag(std::string_view text) {
   return std::nullopt;
 }
 
+// Read by shape, not by the library alone, which takes "NAN" for a number no range refuses.
 std::optional<double> MeasuredVoltage(std::string_view text) {
-  text = Trim(text);
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < kLowestVoltage || value > kHighestVoltage) return std::nullopt;
+  const std::optional<double> value = codeplug::ReadNumber(text);
+  if (!value || *value < kLowestVoltage || *value > kHighestVoltage) return std::nullopt;
   return value;
 }
 

@@ -1,6 +1,7 @@
 #include "service/drive_limit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "service/alignment_transfer.h"
@@ -18,10 +19,10 @@
 namespace zn::service {
 namespace {
 
-constexpr int kMenuSet = shell::keybar::service::kDriveLimit;
-constexpr int kGuideSet = shell::keybar::service::kNinetyWatts;
-constexpr int kMenuTopic = shell::topic::kDriveLimitMenu;
-constexpr int kGuideTopic = shell::topic::kDriveLimit;
+constexpr shell::KeyBarSet kMenuSet = shell::keybar::service::kDriveLimit;
+constexpr shell::KeyBarSet kGuideSet = shell::keybar::service::kNinetyWatts;
+constexpr shell::Topic kMenuTopic = shell::topic::kDriveLimitMenu;
+constexpr shell::Topic kGuideTopic = shell::topic::kDriveLimit;
 constexpr int kIndicatorRow = 14;
 constexpr std::string_view kGuideTitle = "RF DRIVE LIMIT CALIBRATION";
 constexpr int kGuideColumn = 10;
@@ -84,33 +85,33 @@ void DrawGuide(shell::RunState& rs, DriveGuide guide) {
   }
 }
 
-// What one key of the guide did: go on, or leave. Neither the 90-watt preset nor the way out
-// starts while the radio has not confirmed the de-key.
-bool GuideKey(shell::RunState& rs, ServiceRadio& radio, KeyedVisit& visit,
-              const AlignmentBlock& block, shell::KeyCode key) {
+// What one key of the guide did: the guide goes on until a key leaves it. Neither the 90-watt
+// preset nor the way out starts while the radio has not confirmed the de-key.
+shell::KeyDone GuideKey(shell::RunState& rs, ServiceRadio& radio, KeyedVisit& visit,
+                        const AlignmentBlock& block, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF6:
       visit.Toggle();
-      return true;
+      return shell::KeyDone::kStay;
     case shell::KeyTimeout:
       visit.TimedOut();
-      return true;
+      return shell::KeyDone::kStay;
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      if (visit.MayLeaveForHelpOrPrint()) shell::HelpScreen(rs, kGuideTopic, kGuideSet);
-      return true;
-    case shell::KeyF9:
-      if (!visit.Dekey()) return true;
-      CalibrateTxPower(rs, radio, kGuideSet, &block);
-      return rs.key != shell::KeyQuit;
+      if (visit.MayLeaveForHelpOrPrint()) shell::HelpScreen(rs, kGuideTopic, kGuideSet, key);
+      return shell::KeyDone::kStay;
+    case shell::KeyF9: {
+      if (!visit.Dekey()) return shell::KeyDone::kStay;
+      const shell::KeyDone left = CalibrateTxPower(rs, radio, kGuideSet, &block).left;
+      return shell::Leaves(left) ? left : shell::KeyDone::kStay;
+    }
     case shell::KeyF10:
     case shell::KeyEsc:
-      if (!visit.Dekey()) return true;
-      shell::LeaveMenu(rs);
-      return false;
+      if (!visit.Dekey()) return shell::KeyDone::kStay;
+      return shell::LeaveMenu(rs, key);
     default:
       shell::Beep(rs);
-      return true;
+      return shell::KeyDone::kStay;
   }
 }
 
@@ -129,7 +130,8 @@ std::span<const GuideLine> GuideLines(DriveGuide guide) {
   return kEightStep;
 }
 
-void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
+shell::KeyDone DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio,
+                              shell::KeyBarSet caller_set) {
   shell::MenuDefinition menu;
   menu.menu_id = shell::kServiceMenuId;
   menu.set = kMenuSet;
@@ -137,22 +139,19 @@ void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set) {
   menu.help_topic = kMenuTopic;
   menu.title = "DRIVE LIMIT MENU";
   for (std::size_t i = 0; i < kMenuLines.size(); ++i) menu.lines[i] = kMenuLines[i];
-  menu.dispatch = [&rs, &radio](shell::KeyCode key, int set) {
+  menu.dispatch = [&rs, &radio](shell::KeyCode key,
+                                shell::KeyBarSet set) -> std::optional<shell::KeyDone> {
     if (key == shell::KeyF8) {
-      CalibrateDriveLimit(rs, radio, set, SeventyFiveWattGuide(radio.range_code));
-      return true;
+      return CalibrateDriveLimit(rs, radio, set, SeventyFiveWattGuide(radio.range_code));
     }
-    if (key == shell::KeyF9) {
-      CalibrateDriveLimit(rs, radio, set, DriveGuide::kSixStep);
-      return true;
-    }
-    return false;
+    if (key == shell::KeyF9) return CalibrateDriveLimit(rs, radio, set, DriveGuide::kSixStep);
+    return std::nullopt;
   };
-  shell::RunMenu(rs, menu, caller_set);
+  return shell::RunMenu(rs, menu, caller_set);
 }
 
-void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, int caller_set,
-                         DriveGuide guide) {
+shell::KeyDone CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio,
+                                   shell::KeyBarSet caller_set, DriveGuide guide) {
   const shell::ScreenScope scope(rs, kGuideSet, ":TX DRIVE", caller_set);
   const int point = DriveLimitTestPoint(radio.range_code);
   AlignmentBlock block;
@@ -160,15 +159,15 @@ void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, int caller_se
   if (ReadAlignmentBlock(radio, block) != link::BusStatus::kOk ||
       SelectTestPoint(radio, TestPointMode::kPlain, point) != link::BusStatus::kOk ||
       !visit.ShowOff()) {
-    return;
+    return shell::KeyDone::kRedraw;
   }
-  bool going_on = true;
-  while (going_on) {
+  shell::KeyDone done = shell::KeyDone::kStay;
+  while (!shell::Leaves(done)) {
     DrawGuide(rs, guide);
     visit.Redraw();
-    rs.key = shell::ReadKey(rs);
-    going_on = GuideKey(rs, radio, visit, block, rs.key);
+    done = GuideKey(rs, radio, visit, block, shell::ReadKey(rs));
   }
+  return shell::Returned(done);
 }  // the visit's close order runs here on every way out, signals included
 
 }  // namespace zn::service

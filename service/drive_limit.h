@@ -8,6 +8,7 @@
 
 #include "codeplug/model_table.h"
 #include "service/service_radio.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::service {
@@ -26,8 +27,10 @@ struct GuideLine {
 };
 std::span<const GuideLine> GuideLines(DriveGuide guide);
 
-void DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio, int caller_set);
-void CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio, int caller_set,
-                         DriveGuide guide);
+// Each returns what it did for the key that opened it.
+shell::KeyDone DriveLimitMenu(shell::RunState& rs, ServiceRadio& radio,
+                              shell::KeyBarSet caller_set);
+shell::KeyDone CalibrateDriveLimit(shell::RunState& rs, ServiceRadio& radio,
+                                   shell::KeyBarSet caller_set, DriveGuide guide);
 
 }  // namespace zn::service

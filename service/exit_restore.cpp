@@ -35,7 +35,7 @@ bool PutBack(link::BusLink& bus, std::span<RestoreByte> bytes) {
 }
 
 bool RetryRestore(shell::RunState& rs, link::BusStatus status) {
-  const int code = static_cast<int>(status);
+  const codeplug::RadioErrorCode code = transfer::RadioErrorOf(status);
   return shell::MessageBox(rs, transfer::RadioErrorHeading(code), transfer::RadioErrorText(code),
                            kStillHeld, kRetryOrGiveUp, shell::kBoxContinueAbort) == shell::KeyF2;
 }

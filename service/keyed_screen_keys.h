@@ -15,7 +15,7 @@ namespace zn::service {
 // What every keyed service screen's loop does alike: an entry changes the radio, not the codeplug;
 // 8 and 2 do not step a value as Up and Down do; values stand without dot fill, and the status
 // stays after an edit.
-constexpr shell::ScreenRules KeyedScreenRules(int set, int home = 1) {
+constexpr shell::ScreenRules KeyedScreenRules(shell::KeyBarSet set, int home = 1) {
   return {.set = set,
           .home = home,
           .marks_codeplug = false,
@@ -24,15 +24,15 @@ constexpr shell::ScreenRules KeyedScreenRules(int set, int home = 1) {
           .clear_status_after_edit = false};
 }
 
-template <class Ctx, int Set, int (*Topic)(const Ctx&)>
+template <class Ctx, shell::KeyBarSet Set, shell::Topic (*Topic)(const Ctx&)>
 shell::KeyDone KeyedHelp(shell::FieldScreen<Ctx>& s) {
   if (s.ctx().session.visit().MayLeaveForHelpOrPrint()) {
-    shell::HelpScreen(s.rs(), Topic(s.ctx()), Set);
+    return shell::HelpScreen(s.rs(), Topic(s.ctx()), Set, s.key());
   }
   return shell::KeyDone::kStay;
 }
 
-template <class Ctx, int Set>
+template <class Ctx, shell::KeyBarSet Set>
 shell::KeyDone KeyedPrint(shell::FieldScreen<Ctx>& s) {
   if (s.ctx().session.visit().MayLeaveForHelpOrPrint()) {
     shell::ScreenPrint(s.rs(), true, true, true, Set);
@@ -49,7 +49,7 @@ shell::KeyDone KeyUpTimedOut(shell::FieldScreen<Ctx>& s) {
 
 template <class Ctx>
 shell::KeyDone LeaveWhenAllowed(shell::FieldScreen<Ctx>& s) {
-  if (s.ctx().session.MayLeave()) shell::LeaveMenu(s.rs());
+  if (s.ctx().session.MayLeave()) return shell::LeaveMenu(s.rs(), s.key());
   return shell::KeyDone::kStay;
 }
 

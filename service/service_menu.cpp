@@ -13,13 +13,6 @@
 namespace zn::service {
 namespace {
 
-constexpr int kServiceMenuId = 2;
-constexpr int kServiceSet = 2;
-constexpr int kAlignmentSet = 3;
-constexpr int kServiceTopic = 2000;
-constexpr int kAlignmentTopic = 2200;
-constexpr int kNoCodeplugBox = 8;
-
 constexpr std::string_view kServiceTitle = "SERVICE MENU";
 constexpr std::array<std::string_view, 10> kServiceLines = {
     "F1  - HELP",
@@ -47,10 +40,10 @@ constexpr std::array<std::string_view, 10> kAlignmentLines = {
     "F10 - EXIT/Return to SERVICE Menu",
 };
 
-shell::MenuDefinition Menu(int set, std::string_view tag, int help_topic, std::string_view title,
-                           const std::array<std::string_view, 10>& lines) {
+shell::MenuDefinition Menu(shell::KeyBarSet set, std::string_view tag, shell::Topic help_topic,
+                           std::string_view title, const std::array<std::string_view, 10>& lines) {
   shell::MenuDefinition menu;
-  menu.menu_id = kServiceMenuId;
+  menu.menu_id = shell::kServiceMenuId;
   menu.set = set;
   menu.tag = tag;
   menu.help_topic = help_topic;
@@ -59,80 +52,73 @@ shell::MenuDefinition Menu(int set, std::string_view tag, int help_topic, std::s
   return menu;
 }
 
-// IdentifyRadio in its reporting form; false when it left F10 (the user gave up, or the model
-// cannot be serviced).
-bool Identified(shell::RunState& rs, link::BusLink& bus) {
-  transfer::IdentifyRadio(rs, bus, true);
-  return rs.key != shell::KeyF10;
+shell::KeyDone RunHook(shell::RunState& rs, const ServiceHook& hook) {
+  if (hook) return hook(rs, shell::keybar::service::kMenu);
+  shell::KeyNotDefined(rs);
+  return shell::KeyDone::kStay;
 }
 
-void RunHook(shell::RunState& rs, const std::function<void(shell::RunState&, int)>& hook) {
-  if (hook) {
-    hook(rs, kServiceSet);
-  } else {
-    shell::KeyNotDefined(rs);
-  }
-}
-
-bool DispatchService(shell::RunState& rs, link::BusLink& bus, const ServiceHooks& hooks,
-                     shell::KeyCode key) {
+std::optional<shell::KeyDone> DispatchService(shell::RunState& rs, link::BusLink& bus,
+                                              const ServiceHooks& hooks, shell::KeyCode key) {
   switch (key) {
     case shell::KeyF2:
-      if (Identified(rs, bus)) AlignmentMenu(rs, bus, kServiceSet);
-      return true;
+      if (!transfer::IdentifyRadio(rs, bus, true)) return shell::KeyDone::kStay;
+      return AlignmentMenu(rs, bus, shell::keybar::service::kMenu);
     case shell::KeyF6:
-      RunHook(rs, hooks.board_replacement);
-      return true;
+      return RunHook(rs, hooks.board_replacement);
     case shell::KeyF7:
-      if (rs.codeplug_state == shell::NoCodeplug) {
-        shell::ErrorMessageBox(rs, kNoCodeplugBox, shell::kBoxContinue);
-      } else {
-        RunHook(rs, hooks.control_head_change);
-      }
-      return true;
+      if (rs.codeplug_state != shell::NoCodeplug) return RunHook(rs, hooks.control_head_change);
+      shell::ErrorMessageBox(rs, shell::box::kNoCodeplugForHeadType, shell::kBoxContinue);
+      return shell::KeyDone::kStay;
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
 // The unsaved-changes question, the identification, then the screen.
-void OpenAdjustment(shell::RunState& rs, link::BusLink& bus, Adjustment kind) {
-  if (!shell::MayDropCodeplug(rs) || !Identified(rs, bus)) return;
+shell::KeyDone OpenAdjustment(shell::RunState& rs, link::BusLink& bus, Adjustment kind) {
+  if (!shell::MayDropCodeplug(rs) || !transfer::IdentifyRadio(rs, bus, true)) {
+    return shell::KeyDone::kStay;
+  }
   ServiceRadio radio = IdentifiedRadio(rs, bus);
-  RunAdjustment(rs, radio, kind, kind == Adjustment::kTxPower, kAlignmentSet);
+  return RunAdjustment(rs, radio, kind, kind == Adjustment::kTxPower,
+                       shell::keybar::service::kAlignment)
+      .left;
 }
 
-bool DispatchAlignment(shell::RunState& rs, link::BusLink& bus, shell::KeyCode key) {
+std::optional<shell::KeyDone> DispatchAlignment(shell::RunState& rs, link::BusLink& bus,
+                                                shell::KeyCode key) {
   switch (key) {
     case shell::KeyF3:
-      OpenAdjustment(rs, bus, Adjustment::kDeviation);
-      return true;
+      return OpenAdjustment(rs, bus, Adjustment::kDeviation);
     case shell::KeyF5:
-      OpenAdjustment(rs, bus, Adjustment::kWarp);
-      return true;
+      return OpenAdjustment(rs, bus, Adjustment::kWarp);
     case shell::KeyF7:
-      OpenAdjustment(rs, bus, Adjustment::kTxPower);
-      return true;
+      return OpenAdjustment(rs, bus, Adjustment::kTxPower);
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
-void ServiceMenu(shell::RunState& rs, link::BusLink& bus, const ServiceHooks& hooks,
-                 int caller_set) {
-  shell::MenuDefinition menu =
-      Menu(kServiceSet, ":SRVC", kServiceTopic, kServiceTitle, kServiceLines);
-  menu.dispatch = [&](shell::KeyCode key, int) { return DispatchService(rs, bus, hooks, key); };
-  shell::RunMenu(rs, menu, caller_set);
+shell::KeyDone ServiceMenu(shell::RunState& rs, link::BusLink& bus, const ServiceHooks& hooks,
+                           shell::KeyBarSet caller_set) {
+  shell::MenuDefinition menu = Menu(shell::keybar::service::kMenu, ":SRVC",
+                                    shell::topic::kServiceMenu, kServiceTitle, kServiceLines);
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet) {
+    return DispatchService(rs, bus, hooks, key);
+  };
+  return shell::RunMenu(rs, menu, caller_set);
 }
 
-void AlignmentMenu(shell::RunState& rs, link::BusLink& bus, int caller_set) {
-  shell::MenuDefinition menu =
-      Menu(kAlignmentSet, ":ALGN", kAlignmentTopic, kAlignmentTitle, kAlignmentLines);
-  menu.dispatch = [&](shell::KeyCode key, int) { return DispatchAlignment(rs, bus, key); };
-  shell::RunMenu(rs, menu, caller_set);
+shell::KeyDone AlignmentMenu(shell::RunState& rs, link::BusLink& bus, shell::KeyBarSet caller_set) {
+  shell::MenuDefinition menu = Menu(shell::keybar::service::kAlignment, ":ALGN",
+                                    shell::topic::kAlignmentMenu, kAlignmentTitle, kAlignmentLines);
+  menu.dispatch = [&](shell::KeyCode key, shell::KeyBarSet) {
+    return DispatchAlignment(rs, bus, key);
+  };
+  return shell::RunMenu(rs, menu, caller_set);
 }
 
 }  // namespace zn::service

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "codeplug/number_text.h"
 #include "service/adjustment_rules.h"
 #include "service/alignment_transfer.h"
 #include "service/keyed_visit.h"
@@ -28,7 +29,7 @@ namespace {
 
 using link::BusStatus;
 
-constexpr int kSet = shell::keybar::service::kAdjust;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kAdjust;
 constexpr int kIndicatorRow = 14;
 constexpr int kScaleColumn = 25;
 constexpr int kScaleRow = 6;
@@ -38,7 +39,7 @@ constexpr int kPointSevenDeviation = 51;  // deviation calibration point 7
 struct SquelchRules {
   std::string_view tag;
   std::string_view title;
-  int help_topic;
+  shell::Topic help_topic;
   std::uint8_t tone_high;  // the values written to 8Ah and 8Bh on keying
   std::uint8_t tone_low;
 };
@@ -156,8 +157,9 @@ void DrawBody(shell::RunState& rs, const ToneContext& c) {
   c.session.visit().Redraw();
 }
 
-void BeforeEdit(Screen& s) {
+shell::KeyDone BeforeEdit(Screen& s) {
   s.ctx().session.KeyedPass();
+  return shell::KeyDone::kStay;
 }
 
 shell::Stepped StepValue(const ToneContext& c, std::string_view, bool up) {
@@ -167,12 +169,11 @@ shell::Stepped StepValue(const ToneContext& c, std::string_view, bool up) {
 }
 
 shell::Checked CheckValue(ToneContext& c, std::string_view text) {
-  int v = -1;
-  std::sscanf(std::string(text).c_str(), "%d", &v);
-  if (v < 0 || v > kTopValue) return shell::Refused();
-  c.session.set_value(v);
+  const std::optional<long> v = codeplug::ReadWholeNumber(text);
+  if (!v || *v < 0 || *v > kTopValue) return shell::Refused();
+  c.session.set_value(static_cast<int>(*v));
   MoveMarker(c);
-  return shell::Accepted(ValueText(v));
+  return shell::Accepted(ValueText(c.session.value()));
 }
 
 shell::KeyDone TogglePtt(Screen& s) {
@@ -181,11 +182,11 @@ shell::KeyDone TogglePtt(Screen& s) {
 }
 
 shell::KeyDone ProgramValue(Screen& s) {
-  if (s.ctx().session.Program()) shell::LeaveMenu(s.rs());
+  if (s.ctx().session.Program()) return shell::LeaveMenu(s.rs(), s.key());
   return shell::KeyDone::kStay;
 }
 
-int TopicOf(const ToneContext& c) {
+shell::Topic TopicOf(const ToneContext& c) {
   return RulesOf(c.session.kind()).help_topic;
 }
 
@@ -206,12 +207,14 @@ constexpr std::array<shell::ScreenKeyRow<ToneContext>, 12> kKeys = {{
 
 std::array<shell::FieldRow<ToneContext>, 2> Fields(const SquelchRules& rules) {
   return {{
-      {.look = {.label = std::string(rules.title),
+      {.id = 1,
+       .look = {.label = std::string(rules.title),
                 .column = 26,
                 .row = 3,
                 .access = shell::kFieldShown,
                 .layout = shell::kValueUnderRule}},
-      {.look = {.label = "Relative Value =  ",
+      {.id = 2,
+       .look = {.label = "Relative Value =  ",
                 .column = 30,
                 .row = 9,
                 .value = "  ",
@@ -235,10 +238,12 @@ std::uint8_t WithToneDeviation(std::uint8_t byte, ToneSquelch kind, int value) {
   return static_cast<std::uint8_t>(kept | ((kTopValue - value) & 0x0F) << shift);
 }
 
-bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set, ToneSquelch kind) {
+ScreenEnd SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                            ToneSquelch kind) {
   const SquelchRules& rules = RulesOf(kind);
   const shell::ScreenScope scope(rs, kSet, rules.tag, caller_set);
   ToneSession session(rs, radio, kind);
+  ScreenEnd end;
   if (session.Open()) {
     ToneContext ctx{rs, session};
     const auto fields = Fields(rules);
@@ -250,9 +255,10 @@ bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set,
         .before_edit = BeforeEdit,
     };
     Screen screen(rs, def, ctx);
-    screen.Run();
+    end.left = screen.Run();
   }
-  return session.programmed();
+  end.stored = session.programmed();
+  return end;
 }
 
 }  // namespace zn::service

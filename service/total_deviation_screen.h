@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "service/screen_end.h"
 #include "service/service_radio.h"
 #include "shell/run_state.h"
 
@@ -16,7 +17,8 @@ enum class ToneSquelch { kTq, kDtq };
 int ToneDeviationValue(std::uint8_t byte, ToneSquelch kind);
 std::uint8_t WithToneDeviation(std::uint8_t byte, ToneSquelch kind, int value);
 
-// The screen; true when F8 stored the value. Ends with LeaveScreen(caller_set).
-bool SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, int caller_set, ToneSquelch kind);
+// The screen; stored when F8 stored the value. Ends with the caller's key bar (caller_set) back.
+ScreenEnd SetTotalDeviation(shell::RunState& rs, ServiceRadio& radio, shell::KeyBarSet caller_set,
+                            ToneSquelch kind);
 
 }  // namespace zn::service

@@ -60,7 +60,7 @@ constexpr std::string_view kNotLoadedText = "Configuration NOT Loaded:";
 
 void ReportFailure(RunState& rs, std::string_view what, int error) {
   SetStatusLines(rs, what, platform::ErrorText(error).substr(0, kStatusWidth));
-  ShowStatus(rs, false, false, -1);
+  ShowStatus(rs, false, false, status::kKept);
   Beep(rs);
 }
 

@@ -47,6 +47,7 @@ constexpr std::array kFixedTexts = {
 struct ComputerContext {
   RunState& rs;
   std::array<std::string, 3> paths;
+  bool path_refused = false;  // the last edit left a bad path, which Enter may not leave
 };
 using Screen = FieldScreen<ComputerContext>;
 
@@ -67,11 +68,17 @@ std::string PathValue(const ComputerContext& c) {
 template <FieldNumber F>
 Checked CheckPathEntry(ComputerContext& c, std::string_view text) {
   c.paths[F - kArchiveField] = std::string(text);
-  if (!CheckPath(c.rs, c.paths[F - kArchiveField]) && c.rs.key == KeyEnter) {
-    c.rs.key = KeyRedraw;
-    Beep(c.rs);
-  }
+  c.path_refused = !CheckPath(c.rs, c.paths[F - kArchiveField]);
   return Accepted();
+}
+
+// Enter does not leave a bad path: it is spent with a beep. The mark lasts one key.
+KeyDone HoldBadPath(Screen& s, KeyCode key) {
+  const bool hold = key == KeyEnter && s.ctx().path_refused;
+  s.ctx().path_refused = false;
+  if (!hold) return KeyDone::kStay;
+  Beep(s.rs());
+  return KeyDone::kSpent;
 }
 
 std::string PortValue(const ComputerContext& c) {
@@ -88,30 +95,36 @@ Checked CheckPort(ComputerContext& c, std::string_view) {
   return Accepted(PortValue(c));
 }
 
-FieldDescriptor Look(int column, int row, int width, bool typing, int access, int help_topic) {
+FieldDescriptor Look(int column, int row, int width, bool typing, int access, Topic help_topic) {
   return {.column = column,
           .row = row,
           .value = std::string(static_cast<std::size_t>(width), ' '),
           .access = access,
           .typing = typing,
-          .prompt = kPromptAsShown,  // the prompt area keeps what the menu showed
+          .prompt = prompt::kAsShown,  // the prompt area keeps what the menu showed
           .help_topic = help_topic};
 }
 
 const std::array<FieldRow<ComputerContext>, 4> kFields = {{
-    {.look =
-         Look(13, 6, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kArchiveField),
+    {.id = kArchiveField,
+     .look = Look(13, 6, kPathWidth, true, kFieldEditable,
+                  FieldTopic(topic::kConfigureComputer, kArchiveField)),
      .fill = PathValue<kArchiveField>,
      .check = CheckPathEntry<kArchiveField>,
      .check_unchanged = true},
-    {.look =
-         Look(13, 7, kPathWidth, true, kFieldEditable, topic::kConfigureComputer + kBackupField),
+    {.id = kBackupField,
+     .look = Look(13, 7, kPathWidth, true, kFieldEditable,
+                  FieldTopic(topic::kConfigureComputer, kBackupField)),
      .fill = PathValue<kBackupField>,
      .check = CheckPathEntry<kBackupField>,
      .check_unchanged = true},
-    {.look = Look(13, 8, kPathWidth, true, kFieldShown, topic::kConfigureComputer + kThirdField),
+    {.id = kThirdField,
+     .look = Look(13, 8, kPathWidth, true, kFieldShown,
+                  FieldTopic(topic::kConfigureComputer, kThirdField)),
      .fill = PathValue<kThirdField>},
-    {.look = Look(31, 11, 5, false, kFieldEditable, topic::kConfigureComputer + kPortField),
+    {.id = kPortField,
+     .look =
+         Look(31, 11, 5, false, kFieldEditable, FieldTopic(topic::kConfigureComputer, kPortField)),
      .fill = PortValue,
      .check = CheckPort,
      .step = StepPort},
@@ -145,10 +158,7 @@ KeyDone CommunicationsTest(Screen& s) {
 }
 
 void WarnIfLinkUnavailable(RunState& rs) {
-  if (!rs.link_unavailable) return;
-  const KeyCode key = rs.key;
-  ErrorMessageBox(rs, box::kPortUnavailable, kBoxContinue);
-  rs.key = key;  // the box's answer must not stand for the key that brought it up
+  if (rs.link_unavailable) ErrorMessageBox(rs, box::kPortUnavailable, kBoxContinue);
 }
 
 KeyDone Save(Screen& s) {
@@ -159,7 +169,7 @@ KeyDone Save(Screen& s) {
   s.set_current(kArchiveField);
   if (!failed) {
     SetStatusLines(rs, "Saved", MissingPathsLine(rs));
-    ShowStatus(rs, false, false, -1);
+    ShowStatus(rs, false, false, status::kKept);
   }
   return KeyDone::kStay;
 }
@@ -178,14 +188,13 @@ KeyDone ResetDefaults(Screen& s) {
 }
 
 KeyDone Help(Screen& s) {
-  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kComputer);
+  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kComputer, s.key());
   return KeyDone::kRedraw;
 }
 
 KeyDone Leave(Screen& s) {
   WarnIfLinkUnavailable(s.rs());
-  LeaveMenu(s.rs());
-  return KeyDone::kStay;
+  return LeaveMenu(s.rs(), s.key());
 }
 
 constexpr std::array<ScreenKeyRow<ComputerContext>, 7> kKeys = {{
@@ -209,16 +218,18 @@ const FieldScreenDef<ComputerContext> kScreen = {
     .fields = kFields,
     .keys = kKeys,
     .draw = DrawBody,
+    .before_key = HoldBadPath,
 };
 
 }  // namespace
 
-void ConfigureComputer(RunState& rs, int set) {
+KeyDone ConfigureComputer(RunState& rs, KeyBarSet set) {
   ScreenScope scope(rs, keybar::setup::kComputer, kTag, set);
   ComputerContext context{rs, PathsOf(rs.config)};
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  const KeyDone done = screen.Run();
   CopyPathsToConfig(context);
+  return done;
 }
 
 }  // namespace zn::shell

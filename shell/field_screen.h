@@ -2,6 +2,8 @@
 // access, check and step functions, and a small table of the screen's own keys. The engine runs
 // the loop every data screen shares: edit the current field, Up and Down, the check when the text
 // changed, Enter, Tab, Shift-Tab, Home, F1, F5, F10 and Esc, and the refusal of a bad entry.
+// Everything the screen does comes back as a result (Checked, Stepped, KeyDone); the engine alone
+// keeps the current key, and marks it spent after any box it shows for the screen.
 #pragma once
 
 #include <optional>
@@ -9,58 +11,55 @@
 #include <string>
 #include <string_view>
 
+#include "shell/catalogue/boxes.h"
+#include "shell/catalogue/menus.h"
+#include "shell/catalogue/status_messages.h"
 #include "shell/fields.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::shell {
 
-// What a field check made of an edited text.
-enum class Verdict {
-  kRefused,    // a status message (20 "Not A Valid Entry." unless the check names another) and a
-               // beep; nothing was stored
-  kAccepted,   // stored; the field shows `shown` from now on
-  kRefill,     // stored; every field is filled and drawn again (another setting shows other fields)
-  kRedraw,     // stored; the whole screen is drawn again
-  kMoved,      // nothing stored: the screen shows another record; the fields are filled again
-  kShownOnly,  // nothing stored, but the check changed what the screen shows (the fields are
-               // filled again); the key is spent with a beep, as after a refusal
-};
-
-inline constexpr int kNotAValidEntryStatus = 20;
-
+// What a field check made of an edited text: three facts that combine freely.
 struct Checked {
-  Verdict verdict = Verdict::kRefused;
-  std::string shown;  // with kAccepted, the value shown from now on; empty keeps the edited text
+  // What is drawn again: kStay the field alone (showing `shown`), kRefill every field (another
+  // setting shows other fields), kRedraw the whole screen.
+  KeyDone done = KeyDone::kStay;
+  bool stored = true;  // the entry was stored, and changes the codeplug; false when it only chose
+                       // what the screen shows (another record, the blank form of a code)
+  bool spent = false;  // the entry is refused: `status` and a beep, and the key that ended the
+                       // edit means nothing more
+  Status status = status::kNotAValidEntry;  // with `spent`: the message (status::kClear, none)
+  std::string shown;  // with kStay, the value shown from now on; empty keeps the edited text
   int move_to = 0;    // a field the cursor goes to, and the key that ended the edit moves it no
                       // further; 0 leaves the cursor to that key
-  int status = kNotAValidEntryStatus;  // with kRefused or kShownOnly, the status message shown;
-                                       // 0 for none
-  int box = 0;  // once an entry is stored, an error-message box that tells of it; 0 for none
+  std::optional<Box> box;  // once an entry is stored, an error-message box that tells of it
 };
 
-inline Checked Refused(int status = kNotAValidEntryStatus) {
-  return {.status = status};
+inline Checked Refused(Status status = status::kNotAValidEntry) {
+  return {.stored = false, .spent = true, .status = status};
 }
 inline Checked Accepted(std::string shown = {}) {
-  return {Verdict::kAccepted, std::move(shown), 0};
+  return {.shown = std::move(shown)};
 }
 inline Checked Refilled() {
-  return {Verdict::kRefill, {}, 0};
+  return {.done = KeyDone::kRefill};
+}
+inline Checked Redrawn() {
+  return {.done = KeyDone::kRedraw};
+}
+// Another record chosen: nothing stored, the fields filled again from it, the cursor to `field`.
+inline Checked Moved(int field) {
+  return {.done = KeyDone::kRefill, .stored = false, .move_to = field};
 }
 
 // What Up or Down made of an edited text.
 struct Stepped {
   std::optional<std::string> text;     // nothing: this field does not step (a beep)
-  int box = 0;                         // an error-message box shown instead of stepping, 0 for none
-  int box_type = 0;                    // the box's answers (MessageBoxType); 0 is F2 CONTINUE alone
-  std::optional<std::string> aborted;  // a box that asks: the text when F10 answers it
-};
-
-// What one of the screen's own keys left to do.
-enum class KeyDone {
-  kStay,    // nothing more
-  kRefill,  // fill and draw the fields again
-  kRedraw,  // draw the whole screen again, as after a screen opened from here
+  std::optional<Box> box;              // an error-message box shown instead of stepping, with F2
+                                       // CONTINUE alone
+  std::optional<std::string> aborted;  // the box asks instead (F2 CONTINUE, F10 ABORT), and F10
+                                       // puts this text back
 };
 
 // What a key with no meaning on the screen does.
@@ -72,7 +71,7 @@ enum class UnknownKey {
 
 // The parts of a screen definition the loop needs, whatever the screen works on.
 struct ScreenRules {
-  int set = 0;                    // the key-bar set: F1 and F5 give it back after help and printing
+  KeyBarSet set{};                // the key-bar set: F1 and F5 give it back after help and printing
   int home = 1;                   // the field Home goes to, and the first current field
   bool marks_codeplug = true;     // an accepted entry changes the codeplug
   bool digit_arrows = true;       // on a field without typing 8 and 2 step as Up and Down do
@@ -82,58 +81,56 @@ struct ScreenRules {
   UnknownKey unknown_key = UnknownKey::kBeep;
 };
 
-// The loop itself, over a screen that says how to fill, check and step its fields.
+// A table whose row `position` holds another field than `position` is a fault of the program: it
+// is reported and the program stops, before a field can be taken for another.
+void RequireFieldNumber(int id, int position);
+
+// What the loop does whatever the screen works on: the fields and the cursor, drawing, the line
+// editor, the engine's own keys, and what a check or step result means. FieldScreen<Ctx> composes
+// these with the screen's table.
 class FieldScreenEngine {
  public:
   FieldScreenEngine(const FieldScreenEngine&) = delete;
   FieldScreenEngine& operator=(const FieldScreenEngine&) = delete;
 
-  // Draws the screen and runs it until the current key is KeyQuit.
-  void Run();
-
   RunState& rs() { return rs_; }
+  // The key being acted on: the one that ended the last edit, or KeyRedraw once it is spent.
+  KeyCode key() const { return rs_.key; }
   int current() const { return current_; }
   void set_current(int n) { current_ = n; }
   int count() const { return static_cast<int>(fields_.size()); }
   FieldDescriptor& field(int n) { return fields_[static_cast<std::size_t>(n - 1)]; }
   const FieldList& fields() const { return fields_; }
 
-  // Every value and access from what the screen works on, then the fields drawn again.
-  void Refill();
-  // The whole screen as on entry.
-  void Redraw();
   // Field n's value and its dots.
   void DrawValue(int n);
+  // Shows field n's prompt and edits its value into `text`; the key that ended the edit becomes
+  // the key acted on, and is returned.
+  KeyCode EditField(int n, std::string& text);
 
  protected:
   FieldScreenEngine(RunState& rs, const ScreenRules& rules, FieldList looks);
-  virtual ~FieldScreenEngine() = default;
+  ~FieldScreenEngine() = default;
 
-  virtual std::optional<std::string> FillLabel(int n) = 0;
-  virtual std::optional<int> FillPrompt(int n) = 0;
-  virtual std::optional<std::string> FillValue(int n) = 0;
-  virtual std::optional<int> FillAccess(int n) = 0;
-  virtual std::optional<Checked> Check(int n, std::string_view text) = 0;  // nothing: view only
-  virtual std::optional<Stepped> Step(int n, std::string_view text, bool up) = 0;
-  virtual bool ChecksUnchanged(int n) const = 0;
-  virtual void DrawBody() = 0;      // the texts besides the fields, on a cleared body
-  virtual void BeforeFields() = 0;  // repairs and clearing before the fields are filled
-  virtual std::optional<KeyDone> ScreenKey(KeyCode key) = 0;  // nothing: not the screen's key
-  virtual void BeforeKey(KeyCode key) = 0;  // sees every key before it is acted on
-  virtual void BeforeEdit() = 0;            // each pass, before the current field is edited
+  void Begin();       // a fresh run: no key yet
+  void ClearBody();   // the body window emptied, before the screen's texts
+  void SelectBody();  // the body window in the normal colours, before the fields are filled
+  void ShowFields();  // every field drawn (hidden ones blanked), the cursor on a field
+  bool IsStep(KeyCode key) const;
+  // After Up or Down: the stepped text, or a beep; a box is shown and spends the key.
+  void ApplyStep(const std::optional<Stepped>& stepped, std::string& text);
+  // Whether the edited text goes to the field's check; the status area as the rules say if not.
+  bool Changed(const std::string& text, bool checks_unchanged);
+  // After the check: marks the codeplug, refuses or stores the shown value; returns what to draw
+  // again. Once that is drawn, FinishCheck shows the check's box and moves the cursor.
+  KeyDone ApplyCheck(const Checked& checked, const std::string& text);
+  void FinishCheck(const Checked& checked);
+  // The engine's meaning of a key the screen does not take.
+  KeyDone CommonKey(KeyCode key);
 
  private:
-  void FillAll();
-  void BlankHiddenFields();
-  void DrawAllFields();
-  void KeepCursorOnField();
-  void EditCurrent(std::string& text);
-  void StepText(std::string& text);
-  void CheckText(const std::string& text);
-  void ActOnKey();
-  void CommonKey(KeyCode key);
+  void Spend() { rs_.key = KeyRedraw; }
   void UnknownKeyPressed();
-  bool IsStep(KeyCode key) const;
 
   RunState& rs_;
   ScreenRules rules_;
@@ -144,13 +141,14 @@ class FieldScreenEngine {
 template <class Ctx>
 class FieldScreen;
 
-// One field of a screen's table: its look and what the screen does with it.
+// One field of a screen's table: its number, its look and what the screen does with it.
 template <class Ctx>
 struct FieldRow {
+  int id = 0;  // the field's number; row n of a table must be field n (checked when it is built)
   FieldDescriptor look;                        // label, place, width, prompt, help topic
   std::string (*fill)(const Ctx&) = nullptr;   // the value shown; nullptr keeps the look's
   std::string (*label)(const Ctx&) = nullptr;  // a label that depends on the record
-  int (*prompt)(const Ctx&) = nullptr;         // a prompt that depends on the record
+  Prompt (*prompt)(const Ctx&) = nullptr;      // a prompt that depends on the record
   int (*access)(const Ctx&) = nullptr;         // nullptr keeps the look's access
   Checked (*check)(Ctx&, std::string_view text) = nullptr;                // nullptr: view only
   Stepped (*step)(const Ctx&, std::string_view text, bool up) = nullptr;  // nullptr: no arrows
@@ -164,17 +162,22 @@ struct ScreenKeyRow {
   KeyDone (*run)(FieldScreen<Ctx>&);
 };
 
+// A screen: its rules, its table of fields and keys, and its hooks. A hook is one member here and
+// one call in FieldScreen below.
 template <class Ctx>
 struct FieldScreenDef {
   ScreenRules rules;
   std::span<const FieldRow<Ctx>> fields;
   std::span<const ScreenKeyRow<Ctx>> keys;
-  void (*draw)(RunState&, const Ctx&) = nullptr;             // title and fixed texts
-  void (*before_fields)(RunState&, Ctx&) = nullptr;          // repairs, clearing of a field area
-  void (*before_key)(FieldScreen<Ctx>&, KeyCode) = nullptr;  // sees every key first
+  void (*draw)(RunState&, const Ctx&) = nullptr;     // title and fixed texts
+  void (*before_fields)(RunState&, Ctx&) = nullptr;  // repairs, clearing of a field area
+  // Sees every key before it is acted on: kSpent drops the key, a leave ends the screen, and
+  // anything else lets it go on (after kRefill or kRedraw has been done).
+  KeyDone (*before_key)(FieldScreen<Ctx>&, KeyCode) = nullptr;
   // Each pass of the loop, before the current field is edited: a field's own prompt lines, a
-  // list built when its field is entered, the radio writes of a keyed transmitter.
-  void (*before_edit)(FieldScreen<Ctx>&) = nullptr;
+  // list built when its field is entered, the radio writes of a keyed transmitter; a leave ends
+  // the screen there.
+  KeyDone (*before_edit)(FieldScreen<Ctx>&) = nullptr;
 };
 
 // A screen over the context `Ctx` (the records it shows and what it keeps while it is open).
@@ -182,9 +185,44 @@ template <class Ctx>
 class FieldScreen final : public FieldScreenEngine {
  public:
   FieldScreen(RunState& rs, const FieldScreenDef<Ctx>& def, Ctx& ctx)
-      : FieldScreenEngine(rs, def.rules, Looks(def)), def_(def), ctx_(ctx) {}
+      : FieldScreenEngine(rs, def.rules, Looks(def)), def_(def), ctx_(ctx) {
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+      RequireFieldNumber(def.fields[i].id, static_cast<int>(i) + 1);
+    }
+  }
 
   Ctx& ctx() { return ctx_; }
+
+  // Draws the screen and runs it until a key leaves it; returns what that did for the key that
+  // opened the screen (Returned).
+  KeyDone Run() {
+    Begin();
+    Redraw();
+    for (;;) {
+      const KeyDone done = Pass();
+      if (Leaves(done)) return Returned(done);
+    }
+  }
+
+  // Every value and access from what the screen works on, then the fields drawn again.
+  void Refill() {
+    SelectBody();
+    if (def_.before_fields != nullptr) def_.before_fields(rs(), ctx_);
+    for (int n = 1; n <= count(); ++n) Fill(n);
+    ShowFields();
+  }
+  // The whole screen as on entry.
+  void Redraw() {
+    ClearBody();
+    if (def_.draw != nullptr) def_.draw(rs(), ctx_);
+    Refill();
+  }
+  // Does what a result asks to be drawn again, and hands it on.
+  KeyDone Show(KeyDone done) {
+    if (done == KeyDone::kRefill) Refill();
+    if (done == KeyDone::kRedraw) Redraw();
+    return done;
+  }
 
  private:
   static FieldList Looks(const FieldScreenDef<Ctx>& def) {
@@ -194,48 +232,46 @@ class FieldScreen final : public FieldScreenEngine {
   }
   const FieldRow<Ctx>& Row(int n) const { return def_.fields[static_cast<std::size_t>(n - 1)]; }
 
-  std::optional<std::string> FillLabel(int n) override {
-    if (Row(n).label == nullptr) return std::nullopt;
-    return Row(n).label(ctx_);
+  void Fill(int n) {
+    const FieldRow<Ctx>& row = Row(n);
+    if (row.label != nullptr) field(n).label = row.label(ctx_);
+    if (row.prompt != nullptr) field(n).prompt = row.prompt(ctx_);
+    if (row.fill != nullptr) field(n).value = row.fill(ctx_);
+    if (row.access != nullptr) field(n).access = row.access(ctx_);
   }
-  std::optional<int> FillPrompt(int n) override {
-    if (Row(n).prompt == nullptr) return std::nullopt;
-    return Row(n).prompt(ctx_);
-  }
-  std::optional<std::string> FillValue(int n) override {
-    if (Row(n).fill == nullptr) return std::nullopt;
-    return Row(n).fill(ctx_);
-  }
-  std::optional<int> FillAccess(int n) override {
-    if (Row(n).access == nullptr) return std::nullopt;
-    return Row(n).access(ctx_);
-  }
-  std::optional<Checked> Check(int n, std::string_view text) override {
-    if (Row(n).check == nullptr) return std::nullopt;
-    return Row(n).check(ctx_, text);
-  }
-  std::optional<Stepped> Step(int n, std::string_view text, bool up) override {
-    if (Row(n).step == nullptr) return std::nullopt;
-    return Row(n).step(ctx_, text, up);
-  }
-  bool ChecksUnchanged(int n) const override { return Row(n).check_unchanged; }
-  void DrawBody() override {
-    if (def_.draw != nullptr) def_.draw(rs(), ctx_);
-  }
-  void BeforeFields() override {
-    if (def_.before_fields != nullptr) def_.before_fields(rs(), ctx_);
-  }
-  void BeforeKey(KeyCode key) override {
-    if (def_.before_key != nullptr) def_.before_key(*this, key);
-  }
-  void BeforeEdit() override {
-    if (def_.before_edit != nullptr) def_.before_edit(*this);
-  }
-  std::optional<KeyDone> ScreenKey(KeyCode key) override {
-    for (const auto& k : def_.keys) {
-      if (k.key == key) return k.run(*this);
+
+  // One pass: the hook before the edit, the edit, its step and check, and the key that ended it.
+  KeyDone Pass() {
+    if (def_.before_edit != nullptr) {
+      const KeyDone done = Show(def_.before_edit(*this));
+      if (Leaves(done)) return done;
     }
-    return std::nullopt;
+    std::string text;
+    EditField(current(), text);
+    const FieldRow<Ctx>& row = Row(current());
+    if (IsStep(key())) {
+      const bool up = key() == KeyUp || key() == KeyPad8;
+      ApplyStep(row.step != nullptr ? std::optional(row.step(ctx_, text, up)) : std::nullopt, text);
+    }
+    if (Changed(text, row.check_unchanged)) {
+      const Checked checked =
+          row.check != nullptr ? row.check(ctx_, text) : Refused();  // view only
+      Show(ApplyCheck(checked, text));
+      FinishCheck(checked);
+    }
+    DrawValue(current());
+    return ActOnKey(key());
+  }
+
+  KeyDone ActOnKey(KeyCode key) {
+    if (def_.before_key != nullptr) {
+      const KeyDone done = Show(def_.before_key(*this, key));
+      if (done == KeyDone::kSpent || Leaves(done)) return done;
+    }
+    for (const auto& k : def_.keys) {
+      if (k.key == key) return Show(k.run(*this));
+    }
+    return Show(CommonKey(key));
   }
 
   const FieldScreenDef<Ctx>& def_;

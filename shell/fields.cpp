@@ -107,7 +107,7 @@ void EditField(RunState& rs, const FieldList& fields, int n, KeyCode& key, std::
     key = KeyRedraw;
     return;
   }
-  if (f->prompt != kPromptAsShown) ShowPrompt(rs, f->prompt);
+  if (f->prompt != prompt::kAsShown) ShowPrompt(rs, f->prompt);
   value = LineEdit(rs, f->value, f->upper_case, f->typing, static_cast<int>(f->value.size()),
                    ValueColumn(*f), ValueRow(*f), key);
 }

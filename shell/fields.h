@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/prompts.h"
 #include "shell/run_state.h"
 
@@ -22,9 +23,6 @@ enum FieldLayout : int {
   kValueUnderRule = 2,  // label, a rule of C4h as long as the label, the value centred below
 };
 
-// A field prompt that leaves the prompt area as it stands (a prompt a key has put up stays).
-inline constexpr int kPromptAsShown = -2;
-
 struct FieldDescriptor {
   std::string label;  // up to 31 characters
   int column = 1;     // body-window position of the label
@@ -36,8 +34,8 @@ struct FieldDescriptor {
   int first_choice = 0;
   int last_choice = 0;
   int layout = kValueAfterLabel;
-  int prompt = prompt::kArrowsToEnable;
-  int help_topic = 0;
+  Prompt prompt = prompt::kArrowsToEnable;  // prompt::kAsShown leaves the prompt area as it stands
+  Topic help_topic = topic::kNone;
 };
 
 // A screen's fields, numbered from 1: field n is fields[n - 1].

@@ -51,7 +51,7 @@ void WriteIndicator(RunState& rs, int p, int count) {
 void PromptFor(RunState& rs, int count) {
   if (count == 1) {
     SetPromptLines(rs, "Press F10 To Return To Menu");
-    ShowPrompt(rs, -1);
+    ShowPrompt(rs, prompt::kKept);
     return;
   }
   const MessageEntry paging = PromptMessage(prompt::kHelpPaging);

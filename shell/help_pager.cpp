@@ -24,18 +24,18 @@ constexpr auto kNoHelpPause = std::chrono::milliseconds(1000);
 
 class Pager {
  public:
-  Pager(RunState& rs, const HelpFile& file, int requested, int set)
+  Pager(RunState& rs, const HelpFile& file, Topic requested, KeyBarSet set)
       : rs_(rs), file_(file), requested_(requested), set_(set) {}
 
   int Run() {
-    int t = requested_;
+    Topic t = requested_;
     for (;;) {
-      auto found = file_.Find(t);
+      auto found = file_.Find(NumberOf(t));
       if (!found) return TopicMissing();
       topic_ = std::move(*found);
       page_ = 1;
       Show();
-      std::optional<int> next;
+      std::optional<Topic> next;
       while (!next) {
         const KeyCode key = ReadKey(rs_);
         if (IsLeaveKey(key)) return KeyF10;
@@ -47,6 +47,7 @@ class Pager {
 
  private:
   bool squelch() const { return requested_ == topic::kSquelchInstructions; }
+  bool Showing(Topic t) const { return topic_.number == NumberOf(t); }
   int count() const { return static_cast<int>(topic_.pages.size()); }
 
   int TopicMissing() {
@@ -58,7 +59,7 @@ class Pager {
 
   void Show() {
     ShowHelpPage(rs_, topic_.pages[static_cast<std::size_t>(page_ - 1)], page_, count());
-    if (topic_.number == topic::kProgramInformation && page_ == 1) WriteProgramInformation(rs_);
+    if (Showing(topic::kProgramInformation) && page_ == 1) WriteProgramInformation(rs_);
   }
 
   void Step(int by) {
@@ -73,8 +74,8 @@ class Pager {
 
   // F1: the next page; from the last page of the requested topic, the enclosing menu's topic;
   // from any other topic, the requested one again.
-  std::optional<int> MoreHelp() {
-    if (topic_.number != requested_) return requested_;
+  std::optional<Topic> MoreHelp() {
+    if (!Showing(requested_)) return requested_;
     if (page_ < count()) {
       Step(1);
       return std::nullopt;
@@ -83,7 +84,7 @@ class Pager {
   }
 
   void Print() {
-    if (topic_.number == topic::kProgramInformation) {
+    if (Showing(topic::kProgramInformation)) {
       ScreenPrint(rs_, true, true, true, set_);
     } else {
       HelpPrint(rs_, topic_, set_);
@@ -91,7 +92,7 @@ class Pager {
   }
 
   // The key's action; a topic to look up next, or nullopt to stay on this one.
-  std::optional<int> Key(KeyCode key) {
+  std::optional<Topic> Key(KeyCode key) {
     switch (key) {
       case KeyPgDn:
         Step(1);
@@ -117,7 +118,7 @@ class Pager {
   }
 
   // The squelch instructions page with F1 only.
-  std::optional<int> SquelchKey(KeyCode key) {
+  std::optional<Topic> SquelchKey(KeyCode key) {
     if (key == KeyF1) return MoreHelp();
     Beep(rs_);
     return std::nullopt;
@@ -125,15 +126,15 @@ class Pager {
 
   RunState& rs_;
   const HelpFile& file_;
-  const int requested_;
-  const int set_;
+  const Topic requested_;
+  const KeyBarSet set_;
   HelpTopic topic_;
   int page_ = 1;
 };
 
 }  // namespace
 
-int HelpPager(RunState& rs, int topic, int set) {
+int HelpPager(RunState& rs, Topic topic, KeyBarSet set) {
   const HelpFileLoad load = LoadHelpFile(rs);
   const auto& file = load.file;
   if (load.state == HelpFileState::kMissing) {
@@ -144,11 +145,11 @@ int HelpPager(RunState& rs, int topic, int set) {
     SetStatusLines(rs, kHelpFileDamagedText,
                    load.state == HelpFileState::kDamaged ? kHelpFileHeaderText
                                                          : platform::ErrorText(load.error));
-    ShowStatus(rs, true, false, -1);
+    ShowStatus(rs, true, false, status::kKept);
     return kHelpFileDamaged;
   }
   ShowPrompt(rs, prompt::kHelpPaging);
-  ShowStatus(rs, false, false, 0);
+  ShowStatus(rs, false, false, status::kClear);
   return Pager(rs, *file, topic, set).Run();
 }
 

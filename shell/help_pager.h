@@ -17,6 +17,6 @@ inline constexpr int kHelpFileDamaged = 12;  // there, but damaged or unreadable
 // or unreadable ("Help File ZN410.HLP Is Damaged." and the reason), or kHelpTopicMissing when the
 // topic is not in it ("No HELP Available." for a second). The file is read on every call; nothing
 // is kept.
-int HelpPager(RunState& rs, int topic, int set);
+int HelpPager(RunState& rs, Topic topic, KeyBarSet set);
 
 }  // namespace zn::shell

@@ -28,7 +28,7 @@ void PrintHelpPage(RunState& rs, HelpBytes page) {
 
 }  // namespace
 
-void HelpPrint(RunState& rs, const HelpTopic& topic, int set) {
+void HelpPrint(RunState& rs, const HelpTopic& topic, KeyBarSet set) {
   if (PrintStart(rs)) {
     const int count = static_cast<int>(topic.pages.size());
     for (int p = 1; p <= count; ++p) {

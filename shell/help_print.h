@@ -8,6 +8,6 @@ namespace zn::shell {
 
 // Prints every page of `topic` as it stands in the file, whole lines, from column 2; `set` is
 // the key bar shown afterwards.
-void HelpPrint(RunState& rs, const HelpTopic& topic, int set);
+void HelpPrint(RunState& rs, const HelpTopic& topic, KeyBarSet set);
 
 }  // namespace zn::shell

@@ -21,8 +21,8 @@ namespace {
 constexpr int kReadKey = -1;  // no pager ran: the help screen reads the next key itself
 
 struct HelpScreenState {
-  int topic;
-  int pager_set;
+  Topic topic;
+  KeyBarSet pager_set;
   bool squelch;
   bool file_missing = false;
   bool file_damaged = false;
@@ -31,8 +31,7 @@ struct HelpScreenState {
 // What a key on the help screen runs: a pager result, kReadKey, or KeyQuit once it has left.
 int Act(RunState& rs, HelpScreenState& s, KeyCode key) {
   if (IsLeaveKey(key)) {
-    rs.key = KeyF10;  // Esc leaves help only: it must not unwind the menus below
-    LeaveMenu(rs);
+    LeaveMenu(rs, KeyF10);  // Esc leaves help only: it must not unwind the menus below
     return KeyQuit;
   }
   if (s.squelch) {
@@ -68,11 +67,10 @@ KeyCode NextKey(RunState& rs, HelpScreenState& s, int result) {
 
 }  // namespace
 
-void HelpScreen(RunState& rs, int topic, int set) {
-  const KeyCode opened_by = rs.key;
+KeyDone HelpScreen(RunState& rs, Topic topic, KeyBarSet set, KeyCode opened_by) {
   HelpScreenState s{topic, keybar::kHelpPage, topic == topic::kSquelchInstructions};
   if (s.squelch) s.pager_set = keybar::service::kSquelchHelp;
-  rs.help_home_topic = topic / 1000 * 1000;
+  rs.help_home_topic = MenuTopicOf(topic);
   const auto kept_prompt = rs.prompt_lines;
   SetNormalColours(rs);
   rs.tty.OpenPopup(1, 6, 79, 21);
@@ -87,15 +85,14 @@ void HelpScreen(RunState& rs, int topic, int set) {
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClosePopup();
   rs.prompt_lines = kept_prompt;
-  rs.help_home_topic = 0;
-  ShowPrompt(rs, -1);
-  // Callers have always found the box's answer as the current key after a missing file.
-  if (s.file_missing) rs.key = ErrorMessageBox(rs, box::kHelpFileMissing, kBoxContinue);
+  rs.help_home_topic = topic::kNone;
+  ShowPrompt(rs, prompt::kKept);
+  if (s.file_missing) ErrorMessageBox(rs, box::kHelpFileMissing, kBoxContinue);
   if (s.file_damaged) {
-    rs.key =
-        MessageBox(rs, "Help File ZN410.HLP Is Damaged.", "Copy A Good One To The Working Folder",
-                   "Or The Program's Data Folder.", "", kBoxContinue);
+    MessageBox(rs, "Help File ZN410.HLP Is Damaged.", "Copy A Good One To The Working Folder",
+               "Or The Program's Data Folder.", "", kBoxContinue);
   }
+  return KeyDone::kStay;
 }
 
 }  // namespace zn::shell

@@ -25,7 +25,7 @@ std::string AppendTag(const std::string& trail, std::string_view tag) {
 
 }  // namespace
 
-void ShowMenu(RunState& rs) {
+KeyCode ShowMenu(RunState& rs) {
   MenuScreen& menu = rs.menu;
   if (menu.title.empty()) menu.title = kNoName;
   menu.lines[0] = kHelpLine;
@@ -43,9 +43,10 @@ void ShowMenu(RunState& rs) {
   ShowPrompt(rs, prompt::kSelectFunctionKey);
   rs.key = ReadKey(rs);
   rs.menu = MenuScreen{};
+  return rs.key;
 }
 
-void DrawKeyBar(RunState& rs, int set) {
+void DrawKeyBar(RunState& rs, KeyBarSet set) {
   Tty& tty = rs.tty;
   const std::uint8_t saved = tty.attribute();
   tty.SelectWindow(KeyBarWindow);
@@ -58,42 +59,43 @@ void DrawKeyBar(RunState& rs, int set) {
   tty.WriteText(labels.upper);
   tty.GotoXY(1, 3);
   tty.WriteText(labels.lower);
-  if (set == 3 && rs.menu_id == 0) tty.PutCornerChar('S');
+  if (set == keybar::main_menu::kMenu && rs.menu_id == kMainMenuId) tty.PutCornerChar('S');
   tty.SetAttribute(saved);
   tty.SelectWindow(BodyWindow);
   rs.key_bar_set = set;
 }
 
-void EnterScreen(RunState& rs, int set, std::string_view tag, std::string& saved_tag) {
-  rs.exit_to_main = false;
+void EnterScreen(RunState& rs, KeyBarSet set, std::string_view tag, std::string& saved_tag) {
   saved_tag = rs.screen_tag;
   rs.screen_tag = AppendTag(rs.screen_tag, tag);
   DrawTagLine(rs);
-  ShowStatus(rs, false, false, 0);
+  ShowStatus(rs, false, false, status::kClear);
   DrawKeyBar(rs, set);
-  rs.key = KeyRedraw;
+  rs.key = KeyRedraw;  // a screen starts with no key of its own yet
   SetNormalColours(rs);
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClearWindow();
 }
 
-void LeaveScreen(RunState& rs, int set, const std::string& saved_tag) {
+void LeaveScreen(RunState& rs, KeyBarSet set, const std::string& saved_tag) {
   DrawKeyBar(rs, set);
   rs.screen_tag = saved_tag;
   DrawTagLine(rs);
-  ShowStatus(rs, false, false, 0);
-  ShowPrompt(rs, 0);
-  if (!rs.exit_to_main) rs.key = KeyRedraw;
+  ShowStatus(rs, false, false, status::kClear);
+  ShowPrompt(rs, prompt::kClear);
   SetNormalColours(rs);
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClearWindow();
 }
 
-void LeaveMenu(RunState& rs) {
+KeyDone LeaveMenu(RunState& rs, KeyCode key) {
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.ClearWindow();
-  if (rs.key == KeyEsc) rs.exit_to_main = true;
-  rs.key = KeyQuit;
+  return LeaveBy(key);
+}
+
+KeyDone LeaveAs(RunState& rs, KeyDone how) {
+  return how == KeyDone::kLeaveToMain ? LeaveMenu(rs, KeyEsc) : how;
 }
 
 void KeyNotDefined(RunState& rs) {
@@ -101,20 +103,27 @@ void KeyNotDefined(RunState& rs) {
   Beep(rs);
 }
 
-void RunMenu(RunState& rs, const MenuDefinition& menu, int caller_set) {
+namespace {
+
+KeyDone MenuKey(RunState& rs, const MenuDefinition& menu, KeyCode key) {
+  if (IsHelpKey(key)) return HelpScreen(rs, menu.help_topic, menu.set, key);
+  if (IsLeaveKey(key)) return LeaveMenu(rs, key);
+  if (menu.dispatch) {
+    if (const std::optional<KeyDone> done = menu.dispatch(key, menu.set)) return *done;
+  }
+  KeyNotDefined(rs);
+  return KeyDone::kStay;
+}
+
+}  // namespace
+
+KeyDone RunMenu(RunState& rs, const MenuDefinition& menu, KeyBarSet caller_set) {
   const ScreenScope screen(rs, menu.menu_id, menu.set, menu.tag, caller_set);
-  while (rs.key != KeyQuit) {
+  for (;;) {
     rs.menu.title = menu.title;
     rs.menu.lines = menu.lines;
-    ShowMenu(rs);
-    const KeyCode key = rs.key;
-    if (IsHelpKey(key)) {
-      HelpScreen(rs, menu.help_topic, menu.set);
-    } else if (IsLeaveKey(key)) {
-      LeaveMenu(rs);
-    } else if (!menu.dispatch || !menu.dispatch(key, menu.set)) {
-      KeyNotDefined(rs);
-    }
+    const KeyDone done = MenuKey(rs, menu, ShowMenu(rs));
+    if (Leaves(done)) return Returned(done);
   }
 }
 

@@ -16,28 +16,28 @@ namespace {
 constexpr int kInsideWidth = 40;
 
 struct BoxType {
-  int type;
+  MessageBoxType type;
   std::string_view upper;
   std::string_view lower;
-  int prompt;
+  Prompt prompt;
   bool takes_f2;
   bool takes_f10;
 };
 
 constexpr std::array kBoxTypes = {
-    BoxType{-1, "      F2                    F10       ", "   CONTINUE                 QUIT      ",
-            prompt::kPressF2ToContinue, true, true},
-    BoxType{0, "                  F2                  ", "               CONTINUE               ",
-            prompt::kPressF2ToContinue, true, false},
-    BoxType{1, "      F2                    F10       ", "   CONTINUE                ABORT      ",
-            prompt::kPressF10ToAbort, true, true},
-    BoxType{3, "                  F10                 ", "                 ABORT                ",
-            prompt::kPressF10ToAbort, false, true},
-    BoxType{5, "      F2                    F10       ", "     QUIT                 CONTINUE   ",
-            prompt::kPressF2ToQuit, true, true},
+    BoxType{kBoxContinueQuit, "      F2                    F10       ",
+            "   CONTINUE                 QUIT      ", prompt::kPressF2ToContinue, true, true},
+    BoxType{kBoxContinue, "                  F2                  ",
+            "               CONTINUE               ", prompt::kPressF2ToContinue, true, false},
+    BoxType{kBoxContinueAbort, "      F2                    F10       ",
+            "   CONTINUE                ABORT      ", prompt::kPressF10ToAbort, true, true},
+    BoxType{kBoxAbort, "                  F10                 ",
+            "                 ABORT                ", prompt::kPressF10ToAbort, false, true},
+    BoxType{kBoxQuitContinue, "      F2                    F10       ",
+            "     QUIT                 CONTINUE   ", prompt::kPressF2ToQuit, true, true},
 };
 
-const BoxType& TypeOf(int type) {
+const BoxType& TypeOf(MessageBoxType type) {
   for (const auto& t : kBoxTypes) {
     if (t.type == type) return t;
   }
@@ -57,13 +57,13 @@ bool Accepts(const BoxType& t, KeyCode key) {
 }  // namespace
 
 KeyCode MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
-                   std::string_view line3, std::string_view line4, int type) {
+                   std::string_view line3, std::string_view line4, MessageBoxType type) {
   const BoxType& t = TypeOf(type);
   int h = 7;
   if (line4.empty()) h = line3.empty() ? 5 : 6;
   const auto kept_prompt = rs.prompt_lines;
   ShowPrompt(rs, t.prompt);
-  ShowStatus(rs, false, false, 0);
+  ShowStatus(rs, false, false, status::kClear);
   DrawBox(rs, 19, 10, 61, 12 + h);
   Tty& tty = rs.tty;
   tty.SetColour(RoleColour(rs, kRoleHighlight), kRed);
@@ -88,13 +88,13 @@ KeyCode MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
   }
   tty.ClosePopup();
   rs.prompt_lines = kept_prompt;
-  ShowPrompt(rs, -1);
-  ShowStatus(rs, false, false, 0);
+  ShowPrompt(rs, prompt::kKept);
+  ShowStatus(rs, false, false, status::kClear);
   return answer;
 }
 
-KeyCode ErrorMessageBox(RunState& rs, int n, int type) {
-  const MessageLines& m = GetErrorMessage(rs.errors, n);
+KeyCode ErrorMessageBox(RunState& rs, Box n, MessageBoxType type) {
+  const MessageLines& m = GetErrorMessage(rs.errors, NumberOf(n));
   return MessageBox(rs, m[0], m[1], m[2], m[3], type);
 }
 

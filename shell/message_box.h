@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "shell/catalogue/boxes.h"
 #include "shell/run_state.h"
 
 namespace zn::shell {
@@ -20,8 +21,8 @@ enum MessageBoxType : int {
 // Shows the box and waits for one of its answers, which it returns; the current key stays as it
 // was. The key-up limit of a keyed transmitter closes it with F10, whatever its answers.
 KeyCode MessageBox(RunState& rs, std::string_view line1, std::string_view line2,
-                   std::string_view line3, std::string_view line4, int type);
+                   std::string_view line3, std::string_view line4, MessageBoxType type);
 // Message n of the error-message file in a MessageBox; returns its answer.
-KeyCode ErrorMessageBox(RunState& rs, int n, int type);
+KeyCode ErrorMessageBox(RunState& rs, Box n, MessageBoxType type);
 
 }  // namespace zn::shell

@@ -159,12 +159,14 @@ constexpr std::array<MessageEntry, kStatusMessages + 1> kStatusTable = {{
 
 }  // namespace
 
-MessageEntry PromptMessage(int n) {
+MessageEntry PromptMessage(Prompt p) {
+  const int n = NumberOf(p);
   if (n < 0 || n > kPromptMessages) return kPromptTable[0];
   return kPromptTable[static_cast<std::size_t>(n)];
 }
 
-MessageEntry StatusMessage(int n) {
+MessageEntry StatusMessage(Status s) {
+  const int n = NumberOf(s);
   if (n < 0 || n > kStatusMessages) return kStatusTable[0];
   return kStatusTable[static_cast<std::size_t>(n)];
 }

@@ -4,6 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "shell/catalogue/prompts.h"
+#include "shell/catalogue/status_messages.h"
+
 namespace zn::shell {
 
 struct MessageEntry {
@@ -14,8 +17,8 @@ struct MessageEntry {
 inline constexpr int kPromptMessages = 76;
 inline constexpr int kStatusMessages = 69;
 
-// Entry n of each table; 0 (and a number outside the table) gives two empty lines.
-MessageEntry PromptMessage(int n);
-MessageEntry StatusMessage(int n);
+// Entry n of each table; kClear (and a number outside the table) gives two empty lines.
+MessageEntry PromptMessage(Prompt n);
+MessageEntry StatusMessage(Status n);
 
 }  // namespace zn::shell

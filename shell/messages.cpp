@@ -54,8 +54,8 @@ void SetStatusLines(RunState& rs, std::string_view line1, std::string_view line2
                      std::string(line2.substr(0, kLineLength))};
 }
 
-void ShowPrompt(RunState& rs, int n) {
-  if (n >= 0) Load(rs.prompt_lines, PromptMessage(n));
+void ShowPrompt(RunState& rs, Prompt n) {
+  if (NumberOf(n) >= 0) Load(rs.prompt_lines, PromptMessage(n));  // kKept, kAsShown keep them
   Preserving(rs, [&] {
     const std::uint8_t attr =
         MakeAttribute(RoleColour(rs, kRoleMessageLine), RoleColour(rs, kRoleBackground));
@@ -63,8 +63,8 @@ void ShowPrompt(RunState& rs, int n) {
   });
 }
 
-void ShowStatus(RunState& rs, bool blink, bool timed, int n) {
-  if (n >= 0) Load(rs.status_lines, StatusMessage(n));
+void ShowStatus(RunState& rs, bool blink, bool timed, Status n) {
+  if (n != status::kKept) Load(rs.status_lines, StatusMessage(n));
   Preserving(rs, [&] {
     const int fg = RoleColour(rs, kRoleStatusLine);
     const int bg = RoleColour(rs, kRoleBackground);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codeplug/number_text.h"
 #include "shell/catalogue/status_messages.h"
 #include "shell/critical_error.h"
 #include "shell/messages.h"
@@ -24,10 +25,7 @@ PathCheck Precheck(std::string_view field_text, std::string& path) {
 }  // namespace
 
 std::string SystemPath(std::string_view field_text) {
-  const auto first = field_text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  const auto last = field_text.find_last_not_of(' ');
-  std::string path(field_text.substr(first, last - first + 1));
+  std::string path(codeplug::TrimBlanks(field_text));
   std::replace(path.begin(), path.end(), '\\', '/');
   if (path.size() >= 2 && path.back() == '/') path.pop_back();
   return path;
@@ -59,7 +57,7 @@ bool CheckPath(RunState& rs, std::string_view field_text) {
   }
   if (check == PathCheck::kInvalid) {
     SetStatusLines(rs, "Invalid Path.");
-    ShowStatus(rs, false, false, -1);
+    ShowStatus(rs, false, false, status::kKept);
   } else if (check == PathCheck::kMissing) {
     ShowStatus(rs, false, false, status::kPathDoesNotExist);
   }

@@ -41,11 +41,11 @@ std::string ShownReason(std::string_view reason) {
 }
 
 // Status message n, with the print command's own reason for the last failure on line 2.
-void ShowPrinterStatus(RunState& rs, bool blink, int n) {
+void ShowPrinterStatus(RunState& rs, bool blink, Status n) {
   ShowStatus(rs, blink, false, n);
   if (rs.print.reason.empty()) return;
   SetStatusLines(rs, rs.status_lines[0], ShownReason(rs.print.reason));
-  ShowStatus(rs, blink, false, -1);
+  ShowStatus(rs, blink, false, status::kKept);
 }
 
 void NotReadyPause(RunState& rs) {
@@ -109,7 +109,7 @@ void Deliver(RunState& rs) {
   rs.print.job.clear();
 }
 
-int OutcomeMessage(int status) {
+Status OutcomeMessage(int status) {
   if (status == kPrintReady) return status::kPrintComplete;
   if (status == kPrintAborted || (status & platform::kPrinterOutOfPaper) == 0) {
     return status::kPrintErrorAborted;
@@ -150,11 +150,11 @@ bool PrintStart(RunState& rs) {
   return true;
 }
 
-void PrintEnd(RunState& rs, int set) {
+void PrintEnd(RunState& rs, KeyBarSet set) {
   Deliver(rs);
   ShowPrinterStatus(rs, false, OutcomeMessage(rs.print.status));
   rs.prompt_lines = rs.print.kept_prompt;
-  ShowPrompt(rs, -1);
+  ShowPrompt(rs, prompt::kKept);
   DrawKeyBar(rs, set);
 }
 

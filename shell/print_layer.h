@@ -33,7 +33,7 @@ bool PrintStart(RunState& rs);
 // Complete." or the printer error (with, on line 2, the first line a print command wrote on its
 // standard error), puts back the prompt lines and draws key-bar set `set`. Each failed send is
 // told to rs.print.report.
-void PrintEnd(RunState& rs, int set);
+void PrintEnd(RunState& rs, KeyBarSet set);
 
 // One character (0 prints a blank); a waiting F10 aborts the job with a form feed, other waiting
 // keys are dropped. The column does not move: the calls below keep it.

@@ -41,69 +41,69 @@ bool LoadErrorFile(RunState& rs) {
   return false;
 }
 
-void RunSubmenu(RunState& rs, const std::function<void(RunState&, int)>& submenu) {
-  if (!submenu) {
+// A submenu: whichever way it was left, the main menu is drawn again.
+void RunSubmenu(RunState& rs, const Submenu& submenu) {
+  if (submenu) {
+    submenu(rs, keybar::main_menu::kMenu);
+  } else {
     KeyNotDefined(rs);
-    return;
   }
-  submenu(rs, keybar::main_menu::kMenu);
-  rs.key = KeyRedraw;
 }
 
-void ConfirmExit(RunState& rs) {
+// F10 and Esc: true when the answer is to leave the program.
+bool ConfirmExit(RunState& rs) {
   const KeyCode answer = ErrorMessageBox(
       rs, rs.codeplug_state == CodeplugChanged ? box::kUnsavedChanges : box::kConfirmExit,
       kBoxQuitContinue);
-  rs.key = answer == KeyF2 ? KeyQuit : KeyRedraw;
+  return answer == KeyF2;
 }
 
-void DispatchMainMenu(RunState& rs, const Submenus& submenus, KeyCode key) {
+void ChangeView(RunState& rs, const Submenus& submenus) {
+  if (rs.codeplug_state == NoCodeplug) {
+    ErrorMessageBox(rs, box::kNoCodeplugToChange, kBoxContinue);
+  } else if (submenus.change_view) {
+    submenus.change_view(rs, keybar::main_menu::kMenu, 0);
+  } else {
+    KeyNotDefined(rs);
+  }
+}
+
+// One key of the main menu; true when it ends the program.
+bool DispatchMainMenu(RunState& rs, const Submenus& submenus, KeyCode key) {
   switch (key) {
     case KeyF1:
     case KeyShiftF1:
-      HelpScreen(rs, topic::kMainMenu, keybar::main_menu::kMenu);
-      rs.key = KeyRedraw;
-      break;
+      HelpScreen(rs, topic::kMainMenu, keybar::main_menu::kMenu, key);
+      return false;
     case KeyF2:
       if (rs.link_unavailable) {
         ErrorMessageBox(rs, box::kPortUnavailable, kBoxContinue);
-        rs.key = KeyRedraw;
       } else {
         RunSubmenu(rs, submenus.service);
       }
-      break;
+      return false;
     case KeyF3:
       RunSubmenu(rs, submenus.get_save);
-      break;
+      return false;
     case KeyF4:
-      if (rs.codeplug_state == NoCodeplug) {
-        ErrorMessageBox(rs, box::kNoCodeplugToChange, kBoxContinue);
-        rs.key = KeyRedraw;
-      } else if (submenus.change_view) {
-        submenus.change_view(rs, keybar::main_menu::kMenu, 0);
-        rs.key = KeyRedraw;
-      } else {
-        KeyNotDefined(rs);
-      }
-      break;
+      ChangeView(rs, submenus);
+      return false;
     case KeyF5:
       RunSubmenu(rs, submenus.print);
-      break;
+      return false;
     case KeyF6:
       RunSubmenu(rs, submenus.file_maintenance);
-      break;
+      return false;
     case KeyF9:
       SetupMenu(rs, keybar::main_menu::kMenu);
       rs.link->SetNormalLine(rs);
-      rs.key = KeyRedraw;
-      break;
+      return false;
     case KeyF10:
     case KeyEsc:
-      ConfirmExit(rs);
-      break;
+      return ConfirmExit(rs);
     default:
       KeyNotDefined(rs);
-      break;
+      return false;
   }
 }
 
@@ -175,12 +175,11 @@ StartResult StartUp(RunState& rs) {
 }
 
 void MainMenu(RunState& rs, const Submenus& submenus) {
-  while (rs.key != KeyQuit) {
+  for (bool done = false; !done;) {
     rs.menu = kMainMenu;
     DrawModelLine(rs);
     SetNormalColours(rs);
-    ShowMenu(rs);
-    DispatchMainMenu(rs, submenus, rs.key);
+    done = DispatchMainMenu(rs, submenus, ShowMenu(rs));
   }
 }
 

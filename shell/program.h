@@ -4,18 +4,20 @@
 #include <functional>
 #include <string>
 
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::shell {
 
 // The main menu's submenus, which live in the folders above the shell. Each takes the key-bar set
 // its caller wants back; an entry left empty is refused as an undefined key.
+using Submenu = std::function<KeyDone(RunState&, KeyBarSet set)>;
 struct Submenus {
-  std::function<void(RunState&, int set)> service;
-  std::function<void(RunState&, int set)> get_save;
-  std::function<void(RunState&, int set, int caller)> change_view;
-  std::function<void(RunState&, int set)> print;
-  std::function<void(RunState&, int set)> file_maintenance;
+  Submenu service;
+  Submenu get_save;
+  std::function<KeyDone(RunState&, KeyBarSet set, int caller)> change_view;
+  Submenu print;
+  Submenu file_maintenance;
 };
 
 // What start-up found, for the program to decide whether to run the menu.

@@ -13,6 +13,8 @@
 #include "platform/file_io.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "shell/catalogue/help_topics.h"
+#include "shell/catalogue/menus.h"
 #include "shell/error_messages.h"
 #include "shell/key_code.h"
 #include "shell/keyed_watch.h"
@@ -59,10 +61,11 @@ struct RunState {
 
   CodeplugState codeplug_state = NoCodeplug;
   bool link_unavailable = false;
+  // The current key: written by the field-screen engine and the menu runner alone; a screen
+  // returns what its key did (KeyDone) instead.
   KeyCode key = KeyRedraw;
-  bool exit_to_main = false;
-  int menu_id = 0;
-  int key_bar_set = 0;
+  MenuId menu_id = kMainMenuId;
+  KeyBarSet key_bar_set{};
   std::string screen_tag;
   std::array<std::string, 2> prompt_lines;
   std::array<std::string, 2> status_lines;
@@ -75,8 +78,8 @@ struct RunState {
   ErrorMessages errors;
   MenuScreen menu;
 
-  // While a help screen is up, the topic of the enclosing menu; 0 otherwise.
-  int help_home_topic = 0;
+  // While a help screen is up, the topic of the enclosing menu; none otherwise.
+  Topic help_home_topic = topic::kNone;
   // Where the help file is read from; empty: ZN410.HLP as the data folders give it.
   std::filesystem::path help_file;
   // The printer layer's job in progress.

@@ -40,7 +40,7 @@ Stepped StepMonitor(const ColourContext& c, std::string_view, bool) {
 Checked CheckMonitor(ColourContext& c, std::string_view text) {
   c.monochrome = text == kMonoMonitor;
   SetDefaults(c.rs, c.monochrome ? kDefaultsMono : kDefaultsColour);
-  return {.verdict = Verdict::kRedraw};
+  return Redrawn();
 }
 
 template <ColourRole R>
@@ -65,7 +65,7 @@ Checked CheckSlot(ColourContext& c, std::string_view text) {
   for (int n = 0; n < count; ++n) {
     if (kColourNames[static_cast<std::size_t>(n)] != text) continue;
     colour = static_cast<std::uint8_t>(R == kRoleBackground ? n : (colour & 0x10) | n);
-    return {.verdict = Verdict::kRedraw};
+    return Redrawn();
   }
   return Refused();
 }
@@ -77,12 +77,13 @@ FieldDescriptor Look(std::string_view label, std::size_t padded_to, int column, 
           .upper_case = true,
           .typing = false,
           .prompt = prompt::kArrowsToEnable,
-          .help_topic = topic::kConfigureScreen + n};
+          .help_topic = FieldTopic(topic::kConfigureScreen, n)};
 }
 
 template <ColourRole R>
 FieldRow<ColourContext> SlotRow(std::string_view label, int row) {
-  return {.look = Look(label, 21, 5, row, row - 4),
+  return {.id = row - 4,
+          .look = Look(label, 21, 5, row, row - 4),
           .fill = ColourValue<R>,
           .access = SlotAccess,
           .check = CheckSlot<R>,
@@ -90,7 +91,8 @@ FieldRow<ColourContext> SlotRow(std::string_view label, int row) {
 }
 
 const std::array<FieldRow<ColourContext>, kFieldCount> kFields = {{
-    {.look = Look("MONITOR TYPE", 27, 4, 5, kMonitorField),
+    {.id = kMonitorField,
+     .look = Look("MONITOR TYPE", 27, 4, 5, kMonitorField),
      .fill = MonitorValue,
      .check = CheckMonitor,
      .step = StepMonitor},
@@ -107,7 +109,7 @@ void DrawHeader(RunState& rs) {
   rs.tty.SelectWindow(FullScreen);
   rs.tty.ClearWindow();
   rs.status_lines[1] = "Status Lines";  // so the Status Line colour can be seen
-  ShowStatus(rs, false, false, -1);
+  ShowStatus(rs, false, false, status::kKept);
   ShowPrompt(rs, prompt::kArrowsToEnable);
   DrawTagLine(rs);
   DrawModelLine(rs);
@@ -150,7 +152,7 @@ KeyDone ResetDefaults(Screen& s) {
 }
 
 KeyDone Help(Screen& s) {
-  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kScreenColours);
+  HelpScreen(s.rs(), s.field(s.current()).help_topic, keybar::setup::kScreenColours, s.key());
   return KeyDone::kRedraw;
 }
 
@@ -186,11 +188,11 @@ int StepColour(int colour, bool background, bool up) {
   return blink | (((colour & 0x0F) + (up ? 1 : 15)) % 16);
 }
 
-void ScreenColours(RunState& rs, int set) {
+KeyDone ScreenColours(RunState& rs, KeyBarSet set) {
   ScreenScope scope(rs, keybar::setup::kScreenColours, kTag, set);
   ColourContext context{rs, rs.display.Monochrome()};
   Screen screen(rs, kScreen, context);
-  screen.Run();
+  return screen.Run();
 }
 
 }  // namespace zn::shell

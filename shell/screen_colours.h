@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::shell {
@@ -23,6 +24,6 @@ int StepColour(int colour, bool background, bool up);
 
 // `set` is the caller's key-bar set. The colours stay in force for the rest of the run; only F8
 // writes them to ZN410.CFG.
-void ScreenColours(RunState& rs, int set);
+KeyDone ScreenColours(RunState& rs, KeyBarSet set);
 
 }  // namespace zn::shell

@@ -43,7 +43,7 @@ char ScreenPrintCharacter(std::uint8_t ch) {
   return static_cast<char>(ch);
 }
 
-void ScreenPrint(RunState& rs, bool radio_lines, bool header, bool form_feed, int set) {
+void ScreenPrint(RunState& rs, bool radio_lines, bool header, bool form_feed, KeyBarSet set) {
   if (PrintStart(rs)) {
     if (header) PrintPageHeader(rs, rs.screen_tag, "SCREEN PRINT UTILITY", radio_lines);
     if (rs.print.status == kPrintReady) {

@@ -15,13 +15,14 @@ class ScreenScope {
  public:
   // Enters a screen with key-bar set `set` of the current menu's table and tag `tag`; leaving
   // restores `caller_set`.
-  ScreenScope(RunState& rs, int set, std::string_view tag, int caller_set)
+  ScreenScope(RunState& rs, KeyBarSet set, std::string_view tag, KeyBarSet caller_set)
       : rs_(rs), caller_set_(caller_set) {
     EnterScreen(rs_, set, tag, saved_tag_);
   }
   // The same, for a screen whose key bar belongs to another menu's table (`menu_id`); the
   // caller's menu comes back before its key bar is drawn.
-  ScreenScope(RunState& rs, int menu_id, int set, std::string_view tag, int caller_set)
+  ScreenScope(RunState& rs, MenuId menu_id, KeyBarSet set, std::string_view tag,
+              KeyBarSet caller_set)
       : rs_(rs), caller_set_(caller_set), caller_menu_(rs.menu_id) {
     rs_.menu_id = menu_id;
     EnterScreen(rs_, set, tag, saved_tag_);
@@ -35,8 +36,8 @@ class ScreenScope {
 
  private:
   RunState& rs_;
-  int caller_set_;
-  std::optional<int> caller_menu_;
+  KeyBarSet caller_set_;
+  std::optional<MenuId> caller_menu_;
   std::string saved_tag_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace zn::shell {
 
-void SetupMenu(RunState& rs, int set) {
+KeyDone SetupMenu(RunState& rs, KeyBarSet set) {
   MenuDefinition menu;
   menu.menu_id = kSetupMenuId;
   menu.set = keybar::setup::kMenu;
@@ -25,17 +25,12 @@ void SetupMenu(RunState& rs, int set) {
                 "F8  -",
                 "F9  -",
                 "F10 - EXIT/Return To MAIN Menu"};
-  menu.dispatch = [&rs](KeyCode key, int menu_set) {
-    if (key == KeyF3) {
-      ConfigureComputer(rs, menu_set);
-    } else if (key == KeyF7) {
-      ScreenColours(rs, menu_set);
-    } else {
-      return false;
-    }
-    return true;
+  menu.dispatch = [&rs](KeyCode key, KeyBarSet menu_set) -> std::optional<KeyDone> {
+    if (key == KeyF3) return ConfigureComputer(rs, menu_set);
+    if (key == KeyF7) return ScreenColours(rs, menu_set);
+    return std::nullopt;
   };
-  RunMenu(rs, menu, set);
+  return RunMenu(rs, menu, set);
 }
 
 }  // namespace zn::shell

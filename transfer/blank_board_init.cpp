@@ -5,6 +5,7 @@
 
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
+#include "codeplug/number_text.h"
 #include "codeplug/raw_image.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/help_topics.h"
@@ -23,9 +24,9 @@
 namespace zn::transfer {
 namespace {
 
-constexpr int kSet = shell::keybar::service::kDefaultModel;
+constexpr shell::KeyBarSet kSet = shell::keybar::service::kDefaultModel;
 constexpr std::string_view kTag = ":DFLT MODEL";
-constexpr int kBlankBoardTopic = shell::topic::kBlankBoard;
+constexpr shell::Topic kBlankBoardTopic = shell::topic::kBlankBoard;
 constexpr std::string_view kInvalidSerial = "Invalid Serial Number.";
 
 enum Field : int { kNameField = 1, kNumberField, kRangeField, kSerialField, kTitleField };
@@ -81,11 +82,6 @@ shell::Stepped StepRange(const BlankBoardContext& c, std::string_view text, bool
   return StepIn(c.ranges, text, up);
 }
 
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
 bool InList(const PickerList& list, const std::string& value) {
   for (const std::string& entry : list) {
     if (entry == value) return true;
@@ -94,7 +90,7 @@ bool InList(const PickerList& list, const std::string& value) {
 }
 
 shell::Checked CheckName(BlankBoardContext& c, std::string_view text) {
-  const std::string value = Trimmed(text);
+  const std::string value(codeplug::TrimRight(text));
   if (!InList(c.names, value)) return shell::Refused();
   c.name = value;
   ClearNumber(c);
@@ -102,7 +98,7 @@ shell::Checked CheckName(BlankBoardContext& c, std::string_view text) {
 }
 
 shell::Checked CheckNumber(BlankBoardContext& c, std::string_view text) {
-  const std::string value = Trimmed(text);
+  const std::string value(codeplug::TrimRight(text));
   if (!InList(c.numbers, value)) return shell::Refused();
   c.number = value;
   ClearRange(c);
@@ -110,7 +106,7 @@ shell::Checked CheckNumber(BlankBoardContext& c, std::string_view text) {
 }
 
 shell::Checked CheckRange(BlankBoardContext& c, std::string_view text) {
-  const std::string value = Trimmed(text);
+  const std::string value(codeplug::TrimRight(text));
   if (!InList(c.ranges, value)) return shell::Refused();
   c.range = value;
   return shell::Accepted();
@@ -134,19 +130,23 @@ shell::FieldDescriptor Picker(std::string label, int row, std::size_t width) {
 }
 
 const std::array<shell::FieldRow<BlankBoardContext>, 5> kFields = {{
-    {.look = Picker("Model Name > ", 5, kNameWidth),
+    {.id = kNameField,
+     .look = Picker("Model Name > ", 5, kNameWidth),
      .fill = [](const BlankBoardContext& c) { return Padded(c.name, kNameWidth); },
      .check = CheckName,
      .step = StepName},
-    {.look = Picker("Model Number > ", 7, kNumberWidth),
+    {.id = kNumberField,
+     .look = Picker("Model Number > ", 7, kNumberWidth),
      .fill = [](const BlankBoardContext& c) { return Padded(c.number, kNumberWidth); },
      .check = CheckNumber,
      .step = StepNumber},
-    {.look = Picker("Range > ", 9, kRangeWidth),
+    {.id = kRangeField,
+     .look = Picker("Range > ", 9, kRangeWidth),
      .fill = [](const BlankBoardContext& c) { return Padded(c.range, kRangeWidth); },
      .check = CheckRange,
      .step = StepRange},
-    {.look = {.label = "Serial Number > ",
+    {.id = kSerialField,
+     .look = {.label = "Serial Number > ",
               .column = 20,
               .row = 11,
               .value = std::string(kSerialWidth, ' '),
@@ -155,7 +155,8 @@ const std::array<shell::FieldRow<BlankBoardContext>, 5> kFields = {{
               .help_topic = kBlankBoardTopic},
      .fill = [](const BlankBoardContext& c) { return c.serial; },
      .check = CheckSerial},
-    {.look = {.label = "BLANK BOARD INITIALIZATION",
+    {.id = kTitleField,
+     .look = {.label = "BLANK BOARD INITIALIZATION",
               .column = 28,
               .row = 2,
               .access = shell::kFieldShown,
@@ -165,22 +166,23 @@ const std::array<shell::FieldRow<BlankBoardContext>, 5> kFields = {{
 
 // A picker's list is built the first time its field is entered after it was cleared; a range
 // list with entries starts the serial number again from the placeholder.
-void BuildListOnEntry(Screen& s) {
+shell::KeyDone BuildListOnEntry(Screen& s) {
   BlankBoardContext& c = s.ctx();
   if (s.current() == kNumberField && c.numbers.empty()) c.numbers = ModelNumberList(c.name);
-  if (s.current() != kRangeField || !c.ranges.empty()) return;
+  if (s.current() != kRangeField || !c.ranges.empty()) return shell::KeyDone::kStay;
   c.ranges = RangeList(c.number);
-  if (c.ranges.empty()) return;
+  if (c.ranges.empty()) return shell::KeyDone::kStay;
   c.serial = std::string(codeplug::kSerialPlaceholder);
   s.field(kSerialField).value = c.serial;
   s.DrawValue(kSerialField);
+  return shell::KeyDone::kStay;
 }
 
 void RefuseProgramming(shell::RunState& rs, std::string_view why) {
   shell::Beep(rs);
   if (why.empty()) return;
   shell::SetStatusLines(rs, why);
-  shell::ShowStatus(rs, false, false, -1);
+  shell::ShowStatus(rs, false, false, shell::status::kKept);
 }
 
 // F8: the default codeplug of the chosen model, range and serial number, written with force. The
@@ -200,7 +202,8 @@ shell::KeyDone BuildAndProgram(Screen& s) {
   }
   rs.model_number = c.number;
   rs.radio_serial = c.serial;
-  int result = codeplug::BuildDefaultCodeplug(c.image, c.number, *range, c.serial);
+  codeplug::RadioErrorCode result =
+      codeplug::BuildDefaultCodeplug(c.image, c.number, *range, c.serial);
   if (result == 0) result = codeplug::EncodeCodeplug(c.image);
   if (result == 0) {
     shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
@@ -213,8 +216,7 @@ shell::KeyDone BuildAndProgram(Screen& s) {
   }
   if (result == 0) {
     c.written = true;
-    rs.key = shell::KeyQuit;
-    return shell::KeyDone::kStay;
+    return shell::KeyDone::kLeave;
   }
   ShowRadioError(rs, result);
   return shell::KeyDone::kRedraw;
@@ -243,17 +245,19 @@ const shell::FieldScreenDef<BlankBoardContext> kScreen = {
 
 }  // namespace
 
-bool BlankBoardInit(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                    int caller_set) {
+BlankBoardOutcome BlankBoardInit(shell::RunState& rs, link::BusLink& bus,
+                                 codeplug::CodeplugImage& image, shell::KeyBarSet caller_set) {
   const shell::ScreenScope scope(rs, kSet, kTag, caller_set);
   BlankBoardContext ctx{rs, bus, image};
   Screen screen(rs, kScreen, ctx);
   screen.Redraw();
+  BlankBoardOutcome outcome;
   if (shell::ErrorMessageBox(rs, shell::box::kConfirmBlankBoard, shell::kBoxContinueAbort) ==
       shell::KeyF2) {
-    screen.Run();
+    outcome.left = screen.Run();
   }
-  return ctx.written;
+  outcome.written = ctx.written;
+  return outcome;
 }
 
 }  // namespace zn::transfer

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codeplug/number_text.h"
+
 namespace zn::transfer {
 namespace {
 
@@ -9,12 +11,6 @@ constexpr int kLastModelCode = 254;
 
 bool IsVariant(std::string_view model_number) {
   return !model_number.empty() && model_number.front() == 'X';
-}
-
-std::string Trim(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  return std::string(text);
 }
 
 }  // namespace
@@ -25,7 +21,7 @@ PickerList ModelNameList() {
 
 PickerList ModelNumberList(std::string_view model_name) {
   PickerList list;
-  if (Trim(model_name) != codeplug::kModelDescription) return list;
+  if (codeplug::TrimBlanks(model_name) != codeplug::kModelDescription) return list;
   for (bool variant : {false, true}) {
     for (int code = 0; code <= kLastModelCode; ++code) {
       const codeplug::ModelLookup model = codeplug::LookUpModel(code, variant);
@@ -38,7 +34,7 @@ PickerList ModelNumberList(std::string_view model_name) {
 
 PickerList RangeList(std::string_view model_number) {
   PickerList list;
-  const std::string wanted = Trim(model_number);
+  const std::string wanted(codeplug::TrimBlanks(model_number));
   if (wanted.empty()) return list;
   for (int code = 0; code <= kLastModelCode; ++code) {
     const codeplug::ModelLookup model = codeplug::LookUpModel(code, IsVariant(wanted));
@@ -51,7 +47,7 @@ PickerList RangeList(std::string_view model_number) {
 
 std::optional<std::string> StepPicker(const PickerList& list, std::string_view current, bool up) {
   if (list.empty()) return std::nullopt;
-  const auto at = std::find(list.begin(), list.end(), Trim(current));
+  const auto at = std::find(list.begin(), list.end(), codeplug::TrimBlanks(current));
   const auto n = static_cast<std::ptrdiff_t>(list.size());
   std::ptrdiff_t i = at - list.begin();
   if (at == list.end()) {
@@ -64,8 +60,8 @@ std::optional<std::string> StepPicker(const PickerList& list, std::string_view c
 
 std::optional<codeplug::RangeCode> ChosenRange(std::string_view model_number,
                                                std::string_view range_text) {
-  const std::string number = Trim(model_number);
-  const std::string range = Trim(range_text);
+  const std::string number(codeplug::TrimBlanks(model_number));
+  const std::string range(codeplug::TrimBlanks(range_text));
   for (int code = 0; code <= kLastModelCode; ++code) {
     const codeplug::ModelLookup model = codeplug::LookUpModel(code, IsVariant(number));
     if (model.found && model.model_number == number &&

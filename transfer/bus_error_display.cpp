@@ -14,7 +14,7 @@ void ShowBusError(shell::RunState& rs, link::BusStatus status, const PortLabel* 
   } else {
     shell::SetStatusLines(rs, lines.line1, lines.line2);
   }
-  shell::ShowStatus(rs, true, false, -1);
+  shell::ShowStatus(rs, true, false, shell::status::kKept);
   shell::Refresh(rs);
 }
 

@@ -28,14 +28,14 @@ void Clone(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& ima
   if (result.done()) {
     rs.codeplug_state = shell::CodeplugUnchanged;
   } else if (!result.cancelled) {
-    ShowRadioError(rs, result.status);
+    ShowRadioError(rs, RadioErrorOf(result.status));
   }
 }
 
 }  // namespace
 
 void CloneRadio(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                int caller_set) {
+                shell::KeyBarSet caller_set) {
   codeplug::BlankRawImage(image.raw);
   const TransferScreen screen(rs, shell::keybar::get_save::kClone, kCloneTag, caller_set,
                               kCloneTitle, kTitleColumn);

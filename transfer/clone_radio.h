@@ -14,6 +14,6 @@ namespace zn::transfer {
 // describes the target and stays marked changed until the write into the target has succeeded.
 // Ends with LeaveScreen(caller_set).
 void CloneRadio(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                int caller_set);
+                shell::KeyBarSet caller_set);
 
 }  // namespace zn::transfer

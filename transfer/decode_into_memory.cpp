@@ -21,12 +21,12 @@ void ShowFinding(shell::RunState& rs, const DecodeFinding& finding) {
       finding.kind == DecodeFinding::Kind::kTransmitToneTooHigh) {
     const auto lines = ToneFindingLines(finding);
     shell::SetStatusLines(rs, lines[0], lines[1]);
-    shell::ShowStatus(rs, true, true, -1);
+    shell::ShowStatus(rs, true, true, shell::status::kKept);
   } else if (finding.kind == DecodeFinding::Kind::kModeChecksum) {
     shell::MessageBox(rs, codeplug::kModeChecksumText, codeplug::ModeChecksumLine(finding.number),
                       "", "", shell::kBoxContinue);
   } else {
-    shell::ErrorMessageBox(rs, finding.number, shell::kBoxContinue);
+    shell::ErrorMessageBox(rs, shell::BoxOfDecodeMessage(finding.number), shell::kBoxContinue);
   }
 }
 

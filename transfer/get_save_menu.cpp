@@ -3,9 +3,6 @@
 #include <array>
 
 #include "codeplug/raw_image.h"
-#include "transfer/clone_radio.h"
-#include "transfer/program_codeplug.h"
-#include "transfer/read_codeplug.h"
 #include "shell/catalogue/boxes.h"
 #include "shell/catalogue/help_topics.h"
 #include "shell/catalogue/menus.h"
@@ -16,6 +13,9 @@
 #include "shell/messages.h"
 #include "shell/screen_scope.h"
 #include "shell/tty.h"
+#include "transfer/clone_radio.h"
+#include "transfer/program_codeplug.h"
+#include "transfer/read_codeplug.h"
 
 namespace zn::transfer {
 namespace {
@@ -58,24 +58,24 @@ void PutMenuTexts(shell::RunState& rs) {
 // The confirm prompt, its characters blinking, in the prompt area.
 void ShowBlinkingPrompt(shell::RunState& rs, std::string_view text) {
   shell::SetPromptLines(rs, text);
-  shell::ShowPrompt(rs, -1);
+  shell::ShowPrompt(rs, shell::prompt::kKept);
   const shell::Rect area = shell::WindowRect(shell::PromptWindow);
   for (int i = 0; i < static_cast<int>(text.size()) && area.left + i <= area.right; ++i) {
     rs.screen.At(area.left + i, area.top).attr |= kBlinkBit;
   }
 }
 
-// An armed key waits for its second press; any other key disarms it and is handled as usual.
-void ReadNextKey(Visit& v) {
-  if (v.program_armed || v.clone_armed) {
-    v.rs.key = shell::ReadKey(v.rs);
-    if (v.rs.key != shell::KeyF8) v.program_armed = false;
-    if (v.rs.key != shell::KeyF5) v.clone_armed = false;
-  } else {
+// An armed key waits for its second press, the menu left as it stands; any other key disarms it
+// and is handled as usual.
+shell::KeyCode ReadNextKey(Visit& v) {
+  if (!v.program_armed && !v.clone_armed) {
     PutMenuTexts(v.rs);
-    shell::ShowMenu(v.rs);
-    v.program_armed = v.clone_armed = false;
+    return shell::ShowMenu(v.rs);
   }
+  const shell::KeyCode key = shell::ReadKey(v.rs);
+  if (key != shell::KeyF8) v.program_armed = false;
+  if (key != shell::KeyF5) v.clone_armed = false;
+  return key;
 }
 
 // F5 and F8: the first press arms, the second runs `operation`.
@@ -85,7 +85,7 @@ void ArmedKey(Visit& v, bool& armed, std::string_view prompt, Operation operatio
   if (rs.link_unavailable) {
     shell::ErrorMessageBox(rs, shell::box::kPortUnavailable, shell::kBoxContinue);
   } else if (armed) {
-    shell::ShowPrompt(rs, 0);
+    shell::ShowPrompt(rs, shell::prompt::kClear);
     operation();
     armed = false;
   } else if (rs.codeplug_state == shell::NoCodeplug) {
@@ -99,22 +99,21 @@ void ArmedKey(Visit& v, bool& armed, std::string_view prompt, Operation operatio
   }
 }
 
-void RunArchiveFlow(Visit& v, const ArchiveFlow& flow) {
+shell::KeyDone RunArchiveFlow(Visit& v, const ArchiveFlow& flow) {
   if (!flow) {
     shell::KeyNotDefined(v.rs);
-    return;
+    return shell::KeyDone::kStay;
   }
-  flow(v.rs, v.names, shell::keybar::get_save::kMenu);
+  return flow(v.rs, v.names, shell::keybar::get_save::kMenu);
 }
 
-void Dispatch(Visit& v) {
+shell::KeyDone Dispatch(Visit& v, shell::KeyCode key) {
   shell::RunState& rs = v.rs;
   const GetSaveMenuParts& parts = v.parts;
-  switch (rs.key) {
+  switch (key) {
     case shell::KeyF1:
     case shell::KeyShiftF1:
-      shell::HelpScreen(rs, shell::topic::kGetSaveMenu, shell::keybar::get_save::kMenu);
-      break;
+      return shell::HelpScreen(rs, shell::topic::kGetSaveMenu, shell::keybar::get_save::kMenu, key);
     case shell::KeyF2:
       if (rs.link_unavailable) {
         shell::ErrorMessageBox(rs, shell::box::kPortUnavailable, shell::kBoxContinue);
@@ -123,15 +122,13 @@ void Dispatch(Visit& v) {
       }
       break;
     case shell::KeyF3:
-      RunArchiveFlow(v, parts.get_file);
-      break;
+      return RunArchiveFlow(v, parts.get_file);
     case shell::KeyF5:
       ArmedKey(v, v.clone_armed, kCloneAgain,
                [&] { CloneRadio(rs, parts.bus, parts.image, shell::keybar::get_save::kMenu); });
       break;
     case shell::KeyF7:
-      RunArchiveFlow(v, parts.save_file);
-      break;
+      return RunArchiveFlow(v, parts.save_file);
     case shell::KeyF8:
       ArmedKey(v, v.program_armed, kProgramAgain, [&] {
         ProgramCodeplug(rs, parts.bus, parts.image, shell::keybar::get_save::kMenu,
@@ -140,24 +137,25 @@ void Dispatch(Visit& v) {
       break;
     case shell::KeyF10:
     case shell::KeyEsc:
-      shell::LeaveMenu(rs);
-      break;
+      return shell::LeaveMenu(rs, key);
     default:
       shell::KeyNotDefined(rs);
       break;
   }
+  return shell::KeyDone::kStay;
 }
 
 }  // namespace
 
-void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, int caller_set) {
+shell::KeyDone GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts,
+                           shell::KeyBarSet caller_set) {
   const shell::ScreenScope screen(rs, shell::kGetSaveMenuId, shell::keybar::get_save::kMenu,
                                   kMenuTag, caller_set);
   Visit visit{rs, parts, false, false, ArchiveNames{}};
   codeplug::BlankRawImage(parts.image.raw);
-  while (rs.key != shell::KeyQuit) {
-    ReadNextKey(visit);
-    Dispatch(visit);
+  for (;;) {
+    const shell::KeyDone done = Dispatch(visit, ReadNextKey(visit));
+    if (shell::Leaves(done)) return shell::Returned(done);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "codeplug/codeplug_image.h"
 #include "link/bus_link.h"
+#include "shell/key_done.h"
 #include "shell/run_state.h"
 
 namespace zn::transfer {
@@ -25,7 +26,9 @@ struct ArchiveNames {
 };
 
 // An archive flow (get or save), given the menu's set as the set to restore.
-using ArchiveFlow = std::function<void(shell::RunState& rs, ArchiveNames& names, int set)>;
+// What it did comes back: Esc in it unwinds the menu too.
+using ArchiveFlow =
+    std::function<shell::KeyDone(shell::RunState& rs, ArchiveNames& names, shell::KeyBarSet set)>;
 
 struct GetSaveMenuParts {
   link::BusLink& bus;
@@ -34,7 +37,8 @@ struct GetSaveMenuParts {
   ArchiveFlow save_file;  // F7; the same
 };
 
-// The menu; returns when the current key is KeyQuit, after LeaveScreen(caller_set).
-void GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts, int caller_set);
+// The menu; once left, the caller's key bar is back (caller_set) and the way out is returned.
+shell::KeyDone GetSaveMenu(shell::RunState& rs, const GetSaveMenuParts& parts,
+                           shell::KeyBarSet caller_set);
 
 }  // namespace zn::transfer

@@ -9,7 +9,7 @@
 
 namespace zn::transfer {
 
-void IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report) {
+bool IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report) {
   std::optional<std::string> model;
   for (;;) {
     model = link.ReadRadioModel();
@@ -17,20 +17,18 @@ void IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report) {
     if (link.status() == link::BusStatus::kOk) break;
     if (shell::ErrorMessageBox(rs, shell::box::kNoRadioResponse, shell::kBoxContinueAbort) ==
         shell::KeyF10) {
-      rs.key = shell::KeyF10;  // the calling menu closes
-      return;
+      return false;
     }
   }
   if (*model == link::kInvalidModel || *model == link::kBlankModel) {
     link.CloseConnection(link::CloseForm::kRead);
-    if (report) {
-      shell::ErrorMessageBox(rs, shell::box::kNoValidModelNumber, shell::kBoxContinue);
-      rs.key = shell::KeyF10;
-    }
-    return;
+    if (!report) return true;
+    shell::ErrorMessageBox(rs, shell::box::kNoValidModelNumber, shell::kBoxContinue);
+    return false;
   }
   link.CloseConnection(link::CloseForm::kRead);
   shell::ShowRadioModel(rs, *model);
+  return true;
 }
 
 }  // namespace zn::transfer

@@ -1,5 +1,5 @@
 // IdentifyRadio: who is on the bus, before a service screen opens. It asks until the radio
-// answers or the user gives up (F10 in rs.key), and takes the radio's model into the run state.
+// answers or the user gives up, and takes the radio's model into the run state.
 #pragma once
 
 #include "link/bus_link.h"
@@ -7,8 +7,9 @@
 
 namespace zn::transfer {
 
-// With `report` set, a blank or unknown model shows error-message box 16 and leaves F10 in
-// rs.key so the calling menu closes; with it clear (a new logic board is blank) nothing is shown.
-void IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report);
+// False when the user gave up: the caller opens nothing. With `report` set, a blank or unknown
+// model shows error-message box 16 and gives false too; with it clear (a new logic board is
+// blank) nothing is shown and the caller goes on.
+bool IdentifyRadio(shell::RunState& rs, link::BusLink& link, bool report);
 
 }  // namespace zn::transfer

@@ -18,7 +18,7 @@ namespace zn::transfer {
 namespace {
 
 struct VariantScreen {
-  int set;
+  shell::KeyBarSet set;
   std::string_view tag;
 };
 constexpr VariantScreen kGetSaveScreen{shell::keybar::get_save::kProgram, ":PGM CPLUG"};
@@ -28,16 +28,16 @@ constexpr int kTitleColumn = 29;
 
 }  // namespace
 
-int WriteImageToRadio(shell::RunState& rs, link::BusLink& bus, const codeplug::RawImage& raw,
-                      bool force) {
+codeplug::RadioErrorCode WriteImageToRadio(shell::RunState& rs, link::BusLink& bus,
+                                           const codeplug::RawImage& raw, bool force) {
   ScreenTransferHost host(rs);
-  return WriteRadioImage(bus, raw, rs.radio_serial, force, host,
-                         TransferBlockSize(rs.program_block_divisor))
-      .status;
+  return RadioErrorOf(WriteRadioImage(bus, raw, rs.radio_serial, force, host,
+                                      TransferBlockSize(rs.program_block_divisor))
+                          .status);
 }
 
 void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                     int caller_set, ProgramVariant variant) {
+                     shell::KeyBarSet caller_set, ProgramVariant variant) {
   const VariantScreen& screen =
       variant == ProgramVariant::kGetSave ? kGetSaveScreen : kControlHeadScreen;
   const TransferScreen entered(rs, screen.set, screen.tag, caller_set, kProgramTitle, kTitleColumn);
@@ -60,7 +60,7 @@ void EncodeAndWrite(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugI
   if (result.done()) {
     rs.codeplug_state = shell::CodeplugUnchanged;
   } else {
-    ShowRadioError(rs, result.status);
+    ShowRadioError(rs, RadioErrorOf(result.status));
   }
 }
 

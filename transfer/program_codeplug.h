@@ -3,6 +3,7 @@
 #pragma once
 
 #include "codeplug/codeplug_image.h"
+#include "codeplug/result_codes.h"
 #include "link/bus_link.h"
 #include "shell/run_state.h"
 
@@ -17,14 +18,14 @@ enum class ProgramVariant { kGetSave, kControlHead };
 // when there is no codeplug in the Get/Save variant, ShowRadioError otherwise). Ends with
 // LeaveScreen(caller_set).
 void ProgramCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                     int caller_set, ProgramVariant variant);
+                     shell::KeyBarSet caller_set, ProgramVariant variant);
 
 // The block loop of transfer/core (WriteRadioImage) with its serial-number check against
 // rs.radio_serial and the run state's block size, drawing the block line and the progress bar
 // into the body window. 0, or the bus status, 30 (another radio's serial number,
 // unless `force`) or 40. After a bus failure inside the loop the connection is left as it stands.
-int WriteImageToRadio(shell::RunState& rs, link::BusLink& bus, const codeplug::RawImage& raw,
-                      bool force);
+codeplug::RadioErrorCode WriteImageToRadio(shell::RunState& rs, link::BusLink& bus,
+                                           const codeplug::RawImage& raw, bool force);
 
 // Encodes the codeplug and writes it to the radio, which must carry its serial number; a failure
 // is shown with ShowRadioError, success leaves the codeplug unchanged. The screen is already up.

@@ -4,8 +4,8 @@
 
 namespace zn::transfer {
 
-void ShowRadioError(shell::RunState& rs, int code) {
-  if (code <= 0) return;
+void ShowRadioError(shell::RunState& rs, codeplug::RadioErrorCode code) {
+  if (code <= codeplug::kNoRadioError) return;
   shell::MessageBox(rs, RadioErrorHeading(code), RadioErrorText(code), "", "", shell::kBoxContinue);
 }
 

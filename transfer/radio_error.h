@@ -2,12 +2,13 @@
 // number and its text (transfer/core/radio_error_text.h).
 #pragma once
 
+#include "shell/catalogue/radio_errors.h"
 #include "shell/run_state.h"
 #include "transfer/core/radio_error_text.h"
 
 namespace zn::transfer {
 
-// A MessageBox answered with F2; nothing for 0 (no error) or a negative code.
-void ShowRadioError(shell::RunState& rs, int code);
+// A MessageBox answered with F2; nothing for kNoRadioError.
+void ShowRadioError(shell::RunState& rs, codeplug::RadioErrorCode code);
 
 }  // namespace zn::transfer

@@ -21,19 +21,21 @@ constexpr int kTitleColumn = 30;
 
 }  // namespace
 
-int ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus, codeplug::RawImage& raw) {
+codeplug::RadioErrorCode ReadImageFromRadio(shell::RunState& rs, link::BusLink& bus,
+                                            codeplug::RawImage& raw) {
   ScreenTransferHost host(rs);
-  return ReadRadioImage(bus, raw, host, TransferBlockSize(rs.read_block_divisor)).status;
+  return RadioErrorOf(
+      ReadRadioImage(bus, raw, host, TransferBlockSize(rs.read_block_divisor)).status);
 }
 
 void ReadCodeplug(shell::RunState& rs, link::BusLink& bus, codeplug::CodeplugImage& image,
-                  int caller_set) {
+                  shell::KeyBarSet caller_set) {
   const TransferScreen screen(rs, shell::keybar::get_save::kRead, kReadTag, caller_set, kReadTitle,
                               kTitleColumn);
   if (shell::MayDropCodeplug(rs)) {
     shell::ShowPrompt(rs, shell::prompt::kPleaseWait);
-    const int status = ReadImageFromRadio(rs, bus, image.raw);
-    if (status != 0) {
+    const codeplug::RadioErrorCode status = ReadImageFromRadio(rs, bus, image.raw);
+    if (status != codeplug::kNoRadioError) {
       ShowRadioError(rs, status);
     } else {
       DecodeIntoMemory(rs, image);

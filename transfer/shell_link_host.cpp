@@ -18,18 +18,18 @@ void ShellLinkHost::ShowAccessing() {
 }
 
 void ShellLinkHost::ClearStatus() {
-  shell::ShowStatus(rs_, false, false, 0);
+  shell::ShowStatus(rs_, false, false, shell::status::kClear);
 }
 
 void ShellLinkHost::ShowRecovery() {
   shell::SetPromptLines(rs_, kRecovery, "");
-  shell::ShowPrompt(rs_, -1);
+  shell::ShowPrompt(rs_, shell::prompt::kKept);
   shell::Beep(rs_);
   shell::Refresh(rs_);
 }
 
 void ShellLinkHost::ClearPrompt() {
-  shell::ShowPrompt(rs_, 0);
+  shell::ShowPrompt(rs_, shell::prompt::kClear);
 }
 
 void ShellLinkHost::ShowBusError(link::BusStatus status) {
@@ -37,8 +37,8 @@ void ShellLinkHost::ShowBusError(link::BusStatus status) {
   transfer::ShowBusError(rs_, status, label.number != 0 ? &label : nullptr);
 }
 
-void ShellLinkHost::ShowErrorBox(int n, int type) {
-  shell::ErrorMessageBox(rs_, n, type);
+void ShellLinkHost::TellWriteFailed() {
+  shell::ErrorMessageBox(rs_, shell::box::kUnsavedChanges, shell::kBoxContinue);
 }
 
 void ShellLinkHost::ServiceModeEntered() {

@@ -19,7 +19,7 @@ class ShellLinkHost final : public link::LinkHost {
   void ShowRecovery() override;
   void ClearPrompt() override;
   void ShowBusError(link::BusStatus status) override;
-  void ShowErrorBox(int n, int type) override;
+  void TellWriteFailed() override;
   void ServiceModeEntered() override;
 
  private:

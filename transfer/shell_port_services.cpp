@@ -30,7 +30,7 @@ std::vector<std::string> WrapText(std::string_view text, std::size_t width, std:
 
 // The numbered box says what failed; the driver's own reason (who holds the port, the dialout
 // group, the variable naming the device) follows in a box of its own, so the user can act on it.
-void ShellPortServices::Unavailable(shell::RunState& rs, int message) {
+void ShellPortServices::Unavailable(shell::RunState& rs, shell::Box message) {
   rs.link_unavailable = true;
   shell::ErrorMessageBox(rs, message, shell::kBoxContinue);
   const std::string& reason = port_.last_error();

@@ -8,6 +8,7 @@
 
 #include "link/bus_link.h"
 #include "link/serial_port.h"
+#include "shell/catalogue/boxes.h"
 #include "shell/link_services.h"
 
 namespace zn::transfer {
@@ -23,7 +24,7 @@ class ShellPortServices final : public shell::LinkServices {
   void ShowMissingDevice(shell::RunState& rs) override;
 
  private:
-  void Unavailable(shell::RunState& rs, int message);
+  void Unavailable(shell::RunState& rs, shell::Box message);
 
   link::SerialPort& port_;
   link::BusLink& bus_;

@@ -11,8 +11,9 @@ constexpr int kTitleRow = 2;
 
 }  // namespace
 
-TransferScreen::TransferScreen(shell::RunState& rs, int set, std::string_view tag, int caller_set,
-                               std::string_view title, int title_column)
+TransferScreen::TransferScreen(shell::RunState& rs, shell::KeyBarSet set, std::string_view tag,
+                               shell::KeyBarSet caller_set, std::string_view title,
+                               int title_column)
     : missing_device_{rs}, scope_(rs, set, tag, caller_set) {
   WriteBodyText(rs, title_column, kTitleRow, title);
 }

@@ -16,8 +16,8 @@ namespace zn::transfer {
 // and names on the status lines a port device that went away (leaving clears them).
 class TransferScreen {
  public:
-  TransferScreen(shell::RunState& rs, int set, std::string_view tag, int caller_set,
-                 std::string_view title, int title_column);
+  TransferScreen(shell::RunState& rs, shell::KeyBarSet set, std::string_view tag,
+                 shell::KeyBarSet caller_set, std::string_view title, int title_column);
 
  private:
   // Before the scope, so that it acts once the scope has left the screen.

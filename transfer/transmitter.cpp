@@ -88,7 +88,7 @@ bool KeyedGuard(shell::RunState& rs, bool keyed) {
   if (!keyed) return true;
   shell::SetStatusLines(rs, "Function Not Available While Keyed.", "");
   shell::Beep(rs);
-  shell::ShowStatus(rs, false, true, -1);
+  shell::ShowStatus(rs, false, true, shell::status::kKept);
   return false;
 }
 

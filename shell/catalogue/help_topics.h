@@ -3,81 +3,129 @@
 // 6000 FILE MAINTENANCE, 9000 SETUP. A new screen adds its topics here and to data/help.
 #pragma once
 
-namespace zn::shell::topic {
+#include "shell/catalogue/numbered.h"
 
-// The main menu and the help screen's own keys.
-inline constexpr int kMainMenu = 1000;
-inline constexpr int kKeyboardHelp = 1300;        // F2 on the help screen
-inline constexpr int kProgramInformation = 1901;  // F9 on the help screen, with live values
+namespace zn::shell {
 
-// SERVICE.
-inline constexpr int kServiceMenu = 2000;
-inline constexpr int kBlankBoard = 2001;            // BLANK BOARD INITIALIZATION
-inline constexpr int kBoardReplacementMenu = 2600;  // BOARD REPLACEMENT MENU
-inline constexpr int kLogicBoardDone = 2620;        // the LOGIC or RF procedure's last step
-inline constexpr int kCrystalData = 2621;           // CRYSTAL DATA
-inline constexpr int kPowerCalibration = 2622;      // TX POWER CALIBRATION
-inline constexpr int kDeviationCalibration = 2623;  // TX DEVIATION CALIBRATION
-inline constexpr int kTqDeviation = 2624;           // TOTAL RADIO DEVIATION WITH TQ
-inline constexpr int kDtqDeviation = 2625;          // TOTAL RADIO DEVIATION WITH DTQ
-inline constexpr int kAmplifierDone = 2640;         // the POWER AMPLIFIER procedure's last step
-inline constexpr int kSquelchInstructions = 2660;   // opened by the board replacement procedure
-inline constexpr int kDriveLimit = 2690;            // RF DRIVE LIMIT CALIBRATION
-inline constexpr int kDriveLimitMenu = 2695;        // DRIVE LIMIT MENU
-inline constexpr int kHeadType = 2700;              // CHANGE CONTROL HEAD TYPE
+enum class Topic : int {
+  kNone = 0,  // no topic: help says there is none
+  // The main menu and the help screen's own keys.
+  kMainMenu = 1000,
+  kKeyboardHelp = 1300,        // F2 on the help screen
+  kProgramInformation = 1901,  // F9 on the help screen, with live values
 
-// GET / SAVE and the archive screens.
-inline constexpr int kGetSaveMenu = 3000;
-inline constexpr int kGetFile = 3300;
-inline constexpr int kGetPath = 3301;
-inline constexpr int kSerialEntry = 3302;
-inline constexpr int kSaveFile = 3700;
-inline constexpr int kSavePath = 3701;
-inline constexpr int kBackup = 3710;
-inline constexpr int kBackupPath = 3711;
+  // SERVICE.
+  kServiceMenu = 2000,
+  kBlankBoard = 2001,            // BLANK BOARD INITIALIZATION
+  kAlignmentMenu = 2200,         // ALIGNMENT MENU
+  kDeviationAdjustment = 2230,   // TRANSMITTER DEVIATION ADJUSTMENT
+  kWarpAdjustment = 2250,        // TRANSMITTER FREQUENCY WARP
+  kPowerAdjustment = 2270,       // TRANSMITTER POWER ADJUSTMENT
+  kBoardReplacementMenu = 2600,  // BOARD REPLACEMENT MENU
+  kLogicBoardDone = 2620,        // the LOGIC or RF procedure's last step
+  kCrystalData = 2621,           // CRYSTAL DATA
+  kPowerCalibration = 2622,      // TX POWER CALIBRATION
+  kDeviationCalibration = 2623,  // TX DEVIATION CALIBRATION
+  kTqDeviation = 2624,           // TOTAL RADIO DEVIATION WITH TQ
+  kDtqDeviation = 2625,          // TOTAL RADIO DEVIATION WITH DTQ
+  kAmplifierDone = 2640,         // the POWER AMPLIFIER procedure's last step
+  kSquelchInstructions = 2660,   // opened by the board replacement procedure
+  kDriveLimit = 2690,            // RF DRIVE LIMIT CALIBRATION
+  kDriveLimitMenu = 2695,        // DRIVE LIMIT MENU
+  kHeadType = 2700,              // CHANGE CONTROL HEAD TYPE
 
-// CHANGE/VIEW and the editor screens.
-inline constexpr int kChangeViewMenu = 4000;
-inline constexpr int kRadioWideModel = 4200;  // the model lines and the headings
-inline constexpr int kRadioWideTimeOutTimer = 4203;
-inline constexpr int kRadioWideTalkAround = 4204;
-inline constexpr int kRadioWideAudibleTones = 4205;
-inline constexpr int kRadioWideUnmuting = 4206;
-inline constexpr int kScanNonPriorityModes = 4207;
-inline constexpr int kScanPriorityMode = 4208;
-inline constexpr int kScanPrioritySampleRate = 4209;
-inline constexpr int kScanPriorityAlertTone = 4210;
-inline constexpr int kScanCarrierSquelch = 4211;
-inline constexpr int kScanHangUpBox = 4212;
-inline constexpr int kRadioWideHomeMode = 4214;
-inline constexpr int kRadioWideMtq = 4215;
-inline constexpr int kScanMinimumHoleSize = 4216;
-inline constexpr int kRadioWideHorn = 4217;
-inline constexpr int kRadioWideLights = 4218;
-inline constexpr int kRadioWideHeadAndDisplay = 4219;  // F/R CONTROL HEAD, ZONE/MODE DISPLAY
-inline constexpr int kScanRxHangtime = 4220;
-inline constexpr int kScanTxHangtime = 4221;
-inline constexpr int kModeNumber = 4500;
-inline constexpr int kModeName = 4501;
-inline constexpr int kModeRxFrequency = 4503;
-inline constexpr int kModeTxFrequency = 4504;
-inline constexpr int kModeSquelchType = 4507;
-inline constexpr int kModeTone = 4508;
-inline constexpr int kModeDigitalCode = 4509;
-inline constexpr int kModeOptions = 4510;
+  // GET / SAVE and the archive screens.
+  kGetSaveMenu = 3000,
+  kGetFile = 3300,
+  kGetPath = 3301,
+  kSerialEntry = 3302,
+  kSaveFile = 3700,
+  kSavePath = 3701,
+  kBackup = 3710,
+  kBackupPath = 3711,
 
-// PRINT and FILE MAINTENANCE.
-inline constexpr int kPrintMenu = 5000;
-inline constexpr int kPrintArchiveFiles = 5006;  // the ARCHIVE FILE LIST's folder
-inline constexpr int kFileMaintenanceMenu = 6000;
-inline constexpr int kCreateDirectoryPath = 6001;
-inline constexpr int kDeleteArchiveFile = 6002;
-inline constexpr int kRestoreArchive = 6003;
-inline constexpr int kUpdateBackup = 6004;
+  // CHANGE/VIEW and the editor screens.
+  kChangeViewMenu = 4000,
+  kRadioWideModel = 4200,  // the model lines and the headings
+  kRadioWideTimeOutTimer = 4203,
+  kRadioWideTalkAround = 4204,
+  kRadioWideAudibleTones = 4205,
+  kRadioWideUnmuting = 4206,
+  kScanNonPriorityModes = 4207,
+  kScanPriorityMode = 4208,
+  kScanPrioritySampleRate = 4209,
+  kScanPriorityAlertTone = 4210,
+  kScanCarrierSquelch = 4211,
+  kScanHangUpBox = 4212,
+  kRadioWideHomeMode = 4214,
+  kRadioWideMtq = 4215,
+  kScanMinimumHoleSize = 4216,
+  kRadioWideHorn = 4217,
+  kRadioWideLights = 4218,
+  kRadioWideHeadAndDisplay = 4219,  // F/R CONTROL HEAD, ZONE/MODE DISPLAY
+  kScanRxHangtime = 4220,
+  kScanTxHangtime = 4221,
+  kMtqConfiguration = 4250,    // the MTQ table's entry fields
+  kSignallingType = 4280,      // SIGNALING TYPE
+  kPulseCode = 4281,           // PULSE-CODE SIGNALING OPTIONS
+  kDtmfInterconnect = 4283,    // TELEPHONE INTERCONNECT
+  kDtmfId = 4284,              // DTMF ID
+  kDtmfDecode = 4285,          // DTMF DECODE OPTIONS
+  kSmartTone = 4286,           // SMART TONE
+  kDtmfCallOptions = 4287,     // DTMF CALL OPTIONS
+  kSingleToneDuration = 4288,  // SINGLETONE DURATION
+  kSingleTonePretime = 4289,   // SINGLETONE PRETIME
+  kTalkInhibitTone = 4290,     // TALK INHIBIT ALERT TONE
+  kToneDisplay = 4291,         // TONE DISPLAY
+  kSingleTone = 4292,          // SINGLE TONE 1 to 9
+  kPageToneTones = 4293,       // PAGE TONE II TONES
+  kPageCallFormat = 4294,      // CALL FORMAT
+  kPageCallType = 4295,        // CALL TYPE
+  kPageUnmute = 4296,          // UNMUTE CONDITION
+  kPageAcknowledge = 4297,     // TONE ACKNOWLEDGE
+  kPageChannelSense = 4298,    // CHANNEL SENSE
+  kPageAckPretime = 4299,      // ACK PRETIME
+  kModeNumber = 4500,
+  kModeName = 4501,
+  kModeRxFrequency = 4503,
+  kModeTxFrequency = 4504,
+  kModeSquelchType = 4507,
+  kModeTone = 4508,
+  kModeDigitalCode = 4509,
+  kModeOptions = 4510,
+  kScanList = 4560,            // MODE SLAVED SCAN LIST
+  kModeUtility = 4580,         // MODE UTILITY
+  kUtilityInsertAfter = 4581,  // INSERT AFTER MODE
+  kUtilityCopyFrom = 4582,     // COPY FROM MODE
+  kUtilityMoveMode = 4583,     // MODE TO MOVE
+  kUtilityDeleteMode = 4584,   // MODE TO DELETE
+  kUtilityCopyMode = 4585,     // COPY MODE
 
-// SETUP. The two screens open the topic of their first field plus the field's number.
-inline constexpr int kSetupMenu = 9000;
-inline constexpr int kConfigureComputer = 9300;  // fields 1 to 4: 9301 to 9304
-inline constexpr int kConfigureScreen = 9700;    // fields 1 to 7: 9701 to 9707
+  // PRINT and FILE MAINTENANCE.
+  kPrintMenu = 5000,
+  kPrintArchiveFiles = 5006,  // the ARCHIVE FILE LIST's folder
+  kFileMaintenanceMenu = 6000,
+  kCreateDirectoryPath = 6001,
+  kDeleteArchiveFile = 6002,
+  kRestoreArchive = 6003,
+  kUpdateBackup = 6004,
 
-}  // namespace zn::shell::topic
+  // SETUP. The two screens open the topic of their first field plus the field's number.
+  kSetupMenu = 9000,
+  kConfigureComputer = 9300,  // fields 1 to 4: 9301 to 9304
+  kConfigureScreen = 9700,    // fields 1 to 7: 9701 to 9707
+};
+namespace topic {
+using enum Topic;
+}  // namespace topic
+
+// The topic of field `field` of a screen whose fields open the screen's topic plus their number.
+constexpr Topic FieldTopic(Topic screen, int field) {
+  return Topic{NumberOf(screen) + field};
+}
+// The topic of the menu a topic belongs to: its thousand.
+constexpr Topic MenuTopicOf(Topic t) {
+  return Topic{NumberOf(t) / 1000 * 1000};
+}
+
+}  // namespace zn::shell

@@ -52,19 +52,23 @@ class ArchiveScreenTest : public ::testing::Test {
     rs.config.archive_path.SetText(archive.path().string());
     rs.config.backup_path.SetText(backup.path().string());
     rs.codeplug_state = shell::CodeplugChanged;
-    rs.menu_id = 3;  // as the GET / SAVE menu sets it: its key-bar table
+    rs.menu_id = shell::kGetSaveMenuId;  // as the GET / SAVE menu sets it: its key-bar table
     hooks.fixed_disk = [this](const std::filesystem::path&) { return fixed_disk; };
   }
 
-  void Save() { SaveToArchive(rs, image, file_name, 2, hooks); }
-  void Get() { GetFromArchive(rs, image, file_name, 2, hooks); }
+  shell::KeyDone Save() {
+    return SaveToArchive(rs, image, file_name, shell::keybar::get_save::kMenu, hooks);
+  }
+  shell::KeyDone Get() {
+    return GetFromArchive(rs, image, file_name, shell::keybar::get_save::kMenu, hooks);
+  }
 
   // Text at a body-window position (1-based), as many characters as `length`.
   std::string BodyAt(int column, int row, int length) const {
-    return Row(row + 6, column + 1, column + length);
+    return zn::testing::BodyText(screen, row, column + 1, column + length);
   }
   // The whole of body row `row` (columns 1 to 78), trailing blanks dropped.
-  std::string BodyLine(int row) const { return Trimmed(row + 6, 2, 79); }
+  std::string BodyLine(int row) const { return zn::testing::BodyTrimmed(screen, row); }
 
   // An index in `folder` holding radios 0 .. n-1, each with its data file when `with_files`.
   void MakeArchive(const zn::testing::TempDir& folder, int radios, bool with_files = true) {
@@ -96,9 +100,9 @@ class ArchiveScreenTest : public ::testing::Test {
     return zn::testing::RowTrimmed(screen, row, first, last);
   }
   std::string Screen() const { return zn::testing::ScreenText(screen); }
-  std::string StatusLine(int n) const { return Trimmed(3 + n, 42, 79); }
-  std::string PromptLine(int n) const { return Trimmed(1 + n, 42, 79); }
-  std::string TagLine() const { return Trimmed(5, 2, 40); }
+  std::string StatusLine(int n) const { return zn::testing::StatusLine(screen, n); }
+  std::string PromptLine(int n) const { return zn::testing::PromptLine(screen, n); }
+  std::string TagLine() const { return zn::testing::TagLine(screen); }
   // What the user saw on the status lines at some point, as "line 1|line 2".
   bool SawStatus(const std::string& line1, const std::string& line2 = "") const {
     return display.Saw(line1 + "|" + line2);

@@ -39,7 +39,7 @@ class FileMaintenanceTest : public ArchiveScreenTest {
  protected:
   FileMaintenanceTest() { rs.menu_id = shell::kFileMaintenanceMenuId; }
 
-  void Run(Maintenance operation) { MaintainArchive(rs, operation, 2, hooks); }
+  void Run(Maintenance operation) { MaintainArchive(rs, operation, shell::KeyBarSet{2}, hooks); }
 
   std::string Slot(int n) const {
     constexpr int kColumns[] = {4, 19, 34, 49, 64};
@@ -59,7 +59,7 @@ class FileMaintenanceTest : public ArchiveScreenTest {
 };
 
 TEST_F(FileMaintenanceTest, TheMenuShowsItsOperationsAndRefusesOtherKeys) {
-  rs.menu_id = 0;
+  rs.menu_id = shell::kMainMenuId;
   keys.Then([&] {
         EXPECT_EQ(TagLine(), " FILE MAINT");
         EXPECT_EQ(BodyLine(2), std::string(28, ' ') + " FILE MAINTENANCE MENU");
@@ -73,7 +73,7 @@ TEST_F(FileMaintenanceTest, TheMenuShowsItsOperationsAndRefusesOtherKeys) {
       .Press(F(2))
       .Then([&] { EXPECT_EQ(StatusLine(1), "Key Not Defined.  See Menu Below."); })
       .Press(F(10));
-  FileMaintenanceMenu(rs, 3, hooks);
+  FileMaintenanceMenu(rs, shell::KeyBarSet{3}, hooks);
   EXPECT_EQ(display.beeps, 1);
   EXPECT_EQ(keys.remaining(), 0u);
 }
@@ -507,7 +507,7 @@ class MakePathTest : public FileMaintenanceTest {
     });
     TypePath(path.string());
     keys.Press(F(10));
-    MakeArchivePath(rs, 2, hooks);
+    MakeArchivePath(rs, shell::KeyBarSet{2}, hooks);
     EXPECT_EQ(FolderText(rs.config.archive_path.Text()), archive.path().string());
   }
 };
@@ -578,7 +578,7 @@ TEST_F(MakePathTest, OtherKeysAreNotValid) {
       .Then([&] { EXPECT_EQ(StatusLine(1), "Not A Valid Entry."); })
       .Press(kKeyHome)
       .Press(F(10));
-  MakeArchivePath(rs, 2, hooks);
+  MakeArchivePath(rs, shell::KeyBarSet{2}, hooks);
   EXPECT_EQ(display.beeps, 2);
   EXPECT_EQ(keys.remaining(), 0u);
 }

@@ -224,9 +224,7 @@ TEST_F(GetFromArchiveTest, ChangingTheArchiveListsTheOtherIndex) {
         EXPECT_EQ(PromptLine(1), "Select Function Key F1 - F10.");
       })
       .Press(kKeyEsc);
-  Get();
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
+  EXPECT_EQ(Get(), shell::KeyDone::kLeaveToMain);
   EXPECT_EQ(rs.config.archive_path.Text().substr(0, backup.path().string().size()),
             backup.path().string());  // the path edited on the screen is kept for the run
 }

@@ -41,7 +41,7 @@ TEST_F(SaveToArchiveTest, ANewRadioGoesIntoANewIndexWithItsCustomer) {
       .Press(kKeyEnter)
       .Then([&] { EXPECT_EQ(BodyAt(30, 11, 21), "Press F8 to SAVE File"); })
       .Press(F(8));
-  Save();
+  const shell::KeyDone done = Save();
   const IndexPage records = Records(archive);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].serial, "776ABCD123");
@@ -51,7 +51,7 @@ TEST_F(SaveToArchiveTest, ANewRadioGoesIntoANewIndexWithItsCustomer) {
   EXPECT_EQ(file_name, "A776ABCD.123");
   EXPECT_EQ(ReadBytes(archive / "A776ABCD.123"), Image());
   EXPECT_EQ(rs.codeplug_state, shell::CodeplugUnchanged);
-  EXPECT_EQ(rs.key, shell::KeyRedraw);
+  EXPECT_EQ(done, shell::KeyDone::kRedraw);
   EXPECT_EQ(keys.remaining(), 0u);
 }
 
@@ -264,9 +264,7 @@ TEST_F(SaveToArchiveTest, ACreationOnAWriteProtectedMediumShowsItsBox) {
 TEST_F(SaveToArchiveTest, EscLeavesForTheMainMenu) {
   MakeArchive(archive, 0);
   keys.Press(kKeyEsc);
-  Save();
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
+  EXPECT_EQ(Save(), shell::KeyDone::kLeaveToMain);
   EXPECT_EQ(file_name, kPlaceholderName);
   EXPECT_EQ(Records(archive).size(), 0u);
 }

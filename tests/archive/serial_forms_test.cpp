@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr int kGetSaveSet = 2;
+constexpr shell::KeyBarSet kGetSaveSet{2};
 
 struct SerialCase {
   const char* label;

@@ -148,11 +148,8 @@ TEST(HarmonicFlagTest, NearMultiplesOf1944kHz) {
   }
 }
 
-TEST(RangeWindowTest, PromptsAndTheWiderRangeThree) {
+TEST(RangeWindowTest, TheWiderRangeThreeAndNoneOutsideTheTable) {
   EXPECT_EQ(RangeWindowOf(3).high, 430);
-  EXPECT_EQ(RangeWindowOf(8).prompt, 22);
-  EXPECT_EQ(RangeWindowOf(2).prompt, 70);
-  EXPECT_EQ(RangeWindowOf(0).prompt, 23);
   EXPECT_EQ(RangeWindowOf(0).high, 0);
 }
 

@@ -34,5 +34,21 @@ TEST(NumberTextTest, TheWholeTrimmedTextMustBeANumber) {
   }
 }
 
+TEST(NumberTextTest, TrimmingTakesBlanksOnlyAndKeepsTheMiddle) {
+  struct Case {
+    const char* text;
+    const char* both;
+    const char* right;
+  };
+  const Case cases[] = {
+      {"  A B  ", "A B", "  A B"}, {"AB", "AB", "AB"}, {"   ", "", ""}, {"", "", ""},
+      {"\tA ", "\tA", "\tA"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrimBlanks(c.text), c.both) << '"' << c.text << '"';
+    EXPECT_EQ(TrimRight(c.text), c.right) << '"' << c.text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace zn::codeplug

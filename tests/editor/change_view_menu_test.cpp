@@ -16,21 +16,22 @@ class ChangeViewMenuTest : public EditorTest {
 TEST_F(ChangeViewMenuTest, TagF10LineAndMenuIdFollowTheCaller) {
   const struct {
     bool from_head_screen;
-    int caller_set;
-    int caller_menu_id;
+    shell::KeyBarSet caller_set;
+    shell::MenuId caller_menu_id;
     std::string caller_tag;
     std::string tag;
     std::string f10_line;
   } cases[] = {
-      {false, 3, 0, "", "CHANGE/VIEW", "F10 - Return to MAIN Menu"},
-      {true, 13, 2, ":SRVC:CCH", ":SRVC:CCH:CHANGE/VIEW",
-       "F10 - Return to CHANGE CONTROL HEAD TYPE Menu"},
+      {false, shell::keybar::main_menu::kMenu, shell::kMainMenuId, "", "CHANGE/VIEW",
+       "F10 - Return to MAIN Menu"},
+      {true, shell::keybar::service::kHeadType, shell::kServiceMenuId, ":SRVC:CCH",
+       ":SRVC:CCH:CHANGE/VIEW", "F10 - Return to CHANGE CONTROL HEAD TYPE Menu"},
   };
   for (const auto& c : cases) {
     rs.menu_id = c.caller_menu_id;
     rs.screen_tag = c.caller_tag;
     keys.Then([&] {
-      EXPECT_EQ(rs.menu_id, 4);
+      EXPECT_EQ(rs.menu_id, shell::kChangeViewMenuId);
       EXPECT_EQ(rs.screen_tag, c.tag);
       EXPECT_NE(TagLine().find(c.tag), std::string::npos);
       EXPECT_EQ(F10Line(), c.f10_line);
@@ -41,11 +42,11 @@ TEST_F(ChangeViewMenuTest, TagF10LineAndMenuIdFollowTheCaller) {
                 "HELP    RADIO                     MODE                                     EXIT");
     });
     PressF(10);
-    ChangeViewMenu(rs, image, c.caller_set, c.from_head_screen);
+    const shell::KeyDone done = ChangeViewMenu(rs, image, c.caller_set, c.from_head_screen);
     EXPECT_EQ(rs.menu_id, c.caller_menu_id) << c.tag;
     EXPECT_EQ(rs.key_bar_set, c.caller_set);
     EXPECT_EQ(rs.screen_tag, c.caller_tag);
-    EXPECT_EQ(rs.key, shell::KeyRedraw);
+    EXPECT_EQ(done, shell::KeyDone::kRedraw);
   }
 }
 
@@ -53,7 +54,7 @@ TEST_F(ChangeViewMenuTest, HeaderTakesTheCodeplugsIdentity) {
   rs.model_number.clear();
   rs.radio_serial.clear();
   PressF(10);
-  ChangeViewMenu(rs, image, 3, false);
+  ChangeViewMenu(rs, image, shell::KeyBarSet{3}, false);
   EXPECT_EQ(rs.model_number, std::string(kUhfClamshell));
   EXPECT_EQ(rs.radio_serial, std::string(kTestSerial));
   EXPECT_NE(Row(3).find("Model: V58QRN5PB1_W"), std::string::npos);
@@ -63,7 +64,7 @@ TEST_F(ChangeViewMenuTest, FromTheHeadScreenTheModelNumberIsThatScreensOwn) {
   rs.model_number = "V58QRN5SC8_W";
   rs.radio_serial.clear();
   PressF(10);
-  ChangeViewMenu(rs, image, 13, true);
+  ChangeViewMenu(rs, image, shell::KeyBarSet{13}, true);
   EXPECT_EQ(rs.model_number, "V58QRN5SC8_W");
   EXPECT_EQ(rs.radio_serial, std::string(kTestSerial));
 }
@@ -75,7 +76,7 @@ TEST_F(ChangeViewMenuTest, KeysWithoutAnEntryShowStatus7AndBeep) {
         [&, f] { EXPECT_EQ(StatusLine(1), "Key Not Defined.  See Menu Below.") << "F" << f; });
   }
   PressF(10);
-  ChangeViewMenu(rs, image, 3, false);
+  ChangeViewMenu(rs, image, shell::KeyBarSet{3}, false);
   EXPECT_EQ(display.beeps(), 6);
 }
 
@@ -94,17 +95,16 @@ TEST_F(ChangeViewMenuTest, F2AndF5OpenTheTwoEditorScreens) {
   });
   PressF(10);
   PressF(10);
-  ChangeViewMenu(rs, image, 3, false);
+  ChangeViewMenu(rs, image, shell::KeyBarSet{3}, false);
   EXPECT_EQ(display.beeps(), 0);
 }
 
 TEST_F(ChangeViewMenuTest, EscInAnEditorScreenUnwindsPastTheMenu) {
   PressF(5);
   keys.Press(kKeyEsc);
-  ChangeViewMenu(rs, image, 3, false);
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
-  EXPECT_EQ(rs.menu_id, 0);
+  EXPECT_EQ(ChangeViewMenu(rs, image, shell::keybar::main_menu::kMenu, false),
+            shell::KeyDone::kLeaveToMain);
+  EXPECT_EQ(rs.menu_id, shell::kMainMenuId);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
   std::set<int> topics = {4000, 2700};  // the menu, the control head type field
   for (int topic = 4280; topic <= 4299; ++topic) topics.insert(topic);  // the signalling screens
   const auto add = [&](const auto& table) {
-    for (const auto& row : table) topics.insert(row.look.help_topic);
+    for (const auto& row : table) topics.insert(shell::NumberOf(row.look.help_topic));
   };
   add(PulseCodeFieldTable());
   add(DtmfFieldTable());
@@ -45,16 +45,19 @@ TEST_F(HelpTopicsTest, EveryTopicTheEditorOpensIsInTheHelpFile) {
   for (std::string_view model : {kUhfClamshell, kUhfHandheld, kUhfAdvanced}) {
     LoadCodeplug(model);
     image.signalling_type = codeplug::SignallingType::kDtmf;
-    for (const auto& row : RadioWideFieldTable()) topics.insert(row.look.help_topic);
-    for (const auto& row : ModeFieldTable()) topics.insert(row.look.help_topic);
+    for (const auto& row : RadioWideFieldTable())
+      topics.insert(shell::NumberOf(row.look.help_topic));
+    for (const auto& row : ModeFieldTable()) topics.insert(shell::NumberOf(row.look.help_topic));
   }
   for (int model_class : {0, 1, 2}) {
-    for (const auto& row : ScanOptionsFieldTable(model_class)) topics.insert(row.look.help_topic);
+    for (const auto& row : ScanOptionsFieldTable(model_class))
+      topics.insert(shell::NumberOf(row.look.help_topic));
   }
-  for (const auto& row : ScanListFieldTable()) topics.insert(row.look.help_topic);
-  for (const auto& row : MtqFieldTable()) topics.insert(row.look.help_topic);
+  for (const auto& row : ScanListFieldTable()) topics.insert(shell::NumberOf(row.look.help_topic));
+  for (const auto& row : MtqFieldTable()) topics.insert(shell::NumberOf(row.look.help_topic));
   EXPECT_TRUE(topics.contains(4250) && topics.contains(4560));
-  for (const auto& row : ModeUtilityFieldTable()) topics.insert(row.look.help_topic);
+  for (const auto& row : ModeUtilityFieldTable())
+    topics.insert(shell::NumberOf(row.look.help_topic));
   for (int topic = 4580; topic <= 4585; ++topic) EXPECT_TRUE(topics.contains(topic)) << topic;
   EXPECT_GE(topics.size(), 26u);
   const std::optional<shell::HelpFile> file = BuiltHelpFile();

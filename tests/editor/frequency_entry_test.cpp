@@ -60,5 +60,12 @@ TEST(FrequencyEntryTest, OnlyAFourDecimalEntryNextToANarrowChannelIsRounded) {
   }
 }
 
+// The frequency fields prompt with an example of the radio's own range.
+TEST(FrequencyEntryTest, ThePromptIsTheRangesExample) {
+  EXPECT_EQ(FrequencyPromptOf(8), shell::prompt::kEnterFrequency451);  // "Ex: 451.6500"
+  EXPECT_EQ(FrequencyPromptOf(2), shell::prompt::kEnterFrequency32);   // "Ex:  32.4000"
+  EXPECT_EQ(FrequencyPromptOf(0), shell::prompt::kEnterFrequency860);  // outside the table
+}
+
 }  // namespace
 }  // namespace zn::editor

@@ -18,7 +18,7 @@ class HeadTypeScreenTest : public EditorTest {
     rs.menu_id = shell::kServiceMenuId;  // the SERVICE menu opens the screen
   }
 
-  void Run() { HeadTypeScreen(rs, image, program, shell::keybar::service::kMenu); }
+  shell::KeyDone Run() { return HeadTypeScreen(rs, image, program, shell::keybar::service::kMenu); }
   // Answers the box that explains the screen.
   void OpenAndAnswerBox() { PressF(2); }
   std::string HeadValue() const { return Row(11, 45, 60); }
@@ -29,8 +29,9 @@ class HeadTypeScreenTest : public EditorTest {
 
   int programmed = 0;
   std::string programmed_model;
-  int programmed_set = 0;
-  ProgramRadio program = [this](shell::RunState& state, codeplug::CodeplugImage& img, int set) {
+  shell::KeyBarSet programmed_set{};
+  ProgramRadio program = [this](shell::RunState& state, codeplug::CodeplugImage& img,
+                                shell::KeyBarSet set) {
     ++programmed;
     programmed_model = img.personality.model_number;
     programmed_set = set;
@@ -54,7 +55,7 @@ TEST_F(HeadTypeScreenTest, OpensWithTitleFieldKeyBarAndTheExplainingBox) {
   });
   PressF(10);
   Run();
-  EXPECT_EQ(rs.menu_id, 2);
+  EXPECT_EQ(rs.menu_id, shell::kServiceMenuId);
   EXPECT_EQ(display.beeps(), 0);
 }
 
@@ -98,9 +99,8 @@ TEST_F(HeadTypeScreenTest, ArrowsStepThroughTheFourHeadsAndWrap) {
     EXPECT_EQ(rs.codeplug_state, shell::CodeplugChanged);
   });
   keys.Press(kKeyEsc);
-  Run();
+  EXPECT_EQ(Run(), shell::KeyDone::kLeaveToMain);
   EXPECT_EQ(image.personality.model_number, "V58QRN5SC6_W");
-  EXPECT_TRUE(rs.exit_to_main);
 }
 
 TEST_F(HeadTypeScreenTest, TypedHeadIsLookedUpOnTwelveCharacters) {
@@ -146,7 +146,7 @@ TEST_F(HeadTypeScreenTest, TwoPressesOfF8ProgramTheAppliedHead) {
   keys.Then([&] {
     EXPECT_EQ(programmed, 1);
     EXPECT_EQ(programmed_model, "V58QRN5PB4_W");
-    EXPECT_EQ(programmed_set, 13);
+    EXPECT_EQ(programmed_set, shell::keybar::service::kHeadType);
     EXPECT_EQ(Row(8, 27, 55), "CHANGE CONTROL HEAD TYPE MENU");  // drawn again
     EXPECT_EQ(HeadValue(), "CLAMSHELL w/SCAN");
   });
@@ -236,7 +236,7 @@ TEST_F(HeadTypeScreenTest, RadioInfoEditOpensTheMenuAndKeepsItsEdits) {
   keys.Press(kKeyUp);
   PressF(6);
   keys.Then([&] {
-    EXPECT_EQ(rs.menu_id, 4);
+    EXPECT_EQ(rs.menu_id, shell::kChangeViewMenuId);
     EXPECT_EQ(Trimmed(20, 9, 79), "F10 - Return to CHANGE CONTROL HEAD TYPE Menu");
     EXPECT_EQ(image.personality.model_number, "V58QRN5PB4_W");
     EXPECT_EQ(image.radio_wide.scan_lists[0][7], 8);
@@ -246,7 +246,7 @@ TEST_F(HeadTypeScreenTest, RadioInfoEditOpensTheMenuAndKeepsItsEdits) {
   });
   PressF(10);
   keys.Then([&] {
-    EXPECT_EQ(rs.menu_id, 2);
+    EXPECT_EQ(rs.menu_id, shell::kServiceMenuId);
     EXPECT_EQ(HeadValue(), "CLAMSHELL w/SCAN");
   });
   PressF(10);
@@ -282,9 +282,9 @@ TEST_F(HeadTypeScreenTest, ControlHeadChangeWithoutACodeplugShowsBox8) {
   rs.codeplug_state = shell::NoCodeplug;
   keys.Then([&] { EXPECT_NE(Screen().find("Msg 8 line 1"), std::string::npos); });
   PressF(2);
-  ControlHeadChange(rs, image, program, shell::keybar::service::kMenu);
+  const shell::KeyDone done = ControlHeadChange(rs, image, program, shell::keybar::service::kMenu);
   EXPECT_EQ(keys.remaining(), 0u);
-  EXPECT_EQ(rs.key, shell::KeyRedraw);
+  EXPECT_EQ(done, shell::KeyDone::kSpent);  // the box has had its answer; no screen to leave
 }
 
 TEST_F(HeadTypeScreenTest, ControlHeadChangeWithACodeplugOpensTheScreen) {

@@ -31,9 +31,9 @@ class ModeScreenTest : public EditorTest {
  protected:
   ModeScreenTest() {
     LoadCodeplug(kUhfAdvanced, 8, 20);
-    rs.menu_id = 4;
+    rs.menu_id = shell::kChangeViewMenuId;
   }
-  void Run() { ModeScreen(rs, image, 2); }
+  void Run() { ModeScreen(rs, image, shell::KeyBarSet{2}); }
 
   codeplug::ModeRecord& Mode(int m) { return image.personality.mode(m); }
   void SetRxTone(int m, std::string code) {

@@ -33,9 +33,9 @@ class ModeUtilityScreenTest : public EditorTest {
  protected:
   ModeUtilityScreenTest() {
     LoadCodeplug(kUhfHandheld, 8, 5);
-    rs.menu_id = 4;
+    rs.menu_id = shell::kChangeViewMenuId;
   }
-  void Run() { ModeUtilityScreen(rs, image, 7); }
+  shell::KeyDone Run() { return ModeUtilityScreen(rs, image, shell::keybar::change_view::kMode); }
 
   // The receive frequency of mode m tells which mode of the loaded codeplug it was.
   std::vector<int> Modes() const {
@@ -525,9 +525,7 @@ TEST_F(ModeUtilityScreenTest, KeysWithoutAMeaningAreNotValid) {
 
 TEST_F(ModeUtilityScreenTest, EscLeavesForTheMainMenu) {
   keys.Press(kKeyEsc);
-  Run();
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
+  EXPECT_EQ(Run(), shell::KeyDone::kLeaveToMain);
 }
 
 }  // namespace

@@ -31,9 +31,12 @@ class MtqScreenTest : public EditorTest {
     LoadCodeplug(model, range);
     image.radio_wide.mtq = 1;
     image.radio_wide.mtq_enabled.fill(1);
-    rs.menu_id = 4;
+    rs.menu_id = shell::kChangeViewMenuId;
   }
-  bool Run() { return MtqScreen(rs, image, 3); }
+  // True when the screen opened (a model without MTQ is refused with a box).
+  bool Run() {
+    return MtqScreen(rs, image, shell::keybar::change_view::kRadioWide) != shell::KeyDone::kSpent;
+  }
 
   codeplug::MtqEntry& Entry(int k) { return image.personality.mtq(k); }
   void SetRx(int k, SquelchType type, std::string code) {

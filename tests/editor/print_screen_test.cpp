@@ -31,17 +31,20 @@ class PrintScreenTest : public EditorTest {
 TEST_F(PrintScreenTest, F5PrintsTheBodyUnderAHeaderWithTheRadio) {
   const struct {
     std::string name;
-    int menu_id;
-    int set;
+    shell::MenuId menu_id;
+    shell::KeyBarSet set;
     std::function<void(shell::RunState&, codeplug::CodeplugImage&)> screen;
     bool box_first;
     std::string body_line;
   } cases[] = {
-      {"radio-wide", 4, 3, [](auto& r, auto& i) { RadioWideScreen(r, i, 2); }, false,
+      {"radio-wide", shell::kChangeViewMenuId, shell::keybar::change_view::kRadioWide,
+       [](auto& r, auto& i) { RadioWideScreen(r, i, shell::KeyBarSet{2}); }, false,
        "TIME OUT TIMER (seconds)...."},
-      {"mode", 4, 7, [](auto& r, auto& i) { ModeScreen(r, i, 2); }, false,
+      {"mode", shell::kChangeViewMenuId, shell::keybar::change_view::kMode,
+       [](auto& r, auto& i) { ModeScreen(r, i, shell::KeyBarSet{2}); }, false,
        "Rx FREQUENCY............450.0250"},
-      {"head type", 2, 13, [](auto& r, auto& i) { HeadTypeScreen(r, i, nullptr, 2); }, true,
+      {"head type", shell::kServiceMenuId, shell::keybar::service::kHeadType,
+       [](auto& r, auto& i) { HeadTypeScreen(r, i, nullptr, shell::KeyBarSet{2}); }, true,
        "CONTROL HEAD TYPE...............ADVANCED"},
   };
   for (const auto& c : cases) {

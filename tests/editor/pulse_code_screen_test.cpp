@@ -91,14 +91,15 @@ TEST_F(PulseCodeScreenTest, IdEntriesAreBoundedByTheirFields) {
 TEST_F(PulseCodeScreenTest, IdChecksRefuseWhatTheBcdBytesCannotHold) {
   PulseCodeContext c{.image = image, .mode_count = 20};
   for (std::string_view text : {"10000", "-123", "0", "99999"}) {
-    EXPECT_EQ(CheckUnitId(c, text).verdict, shell::Verdict::kRefused) << text;
+    EXPECT_TRUE(CheckUnitId(c, text).spent) << text;
   }
   for (std::string_view text : {"100", "-1"}) {
-    EXPECT_EQ(CheckGroupId(c, text).verdict, shell::Verdict::kRefused) << text;
+    EXPECT_TRUE(CheckGroupId(c, text).spent) << text;
   }
-  EXPECT_EQ(CheckFleetId(c, "10").verdict, shell::Verdict::kRefused);
+  EXPECT_TRUE(CheckFleetId(c, "10").spent);
   EXPECT_EQ(Settings().unit_id, 305);
-  EXPECT_EQ(CheckUnitId(c, "9999").verdict, shell::Verdict::kAccepted);
+  const shell::Checked accepted = CheckUnitId(c, "9999");
+  EXPECT_TRUE(accepted.stored && !accepted.spent && accepted.done == shell::KeyDone::kStay);
   EXPECT_EQ(Settings().unit_id, 9999);
 }
 

@@ -24,9 +24,9 @@ class RadioWideScreenTest : public EditorTest {
  protected:
   RadioWideScreenTest() {
     LoadCodeplug(kUhfAdvanced);
-    rs.menu_id = 4;  // the CHANGE/VIEW menu opens the screen
+    rs.menu_id = shell::kChangeViewMenuId;  // the CHANGE/VIEW menu opens the screen
   }
-  void Run() { RadioWideScreen(rs, image, 2); }
+  void Run() { RadioWideScreen(rs, image, shell::KeyBarSet{2}); }
 
   // Home goes to TIME OUT TIMER; each Tab to the next field the cursor can take.
   void GoToField(int tabs) {

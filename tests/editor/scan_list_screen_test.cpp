@@ -24,9 +24,9 @@ class ScanListScreenTest : public EditorTest {
     LoadCodeplug(kUhfAdvanced, 8, 20);
     image.radio_wide.non_priority_modes = 1;
     for (int m = 1; m <= 20; ++m) Unslave(m);
-    rs.menu_id = 4;
+    rs.menu_id = shell::kChangeViewMenuId;
   }
-  void Run(int mode = 1) { ScanListScreen(rs, image, mode, 7); }
+  void Run(int mode = 1) { ScanListScreen(rs, image, mode, shell::KeyBarSet{7}); }
 
   void Slave(int mode, int list) {
     image.personality.mode(mode).op_select_scan = 1;

@@ -28,9 +28,9 @@ class ScanOptionsScreenTest : public EditorTest {
  protected:
   ScanOptionsScreenTest() {
     LoadCodeplug(kUhfAdvanced);
-    rs.menu_id = 4;
+    rs.menu_id = shell::kChangeViewMenuId;
   }
-  void Run() { RadioWideScanScreen(rs, image, 3); }
+  void Run() { RadioWideScanScreen(rs, image, shell::KeyBarSet{3}); }
   void GoToField(int tabs) {
     keys.Press(kKeyHome);
     for (int i = 0; i < tabs; ++i) keys.Press(kKeyTab);

@@ -13,14 +13,15 @@
 
 namespace zn::editor {
 
-inline constexpr int kRadioWideSet = 3;   // the radio-wide screen opens the signalling screen
-inline constexpr int kSignallingSet = 5;  // which opens the options screens
+inline constexpr shell::KeyBarSet kRadioWideSet{
+    3};  // the radio-wide screen opens the signalling screen
+inline constexpr shell::KeyBarSet kSignallingSet{5};  // which opens the options screens
 
 class SignallingTest : public EditorTest {
  protected:
   SignallingTest() {
     LoadCodeplug(kUhfAdvanced);
-    rs.menu_id = 4;  // the CHANGE/VIEW menu's key bars
+    rs.menu_id = shell::kChangeViewMenuId;  // the CHANGE/VIEW menu's key bars
   }
 
   // The codeplug of a radio programmed with `type` and its defaults, as reading it back gives.

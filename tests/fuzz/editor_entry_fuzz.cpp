@@ -63,7 +63,8 @@ void ModeField(int radio, int n, bool up, const std::string& typed) {
   const std::string text = AsEdited(typed, field);
   if (row.step != nullptr) (void)row.step(context, text, up);
   if (row.check == nullptr) return;
-  if (row.check(context, text).verdict != shell::Verdict::kRefused) {
+  const shell::Checked checked = row.check(context, text);
+  if (!(checked.spent && checked.done == shell::KeyDone::kStay)) {
     Require(Encodes(*image));
     Require(context.mode >= 1 && context.mode <= context.mode_count);
   }
@@ -79,7 +80,7 @@ void RadioWideField(int radio, int n, bool up, const std::string& typed) {
   if (row.step != nullptr) (void)row.step(context, text, up);
   if (row.check == nullptr) return;
   const shell::Checked checked = row.check(context, text);
-  if (checked.verdict != shell::Verdict::kRefused) {
+  if (!(checked.spent && checked.done == shell::KeyDone::kStay)) {
     Require(!checked.shown.empty());
     Require(Encodes(*image));
   }

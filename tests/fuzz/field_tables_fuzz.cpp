@@ -151,9 +151,9 @@ void Edit(Ctx& context, std::span<const shell::FieldRow<Ctx>> table, Input& in) 
   }
   if (row.check == nullptr) return;
   const shell::Checked checked = row.check(context, text);
-  if (checked.verdict == shell::Verdict::kRefused) return;
+  if (checked.spent && checked.done == shell::KeyDone::kStay) return;
   // The field shows the accepted form, or the text itself when there is none.
-  if (checked.verdict == shell::Verdict::kAccepted) {
+  if (!checked.spent && checked.done == shell::KeyDone::kStay) {
     Require((checked.shown.empty() ? text : checked.shown).size() <= width);
   }
   RequireEncodes<Ctx>(context.image);

@@ -65,9 +65,8 @@ void RunHelpScreen(const std::filesystem::path& path, int topic) {
   }
   keys.Press(platform::FunctionKey(1)).Press(platform::kKeyHome).Press(platform::FunctionKey(10));
   keys.Press(platform::FunctionKey(2));  // answers the box of a missing help file
-  rs.key = shell::KeyF1;
   try {
-    shell::HelpScreen(rs, topic, 2);
+    shell::HelpScreen(rs, shell::Topic{topic}, shell::keybar::service::kMenu, shell::KeyF1);
   } catch (const platform::ScriptExhausted&) {
   }
   CheckFrame(screen);

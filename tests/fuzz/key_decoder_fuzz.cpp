@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_map.h"
+#include "platform/curses/key_map.h"
 
 namespace {
 

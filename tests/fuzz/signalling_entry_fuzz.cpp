@@ -61,8 +61,8 @@ void Field(Ctx& context, std::span<const shell::FieldRow<Ctx>> table, std::uint8
   if (row.step != nullptr) (void)row.step(context, text, up);
   if (row.check == nullptr) return;
   const shell::Checked checked = row.check(context, text);
-  if (checked.verdict == shell::Verdict::kRefused) return;
-  if (checked.verdict == shell::Verdict::kAccepted) Require(!checked.shown.empty());
+  if (checked.spent && checked.done == shell::KeyDone::kStay) return;
+  if (!checked.spent && checked.done == shell::KeyDone::kStay) Require(!checked.shown.empty());
   if (finish != nullptr) finish(context.image);
   RequireRoundTrip(context.image, settings);
 }

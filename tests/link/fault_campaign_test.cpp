@@ -13,6 +13,7 @@
 
 #include "link/frame/radio_command.h"
 #include "sim_link_fixture.h"
+#include "support/fault_picker.h"
 
 namespace zn::testing {
 namespace {
@@ -22,45 +23,9 @@ using sim::Fault;
 using sim::FaultKind;
 using namespace std::chrono_literals;
 
-// A radio whose two areas hold bytes that differ from address to address.
-sim::RadioMemory PatternedRadio() {
-  std::vector<std::uint8_t> image(2560);
-  std::mt19937 rng(2560);
-  for (auto& b : image) b = static_cast<std::uint8_t>(rng());
-  return *sim::RadioMemory::FromImage(image);
-}
-
-constexpr FaultKind kCampaignFaults[] = {
-    FaultKind::kLostEcho,         FaultKind::kChangedEcho,
-    FaultKind::kEchoFramingError, FaultKind::kNoiseBeforeReply,
-    FaultKind::kReplyParityError, FaultKind::kReplyFramingError,
-    FaultKind::kReplyStall,       FaultKind::kBusyLine,
-    FaultKind::kBadChecksum,      FaultKind::kNegativeAcknowledge,
-    FaultKind::kUndefinedReply,   FaultKind::kNoReply,
-    FaultKind::kSilentAfter,      FaultKind::kOversizeReply,
-};
-
 class FaultCampaign : public SimLinkTest {
  protected:
-  FaultCampaign() : SimLinkTest(PatternedRadio()) {}
-
-  Fault RandomFault(std::mt19937& rng) {
-    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    Fault f;
-    f.kind = kCampaignFaults[pick(std::size(kCampaignFaults))];
-    f.index = pick(31);  // a character of the request (13) or of the reply (31)
-    f.count = 1 + pick(4);
-    f.mask = static_cast<std::uint8_t>(1u << pick(7));
-    if (f.kind == FaultKind::kSilentAfter) f.count = pick(3);
-    if (f.kind == FaultKind::kBusyLine) f.duration = std::chrono::milliseconds(1 + pick(6000));
-    if (f.kind == FaultKind::kNoiseBeforeReply) f.count = 1 + pick(20);
-    // Radio faults may let one of the requests of a recovery pass first.
-    if (f.kind != FaultKind::kSilentAfter &&
-        static_cast<int>(f.kind) >= static_cast<int>(FaultKind::kBadChecksum)) {
-      f.index = pick(3);
-    }
-    return f;
-  }
+  FaultCampaign() : SimLinkTest(PatternedRadio(2560)) {}
 
   // For the measuring helper below.
  public:
@@ -94,7 +59,7 @@ TEST_F(FaultCampaign, EveryExchangeIsRightOrFailsAndNoneRunsAway) {
       for (int i = 0; i < 1000; ++i, ++exchanges) {
         const bool faulted = static_cast<int>(rng() % 100) < fault_percent;
         Fault fault;
-        if (faulted) Inject(fault = RandomFault(rng));
+        if (faulted) Inject(fault = RandomFault(rng, {}));  // a request (13) or reply (31)
         const int offset = static_cast<int>(rng() % (2560 / 8)) * 8;
         std::array<std::uint8_t, 8> got{};
         const auto before = clock.Now();

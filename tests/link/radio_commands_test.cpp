@@ -186,7 +186,7 @@ TEST_F(RadioCommandsTest, AFailedBlockWriteStopsAndShowsErrorBoxFive) {
   std::vector<std::uint8_t> bytes(32, 0x11);
   EXPECT_EQ(link.WriteBlock(0x7800, bytes), BusStatus::kNoAcknowledge);
   EXPECT_EQ(radio->frames().size(), 4u);
-  EXPECT_TRUE(host.Saw("box 5 type 0"));
+  EXPECT_TRUE(host.Saw("write-failed box"));
 }
 
 TEST_F(RadioCommandsTest, EndConnectionIsOneExchangeWithoutStatusMessageOrRecovery) {

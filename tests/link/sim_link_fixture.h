@@ -33,9 +33,7 @@ class RecordingHost final : public link::LinkHost {
   void ShowBusError(link::BusStatus s) override {
     events.push_back("bus-error " + std::to_string(link::StatusNumber(s)));
   }
-  void ShowErrorBox(int n, int type) override {
-    events.push_back("box " + std::to_string(n) + " type " + std::to_string(type));
-  }
+  void TellWriteFailed() override { events.push_back("write-failed box"); }
   void ServiceModeEntered() override { events.push_back("service-mode"); }
 
   bool Saw(const std::string& event) const {

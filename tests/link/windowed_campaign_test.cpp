@@ -17,6 +17,7 @@
 #include "link/frame/bus_frame.h"
 #include "link/frame/radio_command.h"
 #include "sim_link_fixture.h"
+#include "support/fault_picker.h"
 
 namespace zn::testing {
 namespace {
@@ -34,28 +35,11 @@ constexpr int kChangeEvery = 700;
 constexpr int kBlock = 8;
 constexpr int kBlocks = 2560 / kBlock;
 
-sim::RadioMemory PatternedRadio() {
-  std::vector<std::uint8_t> image(2560);
-  std::mt19937 rng(16);
-  for (auto& b : image) b = static_cast<std::uint8_t>(rng());
-  return *sim::RadioMemory::FromImage(image);
-}
-
-constexpr FaultKind kLineFaults[] = {
-    FaultKind::kLostEcho,         FaultKind::kChangedEcho,
-    FaultKind::kEchoFramingError, FaultKind::kNoiseBeforeReply,
-    FaultKind::kReplyParityError, FaultKind::kReplyFramingError,
-    FaultKind::kReplyStall,       FaultKind::kBusyLine,
-    FaultKind::kBadChecksum,      FaultKind::kNegativeAcknowledge,
-    FaultKind::kUndefinedReply,   FaultKind::kNoReply,
-    FaultKind::kSilentAfter,      FaultKind::kOversizeReply,
-};
-
 // The window set, or nothing: the link chooses.
 class WindowedCampaign : public SimLinkTest,
                          public ::testing::WithParamInterface<std::optional<int>> {
  protected:
-  WindowedCampaign() : SimLinkTest(PatternedRadio()) {
+  WindowedCampaign() : SimLinkTest(PatternedRadio(16)) {
     link.settings().window = GetParam();
     const auto image = radio->memory().Image();
     model.assign(image.begin(), image.end());
@@ -82,19 +66,10 @@ class WindowedCampaign : public SimLinkTest,
     ASSERT_EQ(link.OpenConnection(), BusStatus::kOk);
   }
 
-  int Pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+  int Pick(int n) { return testing::Pick(rng, n); }
 
   Fault RandomFault(int request_chars) {
-    Fault f;
-    f.kind = kLineFaults[Pick(std::size(kLineFaults))];
-    f.index = Pick(std::max(request_chars, 31));
-    f.count = 1 + Pick(4);
-    f.mask = static_cast<std::uint8_t>(1u << Pick(7));
-    if (f.kind == FaultKind::kSilentAfter) f.count = Pick(3);
-    if (f.kind == FaultKind::kBusyLine) f.duration = std::chrono::milliseconds(1 + Pick(6000));
-    if (f.kind == FaultKind::kNoiseBeforeReply) f.count = 1 + Pick(20);
-    if (f.kind >= FaultKind::kBadChecksum && f.kind != FaultKind::kSilentAfter) f.index = Pick(3);
-    return f;
+    return testing::RandomFault(rng, {.characters = std::max(request_chars, 31)});
   }
 
   // The radio's memory differs from what was written nowhere but in `unsure` (the block of a

@@ -20,7 +20,7 @@ class PrintTest : public testing::HelpTest {
   PrintTest() {
     clock.SetLocalTime({1995, 3, 5, 8, 7, 0});
     rs.software_version = "R01.00.00A";
-    rs.menu_id = 5;
+    rs.menu_id = shell::kPrintMenuId;
   }
 
   static std::string Expected(std::string_view name) {

@@ -13,10 +13,10 @@ using platform::FunctionKey;
 class PrintMenuTest : public PrintTest {
  protected:
   PrintMenuTest() {
-    rs.menu_id = 0;
+    rs.menu_id = shell::kMainMenuId;
     EXPECT_EQ(codeplug::BuildDefaultCodeplug(image, "V58QRN5PB1_W", 8, "7760000123"), 0);
   }
-  void Run() { PrintMenu(rs, image, radio, 3); }
+  void Run() { PrintMenu(rs, image, radio, shell::KeyBarSet{3}); }
 
   codeplug::CodeplugImage image;
   int reads = 0;
@@ -35,11 +35,11 @@ TEST_F(PrintMenuTest, TheMenuAsShown) {
     EXPECT_NE(Screen().find("PRINT MENU"), std::string::npos);
     EXPECT_NE(Screen().find("F7  - ALIGNMENT SUMMARY from RADIO"), std::string::npos);
     EXPECT_NE(TagLine().find("PRINT"), std::string::npos);
-    EXPECT_EQ(rs.menu_id, 5);
+    EXPECT_EQ(rs.menu_id, shell::kPrintMenuId);
   });
   keys.Press(FunctionKey(10));
   Run();
-  EXPECT_EQ(rs.menu_id, 0);
+  EXPECT_EQ(rs.menu_id, shell::kMainMenuId);
 }
 
 TEST_F(PrintMenuTest, WithoutACodeplugF2AndF8ShowBoxSeven) {

@@ -50,7 +50,7 @@ class ReportsTest : public PrintTest {
 
 TEST_F(ReportsTest, ChannelInformationOfThreeModes) {
   KeepRadioValues();
-  PrintChannelInformation(rs, ThreeModes(), 3);
+  PrintChannelInformation(rs, ThreeModes(), shell::KeyBarSet{3});
   EXPECT_EQ(PrinterOutput(), Expected("channel_information"));
   ExpectRadioValuesKept();
   EXPECT_EQ(StatusLine(1), "Print Complete.");
@@ -81,7 +81,7 @@ TEST_F(ReportsTest, ShownFormsOfTheChannelValues) {
 TEST_F(ReportsTest, APrinterFailurePutsTheRadioValuesBack) {
   KeepRadioValues();
   rs.print.destination = "|false";
-  PrintChannelInformation(rs, ThreeModes(), 3);
+  PrintChannelInformation(rs, ThreeModes(), shell::KeyBarSet{3});
   EXPECT_EQ(StatusLine(1), "Printer ERROR or PAPER OUT. ABORTED.");
   ExpectRadioValuesKept();
 }
@@ -112,7 +112,7 @@ int Count(const std::string& text, std::string_view what) {
 }
 
 TEST_F(ArchiveListTest, AnEmptyArchivePrintsOnePageOfHeadings) {
-  PrintArchiveList(rs, IndexOf(0), -1, "ARCHIVE", 6);
+  PrintArchiveList(rs, IndexOf(0), -1, "ARCHIVE", shell::KeyBarSet{6});
   EXPECT_EQ(PrinterOutput(), Expected("archive_list_empty"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(ArchiveListTest, FortyRadiosToAPage) {
     std::filesystem::remove_all(dir / "ARCHIVE");
     std::filesystem::remove(dir / "LPT1.TXT");
     archive::ArchiveIndex& open = IndexOf(c.radios);
-    PrintArchiveList(rs, open, open.last_record(), "ARCHIVE", 6);
+    PrintArchiveList(rs, open, open.last_record(), "ARCHIVE", shell::KeyBarSet{6});
     const std::string out = PrinterOutput();
     EXPECT_EQ(Count(out, "\f"), c.pages) << c.radios;
     EXPECT_EQ(Count(out, "ARCHIVE FILE LIST"), c.pages) << c.radios;
@@ -138,7 +138,7 @@ TEST_F(ArchiveListTest, FortyRadiosToAPage) {
 
 TEST_F(ArchiveListTest, OnePageOfRadiosAsPrinted) {
   archive::ArchiveIndex& open = IndexOf(2);
-  PrintArchiveList(rs, open, open.last_record(), "ARCHIVE", 6);
+  PrintArchiveList(rs, open, open.last_record(), "ARCHIVE", shell::KeyBarSet{6});
   EXPECT_EQ(PrinterOutput(), Expected("archive_list_two"));
 }
 
@@ -183,7 +183,7 @@ TEST_F(ReportsTest, AlignmentSummaryPage) {
   rs.model_number = "V58QRN5PB1_W";
   rs.radio_serial = "7760000123";
   rs.radio_software_version = "O";
-  PrintAlignmentPage(rs, SummarizeAlignment(Block()), 3);
+  PrintAlignmentPage(rs, SummarizeAlignment(Block()), shell::KeyBarSet{3});
   EXPECT_EQ(PrinterOutput(), Expected("alignment_summary"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(ReportsTest, TheImagesAlignmentIsItsFirstSixtyNineBytes) {
   image.radio_wide.alignment[69] = 0xEE;  // past the block: never read
   EXPECT_EQ(AlignmentOfImage(image), b);
   KeepRadioValues();
-  PrintAlignmentFromImage(rs, image, 3);
+  PrintAlignmentFromImage(rs, image, shell::KeyBarSet{3});
   EXPECT_NE(PrinterOutput().find("Serial:   7760000123"), std::string::npos) << PrinterOutput();
   ExpectRadioValuesKept();
 }
@@ -235,7 +235,7 @@ TEST_F(ReportsTest, FromTheRadioAFailureAsksAgainAndF10GivesUp) {
     ScriptedRadio radio{c.identify_failures, c.read_failures};
     for (int i = 0; i < c.answers_continue; ++i) keys.Press(platform::FunctionKey(2));
     if (c.give_up) keys.Press(platform::FunctionKey(10));
-    PrintAlignmentFromRadio(rs, radio.Source(), 3);
+    PrintAlignmentFromRadio(rs, radio.Source(), shell::KeyBarSet{3});
     EXPECT_EQ(PrinterOutput().find("ALIGNMENT SUMMARY") != std::string::npos, c.printed);
     if (c.printed) {
       EXPECT_NE(PrinterOutput().find("Serial:   7760000999"), std::string::npos);

@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 using service::Adjustment;
 using sim::TransmitterChange;
 
-constexpr int kAlignmentSet = 3;
+constexpr shell::KeyBarSet kAlignmentSet{3};
 
 class AdjustmentScreenTest : public ServiceTest {
  protected:
@@ -26,7 +26,7 @@ class AdjustmentScreenTest : public ServiceTest {
   void Run(Adjustment kind, bool warn = false) {
     service::RunAdjustment(rs, service_radio, kind, warn, kAlignmentSet);
   }
-  std::string ValueText() const { return Row(6 + 9, 1 + 30 + 18, 30 + 18 + 3); }
+  std::string ValueText() const { return BodyCells(9, 1 + 30 + 18, 30 + 18 + 3); }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
   // Captures at the next key request whether `text` is on the screen.
   void ExpectShownNext(std::string_view text) {
@@ -43,17 +43,17 @@ class AdjustmentScreenTest : public ServiceTest {
 TEST_F(AdjustmentScreenTest, KeyedOnRangeFivePointSevenTheIndicatorShowsItsTestFrequency) {
   service_radio.range_code = 5;  // no model of the table has range 5
   keys.Then([this] {
-    EXPECT_EQ(Row(6 + 3, 27, 54), "TRANSMITTER POWER ADJUSTMENT");
-    EXPECT_EQ(Row(6 + 14, 21, 63), "             TRANSMITTER OFF               ");
+    EXPECT_EQ(BodyCells(3, 27, 54), "TRANSMITTER POWER ADJUSTMENT");
+    EXPECT_EQ(BodyCells(14, 21, 63), "             TRANSMITTER OFF               ");
     EXPECT_EQ(ValueText(), "060");
-    EXPECT_EQ(Row(6 + 9, 31, 48), "Relative Value =  ");
-    EXPECT_EQ(Row(6 + 5, 26, 56), "0" + std::string(27, ' ') + "106");
+    EXPECT_EQ(BodyCells(9, 31, 48), "Relative Value =  ");
+    EXPECT_EQ(BodyCells(5, 26, 56), "0" + std::string(27, ' ') + "106");
     EXPECT_NE(Row(24).find("TOGGLE"), std::string::npos);
   });
   PressF(6);
   keys.Then([this] {
-    EXPECT_EQ(Row(6 + 14, 28, 55), "TRANSMITTER ON  148.1450 MHz");
-    EXPECT_EQ(Row(6 + 15, 28, 52), "   (Note: Test Frequency)");
+    EXPECT_EQ(BodyCells(14, 28, 55), "TRANSMITTER ON  148.1450 MHz");
+    EXPECT_EQ(BodyCells(15, 28, 52), "   (Note: Test Frequency)");
   });
   PressF(6);
   PressF(10);
@@ -86,7 +86,7 @@ TEST_F(AdjustmentScreenTest, TheKeyUpLimitDekeysAfter180SecondsWithBox14) {
   PressF(2);  // answers box 14: the screen itself would beep at F2
   keys.Then([this] {
     EXPECT_FALSE(radio->keyed());
-    EXPECT_EQ(Row(6 + 14, 21, 63), "             TRANSMITTER OFF               ");
+    EXPECT_EQ(BodyCells(14, 21, 63), "             TRANSMITTER OFF               ");
   });
   PressF(10);
   Run(Adjustment::kTxPower);

@@ -7,6 +7,7 @@
 #include "link/frame/radio_command.h"
 #include "service/crystal_data_screen.h"
 #include "service_fixture.h"
+#include "support/body_picture.h"
 
 namespace zn::testing {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using platform::kKeyEnter;
 using service::Procedure;
 
-constexpr int kMenuSet = 5;
+constexpr shell::KeyBarSet kMenuSet{5};
 
 // The steps a procedure goes through when each due key is pressed in turn.
 std::vector<int> Walk(Procedure p, bool low_power) {
@@ -70,8 +71,8 @@ TEST(BoardProcedureStepsTest, LinesAndHighlightsOfThePowerAmplifierProcedure) {
 class BoardProcedureTest : public ServiceTest {
  protected:
   explicit BoardProcedureTest(std::uint8_t model = kVhfModel) : ServiceTest(model) {}
-  void Run(Procedure p = Procedure::kLogicBoard) {
-    service::RunBoardProcedure(rs, service_radio, p, kMenuSet);
+  shell::KeyDone Run(Procedure p = Procedure::kLogicBoard) {
+    return service::RunBoardProcedure(rs, service_radio, p, kMenuSet);
   }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
   // Whether the line on body row `row` is drawn in the key-bar colours (black on light grey).
@@ -111,8 +112,7 @@ TEST_F(BoardProcedureTest, LeavingEarlyAsksWithBox11) {
   keys.Press(platform::kKeyEsc);
   keys.Then([&] { EXPECT_TRUE(Shows("Msg 11 line 1")); });
   PressF(10);
-  Run();
-  EXPECT_TRUE(rs.exit_to_main) << "Esc leaves as Esc";
+  EXPECT_EQ(Run(), shell::KeyDone::kLeaveToMain) << "Esc leaves as Esc";
   EXPECT_EQ(rs.key_bar_set, kMenuSet);
 }
 
@@ -157,12 +157,21 @@ TEST_F(LowPowerProcedureTest, ThePowerAmplifierGoesFromStep2ToTheEndWithBox19) {
 class CrystalDataTest : public ServiceTest {
  protected:
   explicit CrystalDataTest(std::uint8_t model = kUhfRange2Model) : ServiceTest(model) {}
-  bool Run() { return service::EnterCrystalData(rs, service_radio, 7); }
+  bool Run() {
+    return service::EnterCrystalData(rs, service_radio, shell::keybar::service::kCalibration)
+        .stored;
+  }
   void TypeEntries(std::string_view a, std::string_view b, std::string_view n3, std::string_view n4,
                    std::string_view h, std::string_view v) {
     for (std::string_view text : {a, b, n3, n4, h, v}) keys.Type(text).Press(kKeyEnter);
   }
 };
+
+TEST_F(CrystalDataTest, TheScreenFirstDrawsItsPicture) {
+  keys.Then([&] { testing::ExpectBodyPicture(screen, "service", "crystal_data"); });
+  PressF(10);
+  EXPECT_FALSE(Run());
+}
 
 TEST_F(CrystalDataTest, TheUhfExampleWritesItsTuningBytesAndNothingElse) {
   keys.Then([&] {
@@ -187,7 +196,7 @@ TEST_F(CrystalDataTest, TheUhfExampleWritesItsTuningBytesAndNothingElse) {
 TEST_F(CrystalDataTest, RefusedEntriesAndF8WithAFieldOutOfRange) {
   keys.Type("12A4").Press(kKeyEnter).Then([&] {
     EXPECT_EQ(display.beeps(), 1) << "a letter refuses the whole edit";
-    EXPECT_EQ(Trimmed(6 + 7, 15, 18), "0000");
+    EXPECT_EQ(BodyRow(7, 15, 18), "0000");
   });
   PressF(8);  // fields 6 and 7 still hold their zeros
   keys.Then([&] { EXPECT_TRUE(Screen().find("Msg 15 line 1") != std::string::npos); });

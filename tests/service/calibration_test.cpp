@@ -18,7 +18,7 @@ using platform::kKeyEnter;
 using platform::kKeyTab;
 using service::Calibration;
 
-constexpr int kCallerSet = 7;
+constexpr shell::KeyBarSet kCallerSet{7};
 
 // Power set 40 with points 0, 5 and 90 (90 is above 126 - 40 and counts as 0).
 service::AlignmentBlock PowerExample() {
@@ -56,7 +56,7 @@ class CalibrationTest : public ServiceTest {
   std::string PointValue(int point) const {
     const int columns[] = {7, 23, 48, 64};
     const int column = 1 + columns[(point - 1) / 4] + 6;
-    return Row(6 + 10 + (point - 1) % 4, column, column + 2);
+    return BodyCells(10 + (point - 1) % 4, column, column + 2);
   }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
   // The test points the radio was told, as point bytes.
@@ -80,7 +80,7 @@ class CalibrationTest : public ServiceTest {
 TEST_F(CalibrationTest, ThePowerScreenShowsPAndProgrammingRebases) {
   PutBlock(PowerExample());
   keys.Then([&] {
-    EXPECT_EQ(Trimmed(6 + 2, 22, 60), "TRANSMITTER POWER CALIBRATION PROCEDURE");
+    EXPECT_EQ(BodyRow(2, 22, 60), "TRANSMITTER POWER CALIBRATION PROCEDURE");
     EXPECT_EQ(PointValue(1), " 40");
     EXPECT_EQ(PointValue(2), " 45");
     EXPECT_EQ(PointValue(3), " 40");
@@ -89,7 +89,7 @@ TEST_F(CalibrationTest, ThePowerScreenShowsPAndProgrammingRebases) {
   Press(platform::scan::kDown, 5);
   keys.Then([&] { EXPECT_EQ(PointValue(1), " 35"); });
   PressF(8);
-  EXPECT_TRUE(service::CalibrateTxPower(rs, service_radio, kCallerSet));
+  EXPECT_TRUE(service::CalibrateTxPower(rs, service_radio, kCallerSet).stored);
   const service::AlignmentBlock b = RadioBlock();
   EXPECT_EQ(b.at(service::kPowerSetOffset), 35);
   EXPECT_EQ((std::array{b.at(36), b.at(38), b.at(40), b.at(42)}),
@@ -111,7 +111,7 @@ TEST_F(CalibrationTest, EnterAfterANewValueStaysOnThePointAndASecondEnterMovesOn
       [&] { EXPECT_EQ(PointValue(16), " 70") << "out of range: the point keeps its value"; });
   PressF(10);
   PressF(10);  // box 17: leave without programming
-  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet));
+  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet).stored);
   EXPECT_EQ(RadioBlock().bytes, TypicalBlock().bytes);
 }
 
@@ -120,7 +120,7 @@ TEST_F(CalibrationTest, TheDeviationScreenKeysAndPassesItsPoint) {
   Press(platform::scan::kUp);
   PressF(8);
   const std::size_t from = 0;
-  EXPECT_TRUE(service::CalibrateDeviation(rs, service_radio, kCallerSet));
+  EXPECT_TRUE(service::CalibrateDeviation(rs, service_radio, kCallerSet).stored);
   std::vector<Sent> deviation;
   for (const Sent& s : Sends(from)) {
     if (s.command == link::kWriteValue) deviation.push_back(s);
@@ -157,7 +157,7 @@ TEST_F(CalibrationTest, NinetyWattModeOpensOnPoint16AndStoresNothing) {
   PressF(2);
   PressF(10);  // no question in this mode
   radio->ClearRecords();
-  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet, &stored));
+  EXPECT_FALSE(service::CalibrateTxPower(rs, service_radio, kCallerSet, &stored).stored);
   std::vector<std::uint16_t> stored_addresses;
   for (const auto& w : radio->writes()) {
     if (w.address >= 0x100) stored_addresses.push_back(w.address);
@@ -198,9 +198,9 @@ TEST_F(CalibrationTest, TheDriveLimitGuideKeysOnItsBandsTestPoint) {
     EXPECT_EQ(service::SeventyFiveWattGuide(c.range), c.guide) << c.range;
   }
   keys.Then([&] {
-    EXPECT_EQ(Trimmed(6 + 2, 28, 53), "RF DRIVE LIMIT CALIBRATION");
-    EXPECT_EQ(Row(6 + 5, 11, 70), "1    Press F9 and set power to 90 watts at high end of band.");
-    EXPECT_EQ(Row(6 + 8, 11, 70), "4    Rotate the RF DRIVE LIMIT POT in the RF PA compartment ");
+    EXPECT_EQ(BodyRow(2, 28, 53), "RF DRIVE LIMIT CALIBRATION");
+    EXPECT_EQ(BodyCells(5, 11, 70), "1    Press F9 and set power to 90 watts at high end of band.");
+    EXPECT_EQ(BodyCells(8, 11, 70), "4    Rotate the RF DRIVE LIMIT POT in the RF PA compartment ");
   });
   PressF(6);
   keys.Then([&] {
@@ -219,11 +219,12 @@ TEST_F(CalibrationTest, TqValueIsFifteenMinusItsNibbleAndF8RewritesIt) {
   b.Seal();
   PutBlock(b);
   keys.Then([&] {
-    EXPECT_EQ(Row(6 + 9, 31 + 18, 31 + 19), "12");
-    EXPECT_EQ(Trimmed(6 + 3, 27, 56), "TOTAL RADIO DEVIATION WITH TQ");
+    EXPECT_EQ(BodyCells(9, 31 + 18, 31 + 19), "12");
+    EXPECT_EQ(BodyRow(3, 27, 56), "TOTAL RADIO DEVIATION WITH TQ");
   });
   PressF(8);
-  EXPECT_TRUE(service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kTq));
+  EXPECT_TRUE(
+      service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kTq).stored);
   EXPECT_EQ(RadioBlock().at(service::kToneDeviationOffset), 0x3A);
   EXPECT_EQ(service::ToneDeviationValue(0x3A, service::ToneSquelch::kDtq), 5);
   EXPECT_EQ(service::WithToneDeviation(0x3A, service::ToneSquelch::kDtq, 15), 0x30);
@@ -235,7 +236,7 @@ TEST_F(CalibrationTest, TheDtqPassWritesTheDeviationLessItsNibbleAndCommand40) {
   PressF(10);
   PressF(10);  // box 17: leave
   EXPECT_FALSE(
-      service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kDtq));
+      service::SetTotalDeviation(rs, service_radio, kCallerSet, service::ToneSquelch::kDtq).stored);
   std::vector<Sent> tail;
   const auto sent = Sends();
   for (const Sent& s : sent) {

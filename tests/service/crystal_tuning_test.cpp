@@ -78,16 +78,31 @@ TEST(CrystalTuningTest, FieldLimitsByBand) {
     Band band;
     bool accepted;
   } cases[] = {
-      {6, "205", Band::kLowBand, false}, {6, "205", Band::kUhf, false},
-      {6, "300", Band::kLowBand, true},  {6, "300", Band::kUhf, true},
-      {6, "210", Band::kLowBand, true},  {6, "239", Band::kVhf, false},
-      {6, "340", Band::kVhf, true},      {6, "311", Band::kLowBand, false},
-      {6, "000", Band::kUhf, false},     {7, "1000", Band::kVhf, true},
-      {7, "1000", Band::kUhf, false},    {7, "4001", Band::kVhf, false},
-      {7, "6000", Band::kLowBand, true}, {7, "3500", Band::kUhf, true},
-      {7, "12a4", Band::kUhf, false},    {9, "9.9", Band::kUhf, false},
-      {9, "9.8", Band::kUhf, true},      {9, "9.4", Band::kUhf, true},
-      {9, "9.39", Band::kUhf, false},    {9, "9.6x", Band::kUhf, false},
+      {6, "205", Band::kLowBand, false},
+      {6, "205", Band::kUhf, false},
+      {6, "300", Band::kLowBand, true},
+      {6, "300", Band::kUhf, true},
+      {6, "210", Band::kLowBand, true},
+      {6, "239", Band::kVhf, false},
+      {6, "340", Band::kVhf, true},
+      {6, "311", Band::kLowBand, false},
+      {6, "000", Band::kUhf, false},
+      {7, "1000", Band::kVhf, true},
+      {7, "1000", Band::kUhf, false},
+      {7, "4001", Band::kVhf, false},
+      {7, "6000", Band::kLowBand, true},
+      {7, "3500", Band::kUhf, true},
+      {7, "12a4", Band::kUhf, false},
+      {9, "9.9", Band::kUhf, false},
+      {9, "9.8", Band::kUhf, true},
+      {9, "9.4", Band::kUhf, true},
+      {9, "9.39", Band::kUhf, false},
+      {9, "9.6x", Band::kUhf, false},
+      // Not a number at all, though the library reads it as one that no range check refuses.
+      {9, "NAN", Band::kUhf, false},
+      {9, "nan", Band::kUhf, false},
+      {9, " 9.5", Band::kUhf, true},
+      {6, " 300", Band::kUhf, true},
   };
   for (const auto& c : cases) {
     bool accepted = false;

@@ -14,7 +14,7 @@
 
 namespace zn::testing {
 
-inline constexpr int kCallerSet = 3;
+inline constexpr shell::KeyBarSet kCallerSet{3};
 
 struct ScreenCase {
   const char* name;

@@ -136,8 +136,9 @@ TEST_F(KeyedVisitTest, TerminationUnwindingStillDekeysTheRadio) {
 class KeyedVisitScreenTest : public ServiceTest {
  protected:
   ~KeyedVisitScreenTest() override { platform::ClearTerminationRequest(); }
-  void RunTxPower(bool warn = false) {
-    service::RunAdjustment(rs, service_radio, service::Adjustment::kTxPower, warn, 3);
+  service::ScreenEnd RunTxPower(bool warn = false) {
+    return service::RunAdjustment(rs, service_radio, service::Adjustment::kTxPower, warn,
+                                  shell::KeyBarSet{3});
   }
   void PressF(int n) { keys.Press(platform::FunctionKey(n)); }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
@@ -208,9 +209,8 @@ TEST_F(KeyedVisitScreenTest, EscTypedJustAfterKeyingIsKept) {
     typed = true;  // as the first keyed write goes out
     keys.TypeAhead(platform::kKeyEsc);
   });
-  RunTxPower();
+  EXPECT_EQ(RunTxPower().left, shell::KeyDone::kLeaveToMain);
   EXPECT_TRUE(typed);
-  EXPECT_TRUE(rs.exit_to_main);
   EXPECT_EQ(TransmitterChanges(),
             (std::vector{TransmitterChange::kKeyedByPtt, TransmitterChange::kDekeyedByPtt}));
 }

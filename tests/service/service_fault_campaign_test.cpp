@@ -18,6 +18,7 @@
 #include "service/keyed_visit.h"
 #include "service/test_point.h"
 #include "service_fixture.h"
+#include "support/fault_picker.h"
 
 namespace zn::testing {
 namespace {
@@ -30,16 +31,6 @@ using namespace std::chrono_literals;
 constexpr int kIndicatorRow = 15;
 constexpr int kCampaignRuns = 20000;
 constexpr int kFaultPercent = 70;
-
-constexpr FaultKind kCampaignFaults[] = {
-    FaultKind::kLostEcho,         FaultKind::kChangedEcho,
-    FaultKind::kEchoFramingError, FaultKind::kNoiseBeforeReply,
-    FaultKind::kReplyParityError, FaultKind::kReplyFramingError,
-    FaultKind::kReplyStall,       FaultKind::kBusyLine,
-    FaultKind::kBadChecksum,      FaultKind::kNegativeAcknowledge,
-    FaultKind::kUndefinedReply,   FaultKind::kNoReply,
-    FaultKind::kSilentAfter,      FaultKind::kOversizeReply,
-};
 
 // The adjustment values the screens change, one at a time, before the block is written.
 constexpr std::size_t kAdjustedOffsets[] = {service::kPowerSetOffset, service::kWarpOffset,
@@ -61,19 +52,12 @@ class ServiceFaultCampaign : public ServiceTest,
  protected:
   ServiceFaultCampaign() : ServiceTest(GetParam()) {}
 
+  // A character of a request (a block write's is 45) or of its reply; a service step is up to
+  // six requests.
   Fault RandomFault() {
-    Fault f;
-    f.kind = kCampaignFaults[Pick(std::size(kCampaignFaults))];
-    f.index = Pick(48);  // a character of a request (a block write's is 45) or of its reply
-    f.count = 1 + Pick(4);
-    f.mask = static_cast<std::uint8_t>(1u << Pick(7));
-    if (f.kind == FaultKind::kSilentAfter) f.count = Pick(6);
-    if (f.kind == FaultKind::kBusyLine) f.duration = std::chrono::milliseconds(1 + Pick(6000));
-    if (f.kind == FaultKind::kNoiseBeforeReply) f.count = 1 + Pick(20);
-    if (f.kind >= FaultKind::kBadChecksum && f.kind != FaultKind::kSilentAfter) f.index = Pick(6);
-    return f;
+    return testing::RandomFault(rng, {.characters = 48, .silent_after = 6, .requests = 6});
   }
-  int Pick(std::size_t n) { return static_cast<int>(rng() % n); }
+  int Pick(std::size_t n) { return testing::Pick(rng, static_cast<int>(n)); }
 
   bool ScreenShowsKeyed() const {
     return BodyRow(kIndicatorRow).find("TRANSMITTER ON") != std::string::npos;
@@ -150,7 +134,7 @@ class ServiceFaultCampaign : public ServiceTest,
       if (now.bytes != block.bytes || !now.SumsToZero()) Silent("a block reported written was not");
       return true;
     }
-    if (!recorder.Saw("box 5 type 0")) Silent("a failed block write was not told to the user");
+    if (!recorder.Saw("write-failed box")) Silent("a failed block write was not told to the user");
     if (now.bytes != old.bytes && now.bytes != block.bytes) {
       ++tally.partial_blocks;
       if (now.SumsToZero()) Silent("a block left partly written passes its checksum");

@@ -68,7 +68,7 @@ class ServiceTest : public ShellTest {
     EXPECT_EQ(port.DetectAndOpen(1), 1) << port.last_error();
     link.NormalSpeed();
     PutBlock(TypicalBlock());
-    rs.menu_id = 2;
+    rs.menu_id = shell::kServiceMenuId;
     rs.model_number = model_code == kVhfModel ? "V57QRN5PB1_W" : "V58QRN5PB1_W";
     service_radio.model_number = rs.model_number;
     service_radio.range_code = model_code == kVhfModel ? 6 : 8;

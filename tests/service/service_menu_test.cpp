@@ -10,15 +10,18 @@
 namespace zn::testing {
 namespace {
 
-constexpr int kMainSet = 3;
+constexpr shell::KeyBarSet kMainSet{3};
 
 class ServiceMenuTest : public ServiceTest {
  protected:
   explicit ServiceMenuTest(std::uint8_t model = kVhfModel) : ServiceTest(model) {
-    rs.menu_id = 0;
-    hooks.control_head_change = [this](shell::RunState&, int set) { head_change_set = set; };
+    rs.menu_id = shell::kMainMenuId;
+    hooks.control_head_change = [this](shell::RunState&, shell::KeyBarSet set) {
+      head_change_set = set;
+      return shell::KeyDone::kRedraw;
+    };
   }
-  void Run() { service::ServiceMenu(rs, link, hooks, kMainSet); }
+  shell::KeyDone Run() { return service::ServiceMenu(rs, link, hooks, kMainSet); }
   // A body row without its leading blanks.
   std::string Text(int body_row) const {
     const std::string row = BodyRow(body_row);
@@ -28,7 +31,7 @@ class ServiceMenuTest : public ServiceTest {
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
 
   service::ServiceHooks hooks;
-  int head_change_set = 0;
+  shell::KeyBarSet head_change_set{};
 };
 
 TEST_F(ServiceMenuTest, ShowsItsTextsTagAndKeyBar) {
@@ -43,7 +46,7 @@ TEST_F(ServiceMenuTest, ShowsItsTextsTagAndKeyBar) {
   });
   PressF(10);
   Run();
-  EXPECT_EQ(rs.menu_id, 0);
+  EXPECT_EQ(rs.menu_id, shell::kMainMenuId);
   EXPECT_TRUE(radio->frames().empty());  // opening the menu sends nothing
 }
 
@@ -54,13 +57,13 @@ TEST_F(ServiceMenuTest, ControlHeadChangeNeedsACodeplugInMemory) {
   keys.Then([this] { EXPECT_EQ(Text(2), "SERVICE MENU"); });
   PressF(10);
   Run();
-  EXPECT_EQ(head_change_set, 0);
+  EXPECT_EQ(head_change_set, shell::KeyBarSet{});
 
   rs.codeplug_state = shell::CodeplugUnchanged;
   PressF(7);
   PressF(10);
   Run();
-  EXPECT_EQ(head_change_set, 2);
+  EXPECT_EQ(head_change_set, shell::keybar::service::kMenu);
 }
 
 TEST_F(ServiceMenuTest, BoardReplacementBeepsUntilItIsWired) {
@@ -71,12 +74,15 @@ TEST_F(ServiceMenuTest, BoardReplacementBeepsUntilItIsWired) {
   });
   PressF(10);
   Run();
-  int board_set = 0;
-  hooks.board_replacement = [&](shell::RunState&, int set) { board_set = set; };
+  shell::KeyBarSet board_set{};
+  hooks.board_replacement = [&](shell::RunState&, shell::KeyBarSet set) {
+    board_set = set;
+    return shell::KeyDone::kRedraw;
+  };
   PressF(6);
   PressF(10);
   Run();
-  EXPECT_EQ(board_set, 2);
+  EXPECT_EQ(board_set, shell::keybar::service::kMenu);
 }
 
 TEST_F(ServiceMenuTest, AlignmentIdentifiesTheRadioAndShowsItsMenu) {
@@ -103,9 +109,7 @@ TEST_F(ServiceMenuTest, AlignmentIdentifiesTheRadioAndShowsItsMenu) {
 TEST_F(ServiceMenuTest, EscFromTheAlignmentMenuUnwindsToTheMainMenu) {
   PressF(2);
   keys.Press(platform::kKeyEsc);
-  Run();
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
+  EXPECT_EQ(Run(), shell::KeyDone::kLeaveToMain);
 }
 
 class BlankRadioMenuTest : public ServiceMenuTest {

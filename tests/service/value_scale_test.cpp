@@ -27,9 +27,9 @@ TEST_F(ValueScaleTest, RulerEndsLabelsAndAMovingMarker) {
   std::string ruler = "\xC3\xC4";
   for (int i = 0; i < 14; ++i) ruler += "\xC5\xC4";
   ruler += "\xB4";
-  EXPECT_EQ(Row(6 + 6, 26, 56), ruler);
-  EXPECT_EQ(Row(6 + 5, 26, 56), "0" + std::string(27, ' ') + "106");
-  EXPECT_EQ(Row(6 + 7, 26, 56), "MIN" + std::string(25, ' ') + "MAX");
+  EXPECT_EQ(BodyCells(6, 26, 56), ruler);
+  EXPECT_EQ(BodyCells(5, 26, 56), "0" + std::string(27, ' ') + "106");
+  EXPECT_EQ(BodyCells(7, 26, 56), "MIN" + std::string(25, ' ') + "MAX");
   int at = service::MoveScaleMarker(rs, 25, 6, -1, 53, 0, 106);
   EXPECT_EQ(at, 15);
   EXPECT_EQ(screen.At(26 + 15, 12).ch, 0xB1);

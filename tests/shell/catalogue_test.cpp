@@ -19,13 +19,14 @@ namespace zn::shell {
 namespace {
 
 // The second line is compared only where first lines repeat.
+template <class Name>
 struct Named {
-  int number;
+  Name name;
   std::string_view line1;
   std::string_view line2 = {};
 };
 
-const Named kBoxes[] = {
+const Named<Box> kBoxes[] = {
     {box::kSerialPortNotSetUp, "System Error;"},
     {box::kNoMemory, "Not Enough Memory For This Operation."},
     {box::kUnexpectedCondition2, "Unexpected Program Condition;"},
@@ -88,7 +89,7 @@ const Named kBoxes[] = {
     {box::kUnexpectedCondition58, "Unexpected Program Condition;"},
 };
 
-const Named kPrompts[] = {
+const Named<Prompt> kPrompts[] = {
     {prompt::kSelectFunctionKey, "Select Function Key F1 - F10."},
     {prompt::kPressF10ToReturn, "Press F10 To Return To Previous Menu."},
     {prompt::kPressF2ToContinue, "Press F2 To Continue."},
@@ -152,11 +153,11 @@ const Named kPrompts[] = {
     {prompt::kMasterOverrideDisabled, "Master Override Is Disabled."},
     {prompt::kUnused62, "UMsg 62"},
     {prompt::kUnused63, "UMsg 63"},
-    {prompt::kUnused64, "UMsg 64"},
+    {prompt::kPlaceholder64, "UMsg 64"},
     {prompt::kUnused65, "UMsg 65"},
-    {prompt::kUnused66, "UMsg 66"},
-    {prompt::kUnused67, "UMsg 67"},
-    {prompt::kUnused68, "UMsg 68"},
+    {prompt::kPlaceholder66, "UMsg 66"},
+    {prompt::kPlaceholder67, "UMsg 67"},
+    {prompt::kPlaceholder68, "UMsg 68"},
     {prompt::kUnused69, "UMsg 69"},
     {prompt::kEnterFrequency32, "Enter Freq. In MHz. Ex:  32.4000"},
     {prompt::kEnterFrequency38, "Enter Freq. In MHz. Ex:  38.8000"},
@@ -167,7 +168,7 @@ const Named kPrompts[] = {
     {prompt::kUnused76, "UMsg 76"},
 };
 
-const Named kStatuses[] = {
+const Named<Status> kStatuses[] = {
     {status::kAccessingSerialBus, "Accessing Serial Bus."},
     {status::kPleaseWait, "Please Wait."},
     {status::kInitializingMemory, "Initializing Memory.  Please Wait."},
@@ -240,10 +241,11 @@ const Named kStatuses[] = {
 };
 
 // Every number of the table named once: none left out, none named twice.
-void ExpectEachNumberOnce(const Named* begin, const Named* end, int first, int last) {
+template <class Name>
+void ExpectEachNumberOnce(const Named<Name>* begin, const Named<Name>* end, int first, int last) {
   std::set<int> numbers;
-  for (const Named* n = begin; n != end; ++n) {
-    EXPECT_TRUE(numbers.insert(n->number).second) << "named twice: " << n->number;
+  for (const Named<Name>* n = begin; n != end; ++n) {
+    EXPECT_TRUE(numbers.insert(NumberOf(n->name)).second) << "named twice: " << NumberOf(n->name);
   }
   EXPECT_EQ(numbers.size(), static_cast<std::size_t>(last - first + 1));
   EXPECT_EQ(*numbers.begin(), first);
@@ -255,38 +257,39 @@ TEST(CatalogueTest, EachBoxNameGivesItsMessageOfTheShippedFile) {
   ErrorMessages store;
   ASSERT_EQ(LoadErrorMessages(store, in), kErrorsLoaded);
   ExpectEachNumberOnce(std::begin(kBoxes), std::end(kBoxes), 0, kErrorMessageCount - 1);
-  for (const Named& b : kBoxes) {
-    const MessageLines& m = GetErrorMessage(store, b.number);
-    EXPECT_EQ(m[0], b.line1) << "box " << b.number;
+  for (const Named<Box>& b : kBoxes) {
+    const MessageLines& m = GetErrorMessage(store, NumberOf(b.name));
+    EXPECT_EQ(m[0], b.line1) << "box " << NumberOf(b.name);
     if (!b.line2.empty()) {
-      EXPECT_EQ(m[1], b.line2) << "box " << b.number;
+      EXPECT_EQ(m[1], b.line2) << "box " << NumberOf(b.name);
     }
   }
-  EXPECT_EQ(GetErrorMessage(store, box::kLineNotSet)[0], GetErrorMessage(store, 0)[0]);
+  EXPECT_EQ(GetErrorMessage(store, NumberOf(box::kLineNotSet))[0], GetErrorMessage(store, 0)[0]);
 }
 
 // The decode's findings are box numbers that the codec, below the shell, names itself.
-static_assert(codeplug::kPersonalityMarkerMessage == box::kPersonalityMarkerWrong);
-static_assert(codeplug::kRadioMarkerMessage == box::kRadioMarkerWrong);
-static_assert(codeplug::kModelClassMessage == box::kModelClassWrong);
-static_assert(codeplug::kHeaderChecksumMessage == box::kHeaderChecksumWrong);
-static_assert(codeplug::kBandByteMessage == box::kBandByteWrong);
-static_assert(codeplug::kBandConstantsMessage == box::kAlignmentBandWrong);
+static_assert(BoxOfDecodeMessage(codeplug::kPersonalityMarkerMessage) ==
+              box::kPersonalityMarkerWrong);
+static_assert(BoxOfDecodeMessage(codeplug::kRadioMarkerMessage) == box::kRadioMarkerWrong);
+static_assert(BoxOfDecodeMessage(codeplug::kModelClassMessage) == box::kModelClassWrong);
+static_assert(BoxOfDecodeMessage(codeplug::kHeaderChecksumMessage) == box::kHeaderChecksumWrong);
+static_assert(BoxOfDecodeMessage(codeplug::kBandByteMessage) == box::kBandByteWrong);
+static_assert(BoxOfDecodeMessage(codeplug::kBandConstantsMessage) == box::kAlignmentBandWrong);
 
 TEST(CatalogueTest, EachPromptNameGivesItsText) {
   ExpectEachNumberOnce(std::begin(kPrompts), std::end(kPrompts), 1, kPromptMessages);
-  for (const Named& p : kPrompts) {
-    EXPECT_EQ(PromptMessage(p.number).line1, p.line1) << "prompt " << p.number;
+  for (const Named<Prompt>& p : kPrompts) {
+    EXPECT_EQ(PromptMessage(p.name).line1, p.line1) << "prompt " << NumberOf(p.name);
     if (!p.line2.empty()) {
-      EXPECT_EQ(PromptMessage(p.number).line2, p.line2) << "prompt " << p.number;
+      EXPECT_EQ(PromptMessage(p.name).line2, p.line2) << "prompt " << NumberOf(p.name);
     }
   }
 }
 
 TEST(CatalogueTest, EachStatusNameGivesItsText) {
   ExpectEachNumberOnce(std::begin(kStatuses), std::end(kStatuses), 1, kStatusMessages);
-  for (const Named& s : kStatuses) {
-    EXPECT_EQ(StatusMessage(s.number).line1, s.line1) << "status " << s.number;
+  for (const Named<Status>& s : kStatuses) {
+    EXPECT_EQ(StatusMessage(s.name).line1, s.line1) << "status " << NumberOf(s.name);
   }
 }
 

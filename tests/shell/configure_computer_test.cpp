@@ -8,6 +8,7 @@
 
 #include "shell/colour_schemes.h"
 #include "shell/config_file.h"
+#include "support/body_picture.h"
 #include "support/paths.h"
 #include "support/shell_fixture.h"
 
@@ -57,7 +58,7 @@ class ConfigureComputerTest : public testing::ShellTest {
     std::filesystem::create_directories("shop/archive");
     std::filesystem::create_directories("shop/backup");
     rs.link = &link;
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     rs.screen_tag = "SETUP";
     SetDefaults(rs, kDefaultsColour);
     SetDefaults(rs, kDefaultsPaths);
@@ -71,9 +72,10 @@ class ConfigureComputerTest : public testing::ShellTest {
     std::ifstream in(kConfigFileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  void Run() {
-    ConfigureComputer(rs, 2);
+  KeyDone Run() {
+    const KeyDone done = ConfigureComputer(rs, keybar::setup::kMenu);
     EXPECT_EQ(keys.remaining(), 0u);
+    return done;
   }
   static std::string Padded(std::string_view text) {
     std::string s(text);
@@ -109,12 +111,12 @@ TEST_F(ConfigureComputerTest, Layout) {
               "RESET     EXIT");
     EXPECT_EQ(Trimmed(25),
               "                  TEST           SCREEN                         DEFAULT");
+    testing::ExpectBodyPicture(screen, "shell", "configure_computer");
   });
   keys.Press(FunctionKey(10));
-  Run();
-  EXPECT_EQ(rs.key, KeyRedraw);
+  EXPECT_EQ(Run(), KeyDone::kRedraw);
   EXPECT_EQ(rs.screen_tag, "SETUP");
-  EXPECT_EQ(rs.key_bar_set, 2);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{2});
 }
 
 TEST_F(ConfigureComputerTest, TheCursorVisitsArchiveBackupAndPort) {
@@ -279,10 +281,9 @@ TEST_F(ConfigureComputerTest, AnUnusablePortIsToldBeforeSavingAndLeaving) {
   keys.Press(FunctionKey(2)).Then([&] { EXPECT_EQ(StatusLine(1), "Saved"); });
   keys.Press(kKeyEsc).Then([&] { EXPECT_EQ(Trimmed(13, 21, 60), "              Msg 4 line 1"); });
   keys.Press(FunctionKey(2));
-  Run();
+  // Esc unwinds even though the box was answered with F2.
+  EXPECT_EQ(Run(), KeyDone::kLeaveToMain);
   EXPECT_TRUE(std::filesystem::exists(kConfigFileName));
-  EXPECT_TRUE(rs.exit_to_main);  // Esc unwinds even though the box was answered with F2
-  EXPECT_EQ(rs.key, KeyQuit);
 }
 
 TEST_F(ConfigureComputerTest, CommTestChecksThePortFirst) {
@@ -315,7 +316,7 @@ TEST_F(ConfigureComputerTest, F5PrintsTheScreen) {
   // Keys waiting while the job prints would be taken by it (F10 aborts), so the next key comes
   // later.
   keys.Press(FunctionKey(5)).Wait(std::chrono::seconds(30)).Press(kKeyTab).Then([&] {
-    EXPECT_EQ(rs.key_bar_set, 4);
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{4});
     EXPECT_EQ(Trimmed(24).substr(0, 22), "HELP              COMM");
   });
   keys.Press(FunctionKey(10));

@@ -56,7 +56,7 @@ Checked CheckFirst(Record& r, std::string_view text) {
 Stepped StepFirst(const Record&, std::string_view text, bool up) {
   const auto v = Number(text);
   if (!v) return {};
-  if (up && *v == 50) return {.text = std::string(text), .box = 9};
+  if (up && *v == 50) return {.text = std::string(text), .box = Box{9}};
   return {Two(up ? *v + 1 : *v - 1)};
 }
 Checked CheckShow(Record& r, std::string_view text) {
@@ -72,7 +72,7 @@ Checked CheckSecond(Record& r, std::string_view text) {
 }
 // A GOTO field: it stores nothing and sends the cursor to the first field.
 Checked CheckGoto(Record&, std::string_view) {
-  return {.verdict = Verdict::kMoved, .move_to = kFirst};
+  return Moved(kFirst);
 }
 
 FieldDescriptor Look(std::string label, int row, int access = kFieldEditable) {
@@ -81,26 +81,30 @@ FieldDescriptor Look(std::string label, int row, int access = kFieldEditable) {
           .row = row,
           .access = access,
           .typing = true,
-          .prompt = 5,
-          .help_topic = 100 + row};
+          .prompt = prompt::kArrowsToEnable,
+          .help_topic = Topic{100 + row}};
 }
 
 const std::array<FieldRow<Record>, 5> kFields = {{
-    {.look = Look("FIRST.....", 5),
+    {.id = kFirst,
+     .look = Look("FIRST.....", 5),
      .fill = [](const Record& r) { return Two(r.first); },
      .check = CheckFirst,
      .step = StepFirst},
-    {.look = Look("HEADING", 6, kFieldShown)},
-    {.look = Look("SHOW......", 7),
+    {.id = kHeading, .look = Look("HEADING", 6, kFieldShown)},
+    {.id = kShowSecond,
+     .look = Look("SHOW......", 7),
      .fill = [](const Record& r) { return std::string(r.second_shown ? "Y" : "N"); },
      .check = CheckShow},
-    {.look = Look("SECOND....", 8),
+    {.id = kSecond,
+     .look = Look("SECOND....", 8),
      .fill = [](const Record& r) { return Two(r.second); },
      .access = [](const Record& r) -> int {
        return r.second_shown ? kFieldEditable : kFieldHidden;
      },
      .check = CheckSecond},
-    {.look = Look("GOTO......", 9),
+    {.id = kGoto,
+     .look = Look("GOTO......", 9),
      .fill = [](const Record&) { return std::string(" "); },
      .check = CheckGoto,
      .check_unchanged = true},
@@ -114,13 +118,15 @@ constexpr std::array<ScreenKeyRow<Record>, 1> kKeys = {{{KeyF7, CountF7}}};
 
 class FieldScreenTest : public testing::ShellTest {
  protected:
-  void Run(ScreenRules rules = {.set = 1, .home = kFirst}) {
+  void Run(ScreenRules rules = {.set = KeyBarSet{1}, .home = kFirst}) {
     const FieldScreenDef<Record> def = {.rules = rules, .fields = kFields, .keys = kKeys};
     FieldScreen<Record> screen(rs, def, record);
     screen.Run();
   }
   // Field values: body row r, from column 13.
-  std::string Value(int body_row) const { return Trimmed(6 + body_row, 14, 16); }
+  std::string Value(int body_row) const {
+    return zn::testing::BodyTrimmed(screen, body_row, 14, 16);
+  }
 
   Record record;
 };
@@ -154,7 +160,7 @@ TEST_F(FieldScreenTest, RefusedEntryStoresNothingAndKeepsTheCursor) {
 TEST_F(FieldScreenTest, SettingsThatMarkNoCodeplugLeaveItAlone) {
   rs.codeplug_state = CodeplugUnchanged;
   keys.Type("07").Press(kKeyEnter).Press(FunctionKey(10));
-  Run({.set = 1, .home = kFirst, .marks_codeplug = false});
+  Run({.set = KeyBarSet{1}, .home = kFirst, .marks_codeplug = false});
   EXPECT_EQ(record.first, 7);
   EXPECT_EQ(rs.codeplug_state, CodeplugUnchanged);
 }
@@ -207,8 +213,21 @@ TEST_F(FieldScreenTest, ScreenKeysComeFirstAndUnknownKeysFollowTheScreensRule) {
       EXPECT_EQ(display.beeps(), 1);
     });
     keys.Press(FunctionKey(10));
-    Run({.set = 1, .home = kFirst, .unknown_key = c.rule});
+    Run({.set = KeyBarSet{1}, .home = kFirst, .unknown_key = c.rule});
   }
+}
+
+// A table whose rows are not in the order of their fields cannot be built into a screen, so no
+// field is ever taken for the one beside it.
+TEST_F(FieldScreenTest, ARowOutOfItsPlaceStopsTheScreenBeingBuilt) {
+  const std::array<FieldRow<Record>, 3> swapped = {{
+      {.id = kFirst, .look = Look("FIRST.....", 5)},
+      {.id = kShowSecond, .look = Look("SHOW......", 7)},
+      {.id = kHeading, .look = Look("HEADING", 6, kFieldShown)},
+  }};
+  const FieldScreenDef<Record> def = {.rules = {.set = KeyBarSet{1}, .home = kFirst},
+                                      .fields = swapped};
+  EXPECT_DEATH(FieldScreen<Record>(rs, def, record), "field table fault: row 2 holds field 3");
 }
 
 // A screen of one number whose prompt follows its value and whose Up past 50 asks first.
@@ -217,7 +236,7 @@ Stepped StepAsking(const Record&, std::string_view text, bool up) {
   if (!v) return {};
   const int next = up ? *v + 1 : *v - 1;
   if (up && *v == 50) {
-    return {.text = Two(next), .box = 9, .box_type = 1, .aborted = std::string(text)};
+    return {.text = Two(next), .box = Box{9}, .aborted = std::string(text)};
   }
   return {Two(next)};
 }
@@ -227,12 +246,13 @@ Checked CheckAny(Record& r, std::string_view text) {
   r.first = *v;
   return Refilled();
 }
-int PromptByValue(const Record& r) {
-  return r.first > 50 ? 14 : 5;
+Prompt PromptByValue(const Record& r) {
+  return r.first > 50 ? prompt::kViewOnly : prompt::kArrowsToEnable;
 }
 
 const std::array<FieldRow<Record>, 1> kAskingFields = {{
-    {.look = Look("FIRST.....", 5),
+    {.id = kFirst,
+     .look = Look("FIRST.....", 5),
      .fill = [](const Record& r) { return Two(r.first); },
      .prompt = PromptByValue,
      .check = CheckAny,
@@ -259,7 +279,7 @@ TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
       EXPECT_EQ(PromptLine(1), c.prompt) << "the prompt follows the record";
     });
     keys.Press(FunctionKey(10));
-    const FieldScreenDef<Record> def = {.rules = {.set = 1, .home = kFirst},
+    const FieldScreenDef<Record> def = {.rules = {.set = KeyBarSet{1}, .home = kFirst},
                                         .fields = kAskingFields};
     FieldScreen<Record> screen(rs, def, record);
     screen.Run();
@@ -268,20 +288,20 @@ TEST_F(FieldScreenTest, ABoxThatAsksKeepsTheStepOnlyWhenContinued) {
 }
 
 // The hook before each edit sees the field about to be edited, and may end the screen there.
-void NoteCurrentField(FieldScreen<Record>& s) {
+KeyDone NoteCurrentField(FieldScreen<Record>& s) {
   s.ctx().f7_presses = s.ctx().f7_presses * 10 + s.current();
-  if (s.current() == kGoto) s.rs().key = KeyQuit;
+  return s.current() == kGoto ? KeyDone::kLeave : KeyDone::kStay;
 }
 
 TEST_F(FieldScreenTest, TheHookBeforeEachEditSeesTheFieldAndCanEndTheScreen) {
   keys.Press(kKeyTab).Press(kKeyTab).Press(kKeyTab);
-  const FieldScreenDef<Record> def = {
-      .rules = {.set = 1, .home = kFirst}, .fields = kFields, .before_edit = NoteCurrentField};
+  const FieldScreenDef<Record> def = {.rules = {.set = KeyBarSet{1}, .home = kFirst},
+                                      .fields = kFields,
+                                      .before_edit = NoteCurrentField};
   FieldScreen<Record> screen(rs, def, record);
-  screen.Run();
+  EXPECT_EQ(screen.Run(), KeyDone::kRedraw);  // left back to the caller
   // FIRST, SHOW, SECOND, then GOTO ends the screen before it is edited.
   EXPECT_EQ(record.f7_presses, 1345);
-  EXPECT_EQ(rs.key, KeyQuit);
 }
 
 // Checks that name their own refusal message, tell of a stored entry in a box, or change only
@@ -294,23 +314,30 @@ struct Shown {
 
 Checked CheckWord(Shown& r, std::string_view text) {
   if (text == "OK  ") return (++r.stored, Accepted());
-  if (text == "BOX ") return (++r.stored, Checked{.verdict = Verdict::kAccepted, .box = 9});
+  if (text == "BOX ") return (++r.stored, Checked{.box = Box{9}});
   if (text == "SHOW")
-    return (r.shown = "SEEN", Checked{.verdict = Verdict::kShownOnly, .status = 0});
-  return Refused(text == "QUIET" || text == "QUIE" ? 0 : 16);
+    return (
+        r.shown = "SEEN",
+        Checked{
+            .done = KeyDone::kRefill, .stored = false, .spent = true, .status = status::kClear});
+  return Refused(text == "QUIET" || text == "QUIE" ? status::kClear : status::kOutOfRange);
 }
 
 const std::array<FieldRow<Shown>, 2> kWordFields = {{
-    {.look = Look("WORD......", 5),
+    {.id = 1,
+     .look = Look("WORD......", 5),
      .fill = [](const Shown&) { return std::string("    "); },
      .check = CheckWord},
-    {.look = Look("SHOWN.....", 6, kFieldShown), .fill = [](const Shown& r) { return r.shown; }},
+    {.id = 2,
+     .look = Look("SHOWN.....", 6, kFieldShown),
+     .fill = [](const Shown& r) { return r.shown; }},
 }};
 
 class CheckOutcomeTest : public testing::ShellTest {
  protected:
   void Run() {
-    const FieldScreenDef<Shown> def = {.rules = {.set = 1, .home = 1}, .fields = kWordFields};
+    const FieldScreenDef<Shown> def = {.rules = {.set = KeyBarSet{1}, .home = 1},
+                                       .fields = kWordFields};
     FieldScreen<Shown> screen(rs, def, record);
     screen.Run();
   }

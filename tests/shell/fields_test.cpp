@@ -86,7 +86,7 @@ TEST_F(FieldsTest, EditFieldShowsThePromptAndEditsAtTheValue) {
   FieldList fields = {Field("Archive", 5, 6, "OLD     ")};
   fields[0].typing = true;
   fields[0].upper_case = true;
-  fields[0].prompt = 13;
+  fields[0].prompt = Prompt{13};
   keys.Then([&] { EXPECT_EQ(PromptLine(1), "Enter Path Name."); });
   keys.Type("new").Press(platform::kKeyEnter);
   KeyCode key = KeyRedraw;

@@ -61,17 +61,16 @@ class HelpScreenTest : public testing::HelpTest {
   void DrawCaller() {
     DrawFrame(rs);
     DrawModelLine(rs);
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     std::string unused;
-    EnterScreen(rs, 2, "SETUP", unused);
+    EnterScreen(rs, keybar::setup::kMenu, "SETUP", unused);
     rs.tty.GotoXY(5, 3);
     rs.tty.WriteText("CALLER BODY");
-    ShowPrompt(rs, 1);
+    ShowPrompt(rs, prompt::kSelectFunctionKey);
   }
 
-  void Open(int topic, KeyCode opened_by = KeyF1) {
-    rs.key = opened_by;
-    HelpScreen(rs, topic, 2);
+  KeyDone Open(int topic, KeyCode opened_by = KeyF1) {
+    return HelpScreen(rs, Topic{topic}, keybar::setup::kMenu, opened_by);
   }
 
   std::string Indicator() const { return Row(4, 2, 17); }
@@ -88,7 +87,7 @@ TEST_F(HelpScreenTest, PgDnAndPgUpPageWithBeepsAtBothEnds) {
     EXPECT_EQ(Indicator(), "Page = 01 of 03 ");
     EXPECT_EQ(TagLine(), " SETUP:HELP");
     EXPECT_EQ(PromptLine(1), "Use PgUp / PgDn To View Help.");
-    EXPECT_EQ(Trimmed(24), Stripped(KeyBarLabelsFor(9, 1).upper));
+    EXPECT_EQ(Trimmed(24), Stripped(KeyBarLabelsFor(MenuId{9}, KeyBarSet{1}).upper));
   });
   keys.Press(kKeyPgUp).Press(kKeyPgDn);
   ExpectShown("MAIN PAGE 2");
@@ -112,7 +111,7 @@ TEST_F(HelpScreenTest, F1PagesOnThenShowsTheMenuTopicAndComesBack) {
     EXPECT_EQ(Indicator(), std::string(16, ' '));
     EXPECT_EQ(PromptLine(1), "Press F10 To Return To Menu");
     EXPECT_EQ(PromptLine(2), "");
-    EXPECT_EQ(rs.help_home_topic, 9000);
+    EXPECT_EQ(rs.help_home_topic, Topic{9000});
   });
   keys.Press(FunctionKey(1));
   ExpectShown("PC CONFIG PAGE 1");
@@ -123,7 +122,7 @@ TEST_F(HelpScreenTest, F1PagesOnThenShowsTheMenuTopicAndComesBack) {
   keys.Press(FunctionKey(10));
   Open(9300);
   EXPECT_EQ(display.beeps(), 0);
-  EXPECT_EQ(rs.help_home_topic, 0);
+  EXPECT_EQ(rs.help_home_topic, Topic{0});
 }
 
 TEST_F(HelpScreenTest, ShiftF1OpensTheEnclosingMenusTopic) {
@@ -167,11 +166,9 @@ TEST_F(HelpScreenTest, EscLeavesHelpOnlyAndPutsTheScreenBackExactly) {
   const platform::Screen before = screen;
   const auto prompt = rs.prompt_lines;
   keys.Press(kKeyPgDn).Press(kKeyEsc);
-  Open(1000);
-  EXPECT_FALSE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, KeyRedraw);
+  EXPECT_EQ(Open(1000), KeyDone::kStay);  // the caller stands as it was: Esc unwinds nothing
   EXPECT_EQ(rs.screen_tag, "SETUP");
-  EXPECT_EQ(rs.key_bar_set, 2);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{2});
   EXPECT_EQ(rs.prompt_lines, prompt);
   EXPECT_EQ(rs.tty.open_popups(), 0u);
   for (int row = 1; row <= platform::kRows; ++row) {
@@ -185,9 +182,7 @@ TEST_F(HelpScreenTest, EscLeavesHelpOnlyAndPutsTheScreenBackExactly) {
 
 TEST_F(HelpScreenTest, EscAfterAMissingTopicLeavesHelpOnly) {
   keys.Press(kKeyEsc);
-  Open(9301);
-  EXPECT_FALSE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, KeyRedraw);
+  EXPECT_EQ(Open(9301), KeyDone::kStay);
   EXPECT_EQ(BodyRow(3), "    CALLER BODY");
 }
 
@@ -205,7 +200,7 @@ TEST_F(HelpScreenTest, MissingFileClosesHelpThenShowsMessage36) {
 
 TEST_F(HelpScreenTest, PagerReportsAMissingFileWithStatus9) {
   rs.help_file = dir / "NO-SUCH.HLP";
-  EXPECT_EQ(HelpPager(rs, 1000, 1), kHelpFileMissing);
+  EXPECT_EQ(HelpPager(rs, Topic{1000}, KeyBarSet{1}), kHelpFileMissing);
   EXPECT_EQ(StatusLine(1), "Help File Not Found.");
 }
 
@@ -213,7 +208,7 @@ TEST_F(HelpScreenTest, PagerReportsAMissingFileWithStatus9) {
 TEST_F(HelpScreenTest, ADamagedFileIsToldAsDamaged) {
   rs.help_file = dir / "DAMAGED.HLP";
   std::ofstream(rs.help_file, std::ios::binary) << "\xFF\x7F not a help file";
-  EXPECT_EQ(HelpPager(rs, 1000, 1), kHelpFileDamaged);
+  EXPECT_EQ(HelpPager(rs, Topic{1000}, KeyBarSet{1}), kHelpFileDamaged);
   EXPECT_EQ(StatusLine(1), "Help File ZN410.HLP Is Damaged.");
   keys.Then([&] {
     EXPECT_NE(Screen().find("Help File ZN410.HLP Is Damaged."), std::string::npos) << Screen();
@@ -227,7 +222,7 @@ TEST_F(HelpScreenTest, ADamagedFileIsToldAsDamaged) {
 TEST_F(HelpScreenTest, APipeAsTheHelpFileIsRefusedAtOnce) {
   rs.help_file = dir / "PIPE.HLP";
   ASSERT_EQ(::mkfifo(rs.help_file.c_str(), 0600), 0);
-  EXPECT_EQ(HelpPager(rs, 1000, 1), kHelpFileDamaged);
+  EXPECT_EQ(HelpPager(rs, Topic{1000}, KeyBarSet{1}), kHelpFileDamaged);
   EXPECT_EQ(StatusLine(2), "Not a regular file");
 }
 
@@ -254,10 +249,10 @@ TEST_F(HelpScreenTest, ProgramInformationShowsNoBandWithoutAModel) {
 }
 
 TEST_F(HelpScreenTest, SquelchTopicHasItsOwnTagAndKeyBarAndPagesWithF1Only) {
-  rs.menu_id = 2;
+  rs.menu_id = kServiceMenuId;
   keys.Then([&] {
     EXPECT_EQ(TagLine(), " SETUP:SQUELCH");
-    EXPECT_EQ(Trimmed(24), Stripped(KeyBarLabelsFor(2, 15).upper));
+    EXPECT_EQ(Trimmed(24), Stripped(KeyBarLabelsFor(MenuId{2}, KeyBarSet{15}).upper));
   });
   ExpectShown("SQUELCH PAGE 1");
   keys.Press(kKeyPgDn).Press(FunctionKey(2)).Press(FunctionKey(9)).Press(FunctionKey(1));

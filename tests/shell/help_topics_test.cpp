@@ -15,7 +15,7 @@ namespace {
 
 struct ScreenTopic {
   const char* screen;
-  int topic;
+  Topic topic;
 };
 
 constexpr ScreenTopic kScreenTopics[] = {
@@ -23,10 +23,10 @@ constexpr ScreenTopic kScreenTopics[] = {
     {"help screen F2 KEYBOARD HELP", topic::kKeyboardHelp},
     {"help screen F9 OTHER HELP", topic::kProgramInformation},
     {"SERVICE menu", topic::kServiceMenu},
-    {"ALIGNMENT menu", 2200},
-    {"TRANSMITTER DEVIATION ADJUSTMENT", 2230},
-    {"TRANSMITTER FREQUENCY WARP", 2250},
-    {"TRANSMITTER POWER ADJUSTMENT", 2270},
+    {"ALIGNMENT menu", topic::kAlignmentMenu},
+    {"TRANSMITTER DEVIATION ADJUSTMENT", topic::kDeviationAdjustment},
+    {"TRANSMITTER FREQUENCY WARP", topic::kWarpAdjustment},
+    {"TRANSMITTER POWER ADJUSTMENT", topic::kPowerAdjustment},
     {"CHANGE CONTROL HEAD TYPE", topic::kHeadType},
     {"GET / SAVE menu", topic::kGetSaveMenu},
     {"CHANGE/VIEW menu", topic::kChangeViewMenu},
@@ -56,18 +56,18 @@ constexpr ScreenTopic kScreenTopics[] = {
     {"UPDATE Backup From Working Archive", topic::kUpdateBackup},
     {"SETUP menu", topic::kSetupMenu},
     {"CONFIGURE COMPUTER", topic::kConfigureComputer},
-    {"CONFIGURE COMPUTER archive path", topic::kConfigureComputer + 1},
-    {"CONFIGURE COMPUTER backup path", topic::kConfigureComputer + 2},
-    {"CONFIGURE COMPUTER third path", topic::kConfigureComputer + 3},
-    {"CONFIGURE COMPUTER LCB port", topic::kConfigureComputer + 4},
+    {"CONFIGURE COMPUTER archive path", FieldTopic(topic::kConfigureComputer, 1)},
+    {"CONFIGURE COMPUTER backup path", FieldTopic(topic::kConfigureComputer, 2)},
+    {"CONFIGURE COMPUTER third path", FieldTopic(topic::kConfigureComputer, 3)},
+    {"CONFIGURE COMPUTER LCB port", FieldTopic(topic::kConfigureComputer, 4)},
     {"CONFIGURE SCREEN", topic::kConfigureScreen},
-    {"CONFIGURE SCREEN monitor type", topic::kConfigureScreen + 1},
-    {"CONFIGURE SCREEN text", topic::kConfigureScreen + 2},
-    {"CONFIGURE SCREEN status line", topic::kConfigureScreen + 3},
-    {"CONFIGURE SCREEN message line", topic::kConfigureScreen + 4},
-    {"CONFIGURE SCREEN highlight", topic::kConfigureScreen + 5},
-    {"CONFIGURE SCREEN background", topic::kConfigureScreen + 6},
-    {"CONFIGURE SCREEN screen outline", topic::kConfigureScreen + 7},
+    {"CONFIGURE SCREEN monitor type", FieldTopic(topic::kConfigureScreen, 1)},
+    {"CONFIGURE SCREEN text", FieldTopic(topic::kConfigureScreen, 2)},
+    {"CONFIGURE SCREEN status line", FieldTopic(topic::kConfigureScreen, 3)},
+    {"CONFIGURE SCREEN message line", FieldTopic(topic::kConfigureScreen, 4)},
+    {"CONFIGURE SCREEN highlight", FieldTopic(topic::kConfigureScreen, 5)},
+    {"CONFIGURE SCREEN background", FieldTopic(topic::kConfigureScreen, 6)},
+    {"CONFIGURE SCREEN screen outline", FieldTopic(topic::kConfigureScreen, 7)},
 };
 
 // The body shows 78 columns, one of them the leading blank.
@@ -87,7 +87,8 @@ class ShippedHelpTest : public ::testing::Test {
 
 TEST_F(ShippedHelpTest, HoldsEveryTopicTheScreensOpen) {
   for (const auto& s : kScreenTopics) {
-    EXPECT_TRUE(file_->Find(s.topic).has_value()) << s.screen << ": topic " << s.topic;
+    EXPECT_TRUE(file_->Find(NumberOf(s.topic)).has_value())
+        << s.screen << ": topic " << NumberOf(s.topic);
   }
 }
 
@@ -107,7 +108,7 @@ TEST_F(ShippedHelpTest, EveryLineFitsTheScreen) {
 // help says so, with the keys that clear the rest and open a blank, so that no one stores a value
 // they did not mean.
 TEST_F(ShippedHelpTest, KeyboardHelpSaysTypingOverwritesAndKeepsTheRest) {
-  const auto topic = file_->Find(topic::kKeyboardHelp);
+  const auto topic = file_->Find(NumberOf(topic::kKeyboardHelp));
   ASSERT_TRUE(topic.has_value());
   std::string text;
   for (const auto page : topic->pages) {

@@ -71,7 +71,7 @@ TEST_F(KeyedWaitTest, ATimedStatusEndsAtTheKeyUpLimit) {
   clock.Advance(179s);
   const auto start = clock.Now();
   shell::SetStatusLines(rs, "Function Not Available While Keyed.");
-  shell::ShowStatus(rs, false, true, -1);
+  shell::ShowStatus(rs, false, true, shell::status::kKept);
   EXPECT_EQ(clock.Now() - start, 1s);
 }
 

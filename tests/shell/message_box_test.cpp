@@ -46,7 +46,7 @@ TEST_F(MessageBoxTest, LinesAreCentredAndCutToTheInside) {
 
 TEST_F(MessageBoxTest, AcceptedKeysAndPromptsPerType) {
   struct Case {
-    int type;
+    MessageBoxType type;
     platform::BiosKey answer;
     int refused;  // keys refused before the answer
     const char* prompt;
@@ -66,7 +66,7 @@ TEST_F(MessageBoxTest, AcceptedKeysAndPromptsPerType) {
   };
   for (const auto& c : cases) {
     display.ResetBeeps();
-    ShowPrompt(rs, 27);
+    ShowPrompt(rs, prompt::kEnterName8);
     keys.Press(FunctionKey(5));
     if (c.refused == 2) keys.Press(c.answer.scan == 0x3C ? FunctionKey(10) : FunctionKey(2));
     keys.Then([&] {
@@ -97,10 +97,10 @@ TEST_F(MessageBoxTest, ScreenUnderTheBoxComesBack) {
 TEST_F(MessageBoxTest, ErrorMessageBoxShowsMessageN) {
   keys.Then([&] { EXPECT_EQ(Trimmed(13, 21, 60), "              Msg 37 line 1"); });
   keys.Press(FunctionKey(10));
-  ErrorMessageBox(rs, 37, kBoxQuitContinue);
+  ErrorMessageBox(rs, box::kConfirmExit, kBoxQuitContinue);
   keys.Then([&] { EXPECT_EQ(Trimmed(13, 21, 60), "              Msg 0 line 1"); });
   keys.Press(FunctionKey(2));
-  ErrorMessageBox(rs, 83, kBoxContinue);
+  ErrorMessageBox(rs, box::kLineNotSet, kBoxContinue);
 }
 
 }  // namespace

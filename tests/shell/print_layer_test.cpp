@@ -30,7 +30,7 @@ std::string Rule() {
 class PrintLayerTest : public testing::HelpTest {
  protected:
   PrintLayerTest() {
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     clock.SetLocalTime({1995, 3, 5, 8, 7, 0});
   }
 };
@@ -50,24 +50,25 @@ TEST_F(PrintLayerTest, ALineStartsWithOneBlankAndPadsToItsColumn) {
   PrintFormFeed(rs);
   EXPECT_EQ(rs.print.line_count, 0);
   EXPECT_EQ(rs.print.column, 1);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(PrinterOutput(), " " + text + std::string(37, ' ') + "X\r\n ===\r\n\r\n\r\f");
   EXPECT_EQ(StatusLine(1), "Print Complete.");
 }
 
 TEST_F(PrintLayerTest, WhilePrintingTheBarIsBlankAndAfterwardsTheCallersSetIsBack) {
-  ShowPrompt(rs, 1);
+  ShowPrompt(rs, prompt::kSelectFunctionKey);
   ASSERT_TRUE(PrintStart(rs));
   EXPECT_EQ(StatusLine(1), "Printing. Please Wait.");
   EXPECT_TRUE(platform::AttrBlinks(screen.At(42, 4).attr));
   EXPECT_EQ(PromptLine(1), "Press F10 To Abort.");
   EXPECT_EQ(Trimmed(24), "");
-  EXPECT_EQ(rs.key_bar_set, 10);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{10});
   PrintText(rs, "A");
-  PrintEnd(rs, 4);
-  EXPECT_EQ(rs.key_bar_set, 4);
-  EXPECT_EQ(Row(24), std::string(KeyBarLabelsFor(9, 4).upper) +
-                         std::string(80 - KeyBarLabelsFor(9, 4).upper.size(), ' '));
+  PrintEnd(rs, KeyBarSet{4});
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{4});
+  EXPECT_EQ(Row(24),
+            std::string(KeyBarLabelsFor(MenuId{9}, KeyBarSet{4}).upper) +
+                std::string(80 - KeyBarLabelsFor(MenuId{9}, KeyBarSet{4}).upper.size(), ' '));
   EXPECT_EQ(PromptLine(1), "Select Function Key F1 - F10.");
 }
 
@@ -75,7 +76,7 @@ TEST_F(PrintLayerTest, PageHeaderCarriesTheDateTimeAndVersion) {
   ASSERT_TRUE(PrintStart(rs));
   PrintPageHeader(rs, "SETUP:COMPUTER", "SCREEN PRINT UTILITY", false);
   EXPECT_EQ(rs.print.line_count, 6);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(PrinterOutput(), "\r HALVERON Radio Service Software" + std::string(37, ' ') +
                                  "05 Mar 95\r\n Corvanta" + std::string(64, ' ') +
                                  "08:07\r\n Version  R01.00.00A\r\n" + Rule() + " SETUP:COMPUTER" +
@@ -89,7 +90,7 @@ TEST_F(PrintLayerTest, PageHeaderRadioLinesCarryTheBandAndPowerOfTheModel) {
   clock.SetLocalTime({2009, 12, 31, 23, 59, 0});
   ASSERT_TRUE(PrintStart(rs));
   PrintPageHeader(rs, "HELP", "", true);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   const std::string out = PrinterOutput();
   EXPECT_NE(out.find("31 Dec 09\r\n"), std::string::npos) << out;
   EXPECT_NE(out.find("23:59\r\n"), std::string::npos) << out;
@@ -110,7 +111,7 @@ TEST_F(PrintLayerTest, F10StopsTheOutputAndSendsAFormFeed) {
   PrintLineEnd(rs);
   EndPrintedPage(rs);
   EXPECT_EQ(rs.print.status, kPrintAborted);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(PrinterOutput(), " ABCDE\f");
   EXPECT_EQ(StatusLine(1), kPrinterError);
   EXPECT_EQ(keys.remaining(), 0u);
@@ -128,7 +129,7 @@ TEST_F(PrintLayerTest, F10WhileTheJobIsSentStopsTheCommandAndWhatItStarted) {
   keys.Then(
           [&] { testing::Eventually([&] { return !(child = testing::PidIn(pid_file)).empty(); }); })
       .Press(FunctionKey(10));
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(rs.print.status, kPrintAborted);
   EXPECT_EQ(StatusLine(1), kPrinterError);
   EXPECT_EQ(keys.remaining(), 0u);
@@ -165,12 +166,12 @@ TEST_F(PrintLayerTest, AFailingPrinterIsTriedOnceMoreAfterFiveSecondsThenAborted
     EXPECT_EQ(PrintStart(rs), c.ready_at_start) << c.name;
     PrintText(rs, "REPORT");
     PrintLineEnd(rs);
-    PrintEnd(rs, 4);
+    PrintEnd(rs, KeyBarSet{4});
     EXPECT_EQ(clock.Now() - start, std::chrono::milliseconds(5000)) << c.name;
     EXPECT_EQ(display.beeps(), 1) << c.name;
     EXPECT_EQ(rs.print.status, c.status) << c.name;
     EXPECT_EQ(StatusLine(1), kPrinterError) << c.name;
-    EXPECT_EQ(rs.key_bar_set, 4) << c.name;
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{4}) << c.name;
   }
 }
 
@@ -193,7 +194,7 @@ TEST_F(PrintLayerTest, APrintCommandsReasonIsShownAndReported) {
     ASSERT_TRUE(PrintStart(rs));
     PrintText(rs, "REPORT");
     EndPrintedPage(rs);
-    PrintEnd(rs, 4);
+    PrintEnd(rs, KeyBarSet{4});
     EXPECT_EQ(StatusLine(1), kPrinterError) << c.says;
     EXPECT_EQ(StatusLine(2), c.line2) << c.says;
     ASSERT_EQ(reported.size(), 2u) << c.says;  // the send and its one more try
@@ -204,7 +205,7 @@ TEST_F(PrintLayerTest, APrintCommandsReasonIsShownAndReported) {
   rs.print.destination = "|cat > /dev/null";
   ASSERT_TRUE(PrintStart(rs));
   PrintText(rs, "REPORT");
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(StatusLine(1), "Print Complete.");
   EXPECT_EQ(StatusLine(2), "");
 }
@@ -215,7 +216,7 @@ TEST_F(PrintLayerTest, ACommandGetsTheWholeJob) {
   ASSERT_TRUE(PrintStart(rs));
   PrintText(rs, "THROUGH A PIPE");
   EndPrintedPage(rs);
-  PrintEnd(rs, 4);
+  PrintEnd(rs, KeyBarSet{4});
   EXPECT_EQ(StatusLine(1), "Print Complete.");
   std::ifstream in(out, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), " THROUGH A PIPE\r\f");
@@ -226,7 +227,7 @@ TEST_F(PrintLayerTest, JobsAreAppendedToThePrinterFile) {
     ASSERT_TRUE(PrintStart(rs));
     PrintText(rs, text);
     PrintLineEnd(rs);
-    PrintEnd(rs, 4);
+    PrintEnd(rs, KeyBarSet{4});
   }
   EXPECT_EQ(PrinterOutput(), " FIRST\r\n SECOND\r\n");
 }

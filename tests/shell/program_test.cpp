@@ -139,7 +139,10 @@ TEST_F(ProgramTest, UnpluggedAdapterKeepsTheLoadedSettings) {
   keys.Press(FunctionKey(2)).Press(platform::kKeyEsc).Press(FunctionKey(2));
   bool service_ran = false;
   Submenus submenus;
-  submenus.service = [&](RunState&, int) { service_ran = true; };
+  submenus.service = [&](RunState&, KeyBarSet) {
+    service_ran = true;
+    return KeyDone::kRedraw;
+  };
   RunProgram(rs, submenus);
   EXPECT_FALSE(service_ran);
   EXPECT_EQ(keys.remaining(), 0u);
@@ -160,10 +163,11 @@ TEST_F(ProgramTest, ChangedCodeplugAsksWithMessage5AndF10Continues) {
   keys.Press(FunctionKey(2));
   int change_view_runs = 0;
   Submenus submenus;
-  submenus.change_view = [&](RunState&, int set, int caller) {
-    EXPECT_EQ(set, 3);
+  submenus.change_view = [&](RunState&, KeyBarSet set, int caller) {
+    EXPECT_EQ(set, keybar::main_menu::kMenu);
     EXPECT_EQ(caller, 0);
     ++change_view_runs;
+    return KeyDone::kRedraw;
   };
   RunProgram(rs, submenus);
   EXPECT_EQ(change_view_runs, 1);
@@ -178,7 +182,10 @@ TEST_F(ProgramTest, NoCodeplugRefusesChangeViewWithMessage6) {
   keys.Press(FunctionKey(2)).Press(FunctionKey(10)).Press(FunctionKey(2));
   bool ran = false;
   Submenus submenus;
-  submenus.change_view = [&](RunState&, int, int) { ran = true; };
+  submenus.change_view = [&](RunState&, KeyBarSet, int) {
+    ran = true;
+    return KeyDone::kRedraw;
+  };
   RunProgram(rs, submenus);
   EXPECT_FALSE(ran);
 }
@@ -187,20 +194,19 @@ TEST_F(ProgramTest, EscDeepInsideReturnsToTheMainMenuNotToDos) {
   WriteConfig("ARCHIVE");
   int main_menu_shown = 0;
   Submenus submenus;
-  submenus.get_save = [&](RunState& r, int set) {
+  submenus.get_save = [&](RunState& r, KeyBarSet set) {
     MenuDefinition outer;
-    outer.menu_id = 3;
-    outer.set = 2;
+    outer.menu_id = MenuId{3};
+    outer.set = KeyBarSet{2};
     outer.tag = "GET/SAV";
-    outer.dispatch = [&](KeyCode key, int s) {
-      if (key != KeyF2) return false;
+    outer.dispatch = [&](KeyCode key, KeyBarSet s) -> std::optional<KeyDone> {
+      if (key != KeyF2) return std::nullopt;
       MenuDefinition inner;
-      inner.menu_id = 3;
+      inner.menu_id = MenuId{3};
       inner.tag = ":INNER";
-      RunMenu(r, inner, s);
-      return true;
+      return RunMenu(r, inner, s);
     };
-    RunMenu(r, outer, set);
+    return RunMenu(r, outer, set);
   };
   keys.Press(CharKey(' ')).Press(FunctionKey(3)).Press(FunctionKey(2)).Then([&] {
     EXPECT_EQ(TagLine(), " GET/SAV:INNER");
@@ -209,7 +215,7 @@ TEST_F(ProgramTest, EscDeepInsideReturnsToTheMainMenuNotToDos) {
     ++main_menu_shown;
     EXPECT_EQ(BodyRow(2), std::string(35, ' ') + "MAIN MENU");
     EXPECT_EQ(TagLine(), "");
-    EXPECT_EQ(rs.menu_id, 0);
+    EXPECT_EQ(rs.menu_id, kMainMenuId);
     EXPECT_EQ(screen.At(80, 25).ch, 'S');
   });
   keys.Press(FunctionKey(9)).Press(FunctionKey(10)).Press(FunctionKey(10)).Press(FunctionKey(2));

@@ -35,7 +35,7 @@ class ScreenColoursTest : public testing::ShellTest {
  protected:
   ScreenColoursTest() : saved_cwd_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir_.path());
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     rs.screen_tag = "SETUP";
     SetDefaults(rs, kDefaultsColour);
   }
@@ -45,9 +45,10 @@ class ScreenColoursTest : public testing::ShellTest {
     return Row(FieldRow(n), ValueColumn(n), ValueColumn(n) + (n == 1 ? 4 : 9));
   }
   bool Editing(int n) const { return screen.At(ValueColumn(n), FieldRow(n)).attr == 0x70; }
-  void Run() {
-    ScreenColours(rs, 2);
+  KeyDone Run() {
+    const KeyDone done = ScreenColours(rs, keybar::setup::kMenu);
     EXPECT_EQ(keys.remaining(), 0u);
+    return done;
   }
 
   testing::TempDir dir_;
@@ -191,7 +192,7 @@ TEST_F(ScreenColoursTest, F8SavesWithoutAMessage) {
 TEST_F(ScreenColoursTest, F5PrintsTheScreen) {
   rs.print.destination = (dir_ / "LPT1.TXT").string();
   keys.Press(FunctionKey(5)).Wait(std::chrono::seconds(30)).Press(kKeyTab).Then([&] {
-    EXPECT_EQ(rs.key_bar_set, 5);
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{5});
   });
   keys.Press(FunctionKey(10));
   Run();
@@ -208,8 +209,7 @@ TEST_F(ScreenColoursTest, OtherKeysAreNotValid) {
     EXPECT_EQ(display.beeps(), 1);
   });
   keys.Press(platform::kKeyEsc);
-  Run();
-  EXPECT_TRUE(rs.exit_to_main);
+  EXPECT_EQ(Run(), KeyDone::kLeaveToMain);
 }
 
 TEST(StepColourTest, ABlinkingColourKeepsBlinking) {

@@ -31,10 +31,10 @@ class ScreenPrintTest : public testing::HelpTest {
   ScreenPrintTest() {
     clock.SetLocalTime({1995, 3, 5, 8, 7, 0});
     DrawFrame(rs);
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
     std::string unused;
-    EnterScreen(rs, 4, "SETUP", unused);
-    EnterScreen(rs, 4, ":COMPUTER", unused);
+    EnterScreen(rs, KeyBarSet{4}, "SETUP", unused);
+    EnterScreen(rs, KeyBarSet{4}, ":COMPUTER", unused);
   }
 
   static std::string Header(std::string_view title) {
@@ -55,7 +55,7 @@ TEST_F(ScreenPrintTest, PrintsTheBodyWithItsFrameCharactersAsAscii) {
   rs.tty.SelectWindow(BodyWindow);
   rs.tty.GotoXY(20, 15);
   rs.tty.WriteText("LAST ROW \xB1\xC3\xCD");
-  ScreenPrint(rs, false, true, true, 4);
+  ScreenPrint(rs, false, true, true, KeyBarSet{4});
 
   std::string expected = Header("SETUP:COMPUTER");
   const std::string blank(78, ' ');
@@ -72,13 +72,13 @@ TEST_F(ScreenPrintTest, PrintsTheBodyWithItsFrameCharactersAsAscii) {
   expected += "\r\f";
   EXPECT_EQ(PrinterOutput(), expected);
   EXPECT_EQ(StatusLine(1), "Print Complete.");
-  EXPECT_EQ(rs.key_bar_set, 4);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{4});
 }
 
 TEST_F(ScreenPrintTest, WithoutHeaderOrFormFeedOnlyTheRowsArePrinted) {
   rs.tty.GotoXY(1, 1);
   rs.tty.WriteText("TOP");
-  ScreenPrint(rs, false, false, false, 4);
+  ScreenPrint(rs, false, false, false, KeyBarSet{4});
   const std::string out = PrinterOutput();
   EXPECT_EQ(out.substr(0, 6), " TOP  ");
   EXPECT_EQ(out.size(), 15u * 81u);
@@ -87,10 +87,10 @@ TEST_F(ScreenPrintTest, WithoutHeaderOrFormFeedOnlyTheRowsArePrinted) {
 
 TEST_F(ScreenPrintTest, APrinterThatIsNotReadyPrintsNothing) {
   rs.print.destination = (dir / "missing" / "LPT1.TXT").string();
-  ScreenPrint(rs, false, true, true, 4);
+  ScreenPrint(rs, false, true, true, KeyBarSet{4});
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
   EXPECT_EQ(StatusLine(1), "Printer ERROR or PAPER OUT. ABORTED.");
-  EXPECT_EQ(rs.key_bar_set, 4);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{4});
 }
 
 // A key pressed once the print has ended; one waiting while it runs would be taken as F10 abort.
@@ -100,7 +100,7 @@ class HelpPrintTest : public testing::HelpTest {
  protected:
   HelpPrintTest() {
     clock.SetLocalTime({1995, 3, 5, 8, 7, 0});
-    rs.menu_id = 9;
+    rs.menu_id = kSetupMenuId;
   }
 };
 
@@ -109,8 +109,7 @@ TEST_F(HelpPrintTest, F5PrintsTwoHelpPagesToASheetWithWholeLines) {
   UseHelpSource("@topic 9300\nPAGE 1\n    INDENTED\n@page\n" + wide +
                 "\n@page\nPAGE 3\n@topic 9000\nMENU\n");
   keys.Press(FunctionKey(5)).Wait(kAfterPrinting).Press(FunctionKey(10));
-  rs.key = KeyF1;
-  HelpScreen(rs, 9300, 2);
+  HelpScreen(rs, Topic{9300}, KeyBarSet{2}, KeyF1);
   const std::string rule = " " + std::string(77, '-') + "\r\n";
   const std::string header = "\r HALVERON Radio Service Software" + std::string(37, ' ') +
                              "05 Mar 95\r\n Corvanta" + std::string(64, ' ') +
@@ -123,8 +122,7 @@ TEST_F(HelpPrintTest, F5OnProgramInformationPrintsTheScreenWithTheRadioLines) {
   UseHelpSource("@topic 1901\nPROGRAM INFORMATION\n");
   rs.model_number = "D48KXA7JA5BK";
   keys.Press(FunctionKey(5)).Wait(kAfterPrinting).Press(FunctionKey(10));
-  rs.key = KeyF1;
-  HelpScreen(rs, 1901, 2);
+  HelpScreen(rs, Topic{1901}, KeyBarSet{2}, KeyF1);
   const std::string out = PrinterOutput();
   EXPECT_NE(out.find(" Model:    D48KXA7JA5BK\r\n"), std::string::npos) << out;
   EXPECT_NE(out.find(":HELP"), std::string::npos) << out;

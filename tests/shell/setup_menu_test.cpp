@@ -13,21 +13,21 @@ using platform::FunctionKey;
 class SetupMenuTest : public testing::ShellTest {};
 
 TEST_F(SetupMenuTest, F3AndF7OpenTheirScreensAndComeBack) {
-  rs.menu_id = 0;
+  rs.menu_id = kMainMenuId;
   keys.Then([&] {
     EXPECT_EQ(BodyRow(2), std::string(22, ' ') + "SERVICE SOFTWARE CONFIGURATION MENU");
     EXPECT_EQ(Trimmed(13, 9, 79), "F3  - PC CONFIGURATION:  Drives, Paths, Ports, Etc.");
     EXPECT_EQ(Trimmed(17, 9, 79), "F7  - SCREEN COLOR Configuration");
     EXPECT_EQ(TagLine(), " SETUP");
-    EXPECT_EQ(rs.menu_id, 9);
+    EXPECT_EQ(rs.menu_id, kSetupMenuId);
   });
   keys.Press(FunctionKey(3)).Then([&] {
     EXPECT_EQ(TagLine(), " SETUP:COMPUTER");
-    EXPECT_EQ(rs.key_bar_set, 4);
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{4});
   });
   keys.Press(FunctionKey(10)).Then([&] {
     EXPECT_EQ(TagLine(), " SETUP");
-    EXPECT_EQ(rs.key_bar_set, 2);
+    EXPECT_EQ(rs.key_bar_set, KeyBarSet{2});
     EXPECT_EQ(Trimmed(24),
               "HELP               PC                            SCREEN                    EXIT");
   });
@@ -38,18 +38,16 @@ TEST_F(SetupMenuTest, F3AndF7OpenTheirScreensAndComeBack) {
   });
   keys.Press(FunctionKey(10));
   rs.link_unavailable = false;
-  SetupMenu(rs, 3);
+  SetupMenu(rs, KeyBarSet{3});
   EXPECT_EQ(keys.remaining(), 0u);
-  EXPECT_EQ(rs.menu_id, 0);
-  EXPECT_EQ(rs.key_bar_set, 3);
+  EXPECT_EQ(rs.menu_id, kMainMenuId);
+  EXPECT_EQ(rs.key_bar_set, KeyBarSet{3});
 }
 
 TEST_F(SetupMenuTest, EscInAScreenUnwindsThroughTheMenu) {
   keys.Press(FunctionKey(7)).Press(platform::kKeyEsc);
-  SetupMenu(rs, 3);
+  EXPECT_EQ(SetupMenu(rs, keybar::main_menu::kMenu), KeyDone::kLeaveToMain);
   EXPECT_EQ(keys.remaining(), 0u);
-  EXPECT_TRUE(rs.exit_to_main);
-  EXPECT_EQ(rs.key, KeyQuit);
 }
 
 TEST_F(SetupMenuTest, DefaultsBySelector) {

@@ -229,13 +229,10 @@ long OpenDescriptors() {
                        std::filesystem::directory_iterator());
 }
 
-// Waits up to ten seconds for the link at `path` to be there or gone.
+// Whether the link at `path` comes to be there, or to be gone.
 bool EventuallyLinked(const std::filesystem::path& path, bool there) {
-  for (int i = 0; i < 1000; ++i) {
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path)) == there) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
+  return testing::Eventually(
+      [&] { return std::filesystem::is_symlink(std::filesystem::symlink_status(path)) == there; });
 }
 
 // The bus trace of `trace_path` so far.
@@ -290,11 +287,12 @@ TEST_F(RadiosimTest, AnUnpluggedLineIsOpenedAgainByItsNameWhenItComesBack) {
 }
 
 // A transfer whose line goes mid-way fails as any transfer does; the next one works as soon as
-// the line is back (here by itself, after --unplug-for), with no reopening asked for.
+// the line is back (here by itself, after --unplug-for: long enough that the failing request is
+// sent while it is out, however busy the machine), with no reopening asked for.
 TEST_F(RadiosimTest, ATransferThatLosesItsLineFailsAndTheNextWorksOnceItIsBack) {
   const auto link_path = dir / "COM1";
   auto sim = Start(
-      {"--image", WriteImage().string(), "--link", link_path.string(), "--unplug-for", "300"});
+      {"--image", WriteImage().string(), "--link", link_path.string(), "--unplug-for", "5000"});
   ASSERT_TRUE(sim);
   ASSERT_TRUE(OpenPort(link_path.string()));
   ASSERT_TRUE(bus->ReadRadioModel());

@@ -25,4 +25,24 @@ std::string ScreenText(const platform::Screen& screen) {
   return text;
 }
 
+std::string BodyText(const platform::Screen& screen, int body_row, int first, int last) {
+  return RowText(screen, kBodyTop + body_row, first, last);
+}
+
+std::string BodyTrimmed(const platform::Screen& screen, int body_row, int first, int last) {
+  return RowTrimmed(screen, kBodyTop + body_row, first, last);
+}
+
+std::string PromptLine(const platform::Screen& screen, int n) {
+  return RowTrimmed(screen, 1 + n, 42, 79);
+}
+
+std::string StatusLine(const platform::Screen& screen, int n) {
+  return RowTrimmed(screen, 3 + n, 42, 79);
+}
+
+std::string TagLine(const platform::Screen& screen) {
+  return RowTrimmed(screen, 5, 2, 40);
+}
+
 }  // namespace zn::testing

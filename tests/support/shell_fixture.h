@@ -28,11 +28,17 @@ class ShellTest : public ::testing::Test {
     return RowTrimmed(screen, row, first, last);
   }
   std::string Screen() const { return ScreenText(screen); }
-  // Body-window row (1..15) text, columns 2..79.
-  std::string BodyRow(int body_row) const { return Trimmed(6 + body_row, 2, 79); }
-  std::string StatusLine(int n) const { return Trimmed(3 + n, 42, 79); }
-  std::string PromptLine(int n) const { return Trimmed(1 + n, 42, 79); }
-  std::string TagLine() const { return Trimmed(5, 2, 40); }
+  // Body-window row (1..15) text of screen columns first to last (the body's 2..79 unless told),
+  // trailing blanks removed; BodyCells keeps them.
+  std::string BodyRow(int body_row, int first = 2, int last = 79) const {
+    return BodyTrimmed(screen, body_row, first, last);
+  }
+  std::string BodyCells(int body_row, int first, int last) const {
+    return BodyText(screen, body_row, first, last);
+  }
+  std::string StatusLine(int n) const { return testing::StatusLine(screen, n); }
+  std::string PromptLine(int n) const { return testing::PromptLine(screen, n); }
+  std::string TagLine() const { return testing::TagLine(screen); }
 
   platform::Screen screen;
   platform::HeadlessDisplay display;

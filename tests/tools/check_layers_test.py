@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The layering check on small trees written for each case: it passes a tree that keeps the
-order, and fails on an include that points up or sideways, on two files of one name, and on a
-system call outside platform/ unless the allow-list names the file."""
+order, and fails on an include that points up or sideways (in either include form, from a test
+too), on a folder's CMake dependency on a higher layer, on two files of one name, and on a system
+call or a library call that reaches the system outside platform/ unless the allow-list names the
+file."""
 
 import os
 import subprocess
@@ -31,6 +33,27 @@ GOOD_TREE = {
                                 '#include "transfer/core/blocks.h"\n',
     "tools/show/text.h": "// std::remove(...) in a comment and file.read(buffer) are no calls\n"
                          'int Read(const char* s = "open(");\nvoid F(Reader& r) { r.read(); }\n',
+    # The angle-bracket form of an include that points down, and a path as a value.
+    "editor/names.h": "#include <filesystem>\n#include <shell/menu.h>\n"
+                      "std::filesystem::path Folder(std::filesystem::path p);\n",
+    "platform/curses/term.h": '#include "platform/files.h"\n',
+    "app/terminal.cpp": '#include "platform/curses/term.h"\n',
+    "platform/CMakeLists.txt": "zn_folder_library(zn_platform)\n",
+    "platform/curses/CMakeLists.txt": "zn_folder_library(zn_curses DEPENDS zn_platform curses)\n",
+    "shell/CMakeLists.txt": "# links zn_link? never\n"
+                            "zn_folder_library(zn_shell DEPENDS zn_codeplug)\n",
+    "archive/CMakeLists.txt": "zn_folder_library(zn_archive DEPENDS zn_transfer zn_shell)\n",
+    # Tests keep their layer's order, may use the simulated radio, and may touch the system.
+    "tests/support/paths.h": "#include <filesystem>\n#include \"platform/files.h\"\n",
+    "tests/support/screen_fixture.h": '#include "shell/menu.h"\n#include "support/paths.h"\n',
+    "tests/codeplug/image_test.cpp": '#include "codeplug/image.h"\n#include "support/paths.h"\n',
+    "tests/link/bus_test.cpp": '#include "link/bus.h"\n#include "sim/radio.h"\n',
+    "tests/sim/radio_test.cpp": '#include "sim/radio.h"\n#include "link/bus_test_peer.h"\n',
+    "tests/link/bus_test_peer.h": '#include "link/bus.h"\n',
+    "tests/archive/save_test.cpp": '#include "archive/save.h"\n'
+                                   '#include "support/screen_fixture.h"\n'
+                                   'void F() { std::filesystem::remove_all("scratch"); }\n',
+    "tests/fuzz/show_fuzz.cpp": '#include "tools/show/text.h"\n#include "app/terminal.cpp"\n',
 }
 
 # (name, file to add, what it holds, the fault the check must name)
@@ -66,7 +89,47 @@ BAD_CASES = [
      "transfer/flush.cpp:1: calls fsync()"),
     ("two files of one name", "tests/shell/menu.h", "\n",
      "menu.h: the same base name in shell/menu.h, tests/shell/menu.h"),
-    ("a POSIX header", "editor/lock.h", "#include <fcntl.h>\n", "editor/lock.h:1: includes <fcntl.h>"),
+    ("a POSIX header", "editor/lock.h", "#include <fcntl.h>\n",
+     "editor/lock.h:1: includes <fcntl.h>"),
+    ("an angle-bracket include upward", "shell/status.h", "#include <link/bus.h>\n",
+     "shell/status.h:1: includes link/bus.h: shell may include only platform, codeplug"),
+    ("the shell including the curses backend", "shell/screen.cpp",
+     '#include "platform/curses/term.h"\n', "shell/screen.cpp:1: includes platform/curses/term.h"),
+    ("std::filesystem::remove in the codec", "codeplug/store.cpp",
+     'void Drop() { std::filesystem::remove("image.bin"); }\n',
+     "codeplug/store.cpp:1: uses std::filesystem::remove"),
+    ("a folder walk through an alias", "archive/walk.cpp",
+     "namespace fs = std::filesystem;\n"
+     "void W() { for (auto& e : fs::directory_iterator(\".\")) {} }\n",
+     "archive/walk.cpp:2: uses std::filesystem::directory_iterator"),
+    ("getenv in the link", "link/settings.cpp",
+     'const char* Port() { return std::getenv("ZN410_COM1"); }\n',
+     "link/settings.cpp:1: calls getenv()"),
+    ("a file stream", "print/report.cpp", 'void P() { std::ofstream out("LPT1.TXT"); }\n',
+     "print/report.cpp:1: uses std::ofstream"),
+    ("a sleep", "transfer/wait.cpp", "void W() { std::this_thread::sleep_for(kTick); }\n",
+     "transfer/wait.cpp:1: calls sleep_for()"),
+    ("std::system", "print/lp.cpp", 'void P() { std::system("lp LPT1.TXT"); }\n',
+     "print/lp.cpp:1: calls system()"),
+    ("a test of codeplug including the shell", "tests/codeplug/menu_test.cpp",
+     '#include "codeplug/image.h"\n#include "shell/menu.h"\n',
+     "tests/codeplug/menu_test.cpp:2: includes shell/menu.h: codeplug may include only platform"),
+    ("a test of codeplug including a support file on the shell", "tests/codeplug/screen_test.cpp",
+     '#include "support/screen_fixture.h"\n',
+     "tests/codeplug/screen_test.cpp:1: includes support/screen_fixture.h (which includes shell): "
+     "codeplug may include only platform"),
+    ("a test of the link including the transfer", "tests/link/read_test.cpp",
+     '#include <transfer/read.h>\n', "tests/link/read_test.cpp:1: includes transfer/read.h"),
+    ("a CMake dependency on a higher layer", "shell/CMakeLists.txt",
+     "zn_folder_library(zn_shell DEPENDS zn_codeplug\n  zn_link)\n",
+     "shell/CMakeLists.txt:1: links zn_link (link): shell may use only platform, codeplug"),
+    ("a CMake link beside the layer", "editor/CMakeLists.txt",
+     "zn_folder_library(zn_editor DEPENDS zn_transfer)\n"
+     "target_link_libraries(zn_editor PUBLIC zn_archive)\n",
+     "editor/CMakeLists.txt:2: links zn_archive (archive): editor may use only"),
+    ("a second library in a folder", "platform/CMakeLists.txt",
+     "zn_folder_library(zn_platform)\nadd_library(zn_curses STATIC term.cpp)\n",
+     "platform/CMakeLists.txt:2: builds zn_curses: the library of platform is zn_platform"),
 ]
 
 
@@ -103,9 +166,13 @@ class CheckLayersTest(unittest.TestCase):
     def test_each_wrong_include_or_system_call_fails_and_is_named(self):
         for name, path, text, fault in BAD_CASES:
             with self.subTest(name):
+                before = GOOD_TREE.get(path)
                 write_tree(self.root, {path: text})
                 code, out = run_check(self.root)
-                os.remove(os.path.join(self.root, path))
+                if before is None:
+                    os.remove(os.path.join(self.root, path))
+                else:
+                    write_tree(self.root, {path: before})
                 self.assertEqual(code, 1, out)
                 self.assertIn(fault, out)
 

@@ -454,7 +454,7 @@ TEST_F(CodeplugToolTest, ArchiveCommandsSaveListGetCheckAndRebuild) {
   run = RunTool("archive rebuild " + f);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, f + "/A776ZZZ0.305: not indexed: 2559 bytes, not 2560: truncated\n" +
-                            "Rebuilt " + f + "/ZN410M.DBF: 1 records (1 with the date and " +
+                            "Rebuilt " + f + "/ZN410M.DBF: 1 record (1 with the date and " +
                             "customer of the old index); the old index kept as " + f +
                             "/ZN410M.OLD\n");
   EXPECT_EQ(ReadFile(folder / "ZN410M.OLD"), before);

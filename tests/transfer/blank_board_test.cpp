@@ -21,7 +21,7 @@ using platform::kKeyEnter;
 using platform::kKeyTab;
 using platform::kKeyUp;
 
-constexpr int kCallerSet = 5;
+constexpr shell::KeyBarSet kCallerSet{5};
 
 TEST(BlankBoardPickersTest, ModelNumbersArePlainThenVariantInTableOrder) {
   const PickerList numbers = ModelNumberList("Corvanta");
@@ -63,12 +63,12 @@ TEST(BlankBoardPickersTest, StepsWrapAndAnEmptyListGivesNothing) {
 class BlankBoardTest : public testing::TransferTest {
  protected:
   BlankBoardTest() { Radio().memory() = sim::RadioMemory::Blank(); }
-  bool Run() { return BlankBoardInit(rs, bus, image, kCallerSet); }
+  bool Run() { return BlankBoardInit(rs, bus, image, kCallerSet).written; }
   // The value of the field on `body_row`, whose label is `label_length` long.
   std::string FieldValue(int body_row, int width) const {
     const int label_length = body_row == 5 ? 13 : body_row == 7 ? 15 : body_row == 9 ? 8 : 16;
     const int first = 1 + 20 + label_length;
-    return testing::RowText(screen, 6 + body_row, first, first + width - 1);
+    return testing::BodyText(screen, body_row, first, first + width - 1);
   }
   // Box 18 answered, then model V58QRN5PB4_W (the ninth) and range 8 (the second) chosen.
   void ChooseUhfRange8() {

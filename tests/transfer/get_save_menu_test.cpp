@@ -17,9 +17,9 @@ using platform::FunctionKey;
 
 class GetSaveMenuTest : public testing::TransferTest {
  protected:
-  void RunMenu() {
+  shell::KeyDone RunMenu() {
     keys.Press(FunctionKey(10));
-    GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
+    return GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
   }
   void Key(int n) { keys.Press(FunctionKey(n)); }
   // Checks the screen before the next key is read.
@@ -27,18 +27,19 @@ class GetSaveMenuTest : public testing::TransferTest {
   void Expect(Check check) {
     keys.Then(check);
   }
-  std::string MenuLine(int body_row) const { return Row(6 + body_row, 9, 79); }
+  std::string MenuLine(int body_row) const { return zn::testing::BodyTrimmed(screen, body_row, 9); }
   bool PromptBlinks() const { return (screen.At(42, 2).attr & 0x80) != 0; }
 
   struct FlowCall {
-    int set;
+    shell::KeyBarSet set;
     std::string file_name;
     std::string index_file_name;
     std::uint16_t image_size;
   };
   ArchiveFlow Recorder(std::vector<FlowCall>& calls) {
-    return [&calls](shell::RunState&, ArchiveNames& names, int set) {
+    return [&calls](shell::RunState&, ArchiveNames& names, shell::KeyBarSet set) {
       calls.push_back({set, names.file_name, names.index_file_name, names.image_size});
+      return shell::KeyDone::kRedraw;
     };
   }
 
@@ -65,12 +66,11 @@ TEST_F(GetSaveMenuTest, ShowsItsTextsAndKeyBar) {
               "           EXIT");
     EXPECT_EQ(Row(25), "       CODEPLUG   FILE           RADIO            FILE   CODEPLUG");
     EXPECT_EQ(TagLine(), " GET/SAV");
-    EXPECT_EQ(rs.menu_id, 3);
+    EXPECT_EQ(rs.menu_id, shell::kGetSaveMenuId);
     EXPECT_EQ(PromptLine(1), "Select Function Key F1 - F10.");
   });
-  RunMenu();
-  EXPECT_EQ(rs.menu_id, 0);
-  EXPECT_EQ(rs.key, shell::KeyRedraw);
+  EXPECT_EQ(RunMenu(), shell::KeyDone::kRedraw);
+  EXPECT_EQ(rs.menu_id, shell::kMainMenuId);
   EXPECT_EQ(rs.key_bar_set, shell::keybar::main_menu::kMenu);
 }
 
@@ -187,7 +187,7 @@ TEST_P(ArchiveKeyTest, TheArchiveFlowsAreOfferedWithoutTheLink) {
   const std::vector<FlowCall>& called = GetParam() == 3 ? gets : saves;
   const std::vector<FlowCall>& other = GetParam() == 3 ? saves : gets;
   ASSERT_EQ(called.size(), 1u);
-  EXPECT_EQ(called[0].set, 2);
+  EXPECT_EQ(called[0].set, shell::keybar::get_save::kMenu);
   EXPECT_EQ(called[0].file_name, "EA1xxxxx.DTA");
   EXPECT_EQ(called[0].index_file_name, "ZN410M.DBF");
   EXPECT_EQ(called[0].image_size, 2560);
@@ -199,9 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ArchiveKeyTest, ::testing::Values(3, 7));
 
 TEST_F(GetSaveMenuTest, EscUnwindsToTheMainMenu) {
   keys.Press(platform::kKeyEsc);
-  GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu);
-  EXPECT_EQ(rs.key, shell::KeyQuit);
-  EXPECT_TRUE(rs.exit_to_main);
+  EXPECT_EQ(GetSaveMenu(rs, parts, shell::keybar::main_menu::kMenu), shell::KeyDone::kLeaveToMain);
 }
 
 }  // namespace

@@ -141,19 +141,22 @@ TEST_F(LinkScreensTest, RadioErrorBoxTexts) {
       {91, "Invalid DTQ Code"},
       {100, "Operation Was Aborted"},
   };
-  for (const auto& [code, text] : cases) {
+  for (const auto& [number, text] : cases) {
+    const auto code = static_cast<codeplug::RadioErrorCode>(number);
     AnswerBox(kF2);
     transfer::ShowRadioError(rs, code);
     EXPECT_NE(BoxText().find(transfer::RadioErrorHeading(code)), std::string::npos) << code;
     EXPECT_NE(BoxText().find(text), std::string::npos) << code << "\n" << BoxText();
   }
-  EXPECT_EQ(transfer::RadioErrorHeading(15), "Error Number  15 Has Occurred:");
-  EXPECT_EQ(transfer::RadioErrorHeading(100), "Error Number 100 Has Occurred:");
+  EXPECT_EQ(transfer::RadioErrorHeading(codeplug::kModelsDoNotMatch),
+            "Error Number  15 Has Occurred:");
+  EXPECT_EQ(transfer::RadioErrorHeading(codeplug::kUnknownModelCode),
+            "Error Number 100 Has Occurred:");
 }
 
 TEST_F(LinkScreensTest, NoBoxForZeroOrANegativeCode) {
-  transfer::ShowRadioError(rs, 0);
-  transfer::ShowRadioError(rs, -1);
+  transfer::ShowRadioError(rs, codeplug::kNoRadioError);
+  transfer::ShowRadioError(rs, static_cast<codeplug::RadioErrorCode>(-1));
   EXPECT_EQ(keys.keys_read(), 0);
 }
 
@@ -189,10 +192,8 @@ TEST_F(LinkScreensTest, EnteringServiceModeDropsTheCodeplug) {
 }
 
 TEST_F(LinkScreensTest, IdentifyRadioTakesTheModelAndClosesTheConnection) {
-  rs.key = shell::KeyF2;
-  transfer::IdentifyRadio(rs, link, true);
+  EXPECT_TRUE(transfer::IdentifyRadio(rs, link, true));  // the caller goes on
   EXPECT_EQ(rs.model_number, "V58QRN5PB1_W");
-  EXPECT_EQ(rs.key, shell::KeyF2);
   EXPECT_EQ(radio->frames().back().command(), link::kEndConnection);
   EXPECT_NE(Row(3).find("V58QRN5PB1_W"), std::string::npos) << Screen();
   EXPECT_EQ(link.radio_range_code(), 8);
@@ -210,17 +211,16 @@ class IdentifyUnusable : public LinkScreensTest,
 TEST_P(IdentifyUnusable, AreReportedOnlyWhenAsked) {
   radio->memory().Write(0xB62C, GetParam().code);
   rs.model_number = "V24QRN5PB1_W";
-  rs.key = shell::KeyF2;
   if (GetParam().report) AnswerBox(kF2);
-  transfer::IdentifyRadio(rs, link, GetParam().report);
+  const bool go_on = transfer::IdentifyRadio(rs, link, GetParam().report);
   EXPECT_EQ(rs.model_number, "V24QRN5PB1_W");
   EXPECT_EQ(radio->frames().back().command(), link::kEndConnection);
   if (GetParam().report) {
     EXPECT_NE(BoxText().find("Msg 16 line 1"), std::string::npos) << BoxText();
-    EXPECT_EQ(rs.key, shell::KeyF10);
+    EXPECT_FALSE(go_on);
   } else {
     EXPECT_EQ(keys.keys_read(), 0);
-    EXPECT_EQ(rs.key, shell::KeyF2);
+    EXPECT_TRUE(go_on);
   }
 }
 
@@ -235,7 +235,7 @@ TEST_F(LinkScreensTest, IdentifyRadioAsksAgainUntilTheRadioAnswers) {
   // The radio misses the first AccessRadio's four attempts, then answers.
   Inject({FaultKind::kNoReply, 0, 0, 4});
   AnswerBox(kF2);
-  transfer::IdentifyRadio(rs, link, true);
+  EXPECT_TRUE(transfer::IdentifyRadio(rs, link, true));
   EXPECT_NE(BoxText().find("Msg 13 line 1"), std::string::npos) << BoxText();
   EXPECT_EQ(keys.keys_read(), 1);
   EXPECT_EQ(rs.model_number, "V58QRN5PB1_W");
@@ -244,9 +244,8 @@ TEST_F(LinkScreensTest, IdentifyRadioAsksAgainUntilTheRadioAnswers) {
 TEST_F(LinkScreensTest, IdentifyRadioGivesUpOnF10) {
   Inject({FaultKind::kSilentAfter, 0, 0, 0});
   AnswerBox(kF10);
-  transfer::IdentifyRadio(rs, link, true);
+  EXPECT_FALSE(transfer::IdentifyRadio(rs, link, true));
   EXPECT_NE(BoxText().find("Msg 13 line 1"), std::string::npos) << BoxText();
-  EXPECT_EQ(rs.key, shell::KeyF10);
   EXPECT_EQ(rs.model_number, "");
 }
 

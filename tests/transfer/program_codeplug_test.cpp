@@ -55,7 +55,7 @@ class ProgramCodeplugTest : public testing::TransferTest {
   int full_bar_writes = -1;
   std::string last_line;
   std::string tag;
-  int set = 0;
+  shell::KeyBarSet set{};
 };
 
 TEST_F(ProgramCodeplugTest, WritesExactlyTheEncodedCodeplug) {
@@ -158,14 +158,14 @@ TEST_F(ProgramCodeplugTest, AModelAndRangeOutsideTheTableAreNotSent) {
 struct VariantCase {
   ProgramVariant variant;
   std::string_view tag;
-  int set;
+  shell::KeyBarSet set;
 };
 
 class VariantTest : public ProgramCodeplugTest,
                     public ::testing::WithParamInterface<VariantCase> {};
 
 TEST_P(VariantTest, EachVariantHasItsTagAndKeyBar) {
-  rs.menu_id = 3;
+  rs.menu_id = shell::kGetSaveMenuId;
   Program(GetParam().variant);
   EXPECT_EQ(tag, " " + std::string(GetParam().tag));
   EXPECT_EQ(set, GetParam().set);
@@ -174,9 +174,11 @@ TEST_P(VariantTest, EachVariantHasItsTagAndKeyBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, VariantTest,
-                         ::testing::Values(VariantCase{ProgramVariant::kGetSave, ":PGM CPLUG", 9},
+                         ::testing::Values(VariantCase{ProgramVariant::kGetSave, ":PGM CPLUG",
+                                                       shell::keybar::get_save::kProgram},
                                            VariantCase{ProgramVariant::kControlHead,
-                                                       ":PROGRAM CODEPLUG", 10}));
+                                                       ":PROGRAM CODEPLUG",
+                                                       shell::keybar::kBlank}));
 
 struct ForceCase {
   bool force;

@@ -170,12 +170,12 @@ class TransferTest : public ::testing::Test {
   std::string Row(int row, int first = 1, int last = platform::kColumns) const {
     return RowTrimmed(screen, row, first, last);
   }
-  std::string BodyRow(int body_row) const { return Row(6 + body_row, 2, 79); }
+  std::string BodyRow(int body_row) const { return testing::BodyTrimmed(screen, body_row); }
   std::string Screen() const { return ScreenText(screen); }
   bool Shows(std::string_view text) const { return Screen().find(text) != std::string::npos; }
-  std::string PromptLine(int n) const { return Row(1 + n, 42, 79); }
-  std::string StatusLine(int n) const { return Row(3 + n, 42, 79); }
-  std::string TagLine() const { return Row(5, 2, 40); }
+  std::string PromptLine(int n) const { return testing::PromptLine(screen, n); }
+  std::string StatusLine(int n) const { return testing::StatusLine(screen, n); }
+  std::string TagLine() const { return testing::TagLine(screen); }
 
   // Answers the box on the screen with `key` after checking that it shows `text`.
   void AnswerBox(std::string_view text, platform::BiosKey key) {

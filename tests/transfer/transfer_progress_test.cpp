@@ -19,7 +19,7 @@ constexpr char kShade = '\xB1';
 class TransferProgressTest : public testing::TransferTest {
  protected:
   // Body columns 9 to 69 of the bar row.
-  std::string Bar() const { return testing::RowText(screen, 6 + kBarRow, 10, 70); }
+  std::string Bar() const { return testing::BodyText(screen, kBarRow, 10, 70); }
   std::string Shaded(int cells) const {
     std::string bar = std::string(60, '\xC4') + ' ';
     for (int column : {0, 15, 30, 45, 60}) bar[static_cast<std::size_t>(column)] = '\xB3';
@@ -33,7 +33,7 @@ class TransferProgressTest : public testing::TransferTest {
 TEST_F(TransferProgressTest, DrawShowsTheEmptyBarWithItsLabels) {
   progress.Draw();
   EXPECT_EQ(Bar(), Shaded(0));
-  EXPECT_EQ(testing::RowText(screen, 6 + kLabelRow, 10, 72),
+  EXPECT_EQ(testing::BodyText(screen, kLabelRow, 10, 72),
             "0%            25%            50%            75%            100%");
   EXPECT_EQ(progress.filled(), 0);
 }

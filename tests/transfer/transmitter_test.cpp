@@ -32,7 +32,7 @@ class TransmitterTest : public SimShellLinkTest {
 
   // Body row r, columns c..c+n-1 of the body window (screen columns 1 + c ...).
   std::string BodyText(int row, int column, int n) const {
-    return Row(6 + row, 1 + column, column + n);
+    return BodyCells(row, 1 + column, column + n);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/file_error.h"
 #include "platform/whole_file.h"
+#include "tools/codeplug/counted.h"
 #include "tools/codeplug/csv_table.h"
 #include "tools/codeplug/image_file.h"
 #include "tools/codeplug/tool_exit.h"
@@ -132,11 +133,11 @@ int CheckArchiveCommand(const std::string& folder) {
     std::cout << (check.folder / f.name).string() << ": " << f.text << "\n";
   }
   // The findings are the output, one a line; the count goes beside them.
-  std::cerr << check.folder.string() << ": " << check.records << " records, " << check.data_files
-            << " data files, "
-            << (check.findings.empty()       ? std::string("no findings")
-                : check.findings.size() == 1 ? std::string("1 finding")
-                                             : std::to_string(check.findings.size()) + " findings")
+  std::cerr << check.folder.string() << ": "
+            << Counted(static_cast<std::size_t>(check.records), "record") << ", "
+            << Counted(static_cast<std::size_t>(check.data_files), "data file") << ", "
+            << (check.findings.empty() ? std::string("no findings")
+                                       : Counted(check.findings.size(), "finding"))
             << "\n";
   return check.findings.empty() ? 0 : kExitFailed;
 }
@@ -148,8 +149,9 @@ int RebuildArchiveCommand(const std::string& folder) {
   for (const archive::ArchiveFinding& f : rebuild.left_out) {
     std::cout << (base / f.name).string() << ": not indexed: " << f.text << "\n";
   }
-  std::cout << "Rebuilt " << rebuild.index.string() << ": " << rebuild.records.size()
-            << " records (" << rebuild.kept << " with the date and customer of the old index)";
+  std::cout << "Rebuilt " << rebuild.index.string() << ": "
+            << Counted(rebuild.records.size(), "record") << " (" << rebuild.kept
+            << " with the date and customer of the old index)";
   if (!rebuild.old_index.empty())
     std::cout << "; the old index kept as " << rebuild.old_index.string();
   std::cout << "\n";

@@ -8,6 +8,7 @@
 #include "platform/file_io.h"
 #include "tools/codeplug/channel_csv.h"
 #include "tools/codeplug/codeplug_text.h"
+#include "tools/codeplug/counted.h"
 #include "tools/codeplug/image_file.h"
 #include "tools/codeplug/output_path.h"
 #include "tools/codeplug/tool_exit.h"
@@ -17,10 +18,6 @@ namespace {
 
 // A channel file of every mode a codeplug can hold is a few kilobytes.
 constexpr std::size_t kLargestCsvBytes = 1 << 20;
-
-std::string Plural(std::size_t n, const char* one) {
-  return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
-}
 
 // The usage faults: names missing, an output that is an input or cannot take an image.
 int CheckNames(const std::string& csv, const std::string& into, const std::string& output) {
@@ -59,7 +56,7 @@ int ImportChannelFile(const std::string& csv_path, const std::string& into,
       ImportChannelCsv({reinterpret_cast<const char*>(csv.bytes.data()), csv.bytes.size()}, image);
   for (const std::string& fault : result.faults) std::cerr << csv_path << ": " << fault << "\n";
   if (!result.faults.empty()) {
-    return Fail(Plural(result.faults.size(), "fault") + ": " + output + " not written");
+    return Fail(Counted(result.faults.size(), "fault") + ": " + output + " not written");
   }
   for (const std::string& remark : result.remarks) {
     std::cerr << csv_path << ": note: " << remark << "\n";
@@ -72,7 +69,7 @@ int ImportChannelFile(const std::string& csv_path, const std::string& into,
   for (const std::string& note : result.notes) std::cout << note << "\n";
   const int modes = WrittenModeCount(image.raw);
   if (modes < 0) return Fail(output + " was written but does not decode");
-  std::cout << "Wrote " << output << ": " << Plural(static_cast<std::size_t>(modes), "mode")
+  std::cout << "Wrote " << output << ": " << Counted(static_cast<std::size_t>(modes), "mode")
             << "\n";
   return 0;
 }

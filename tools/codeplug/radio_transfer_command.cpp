@@ -47,8 +47,9 @@ std::string SignalName(int signal) {
 
 // The radio error as the screen's box gives it, with the status lines of a bus error.
 std::string ErrorText(const TransferRun& run, int status) {
+  const codeplug::RadioErrorCode code = transfer::RadioErrorOf(status);
   std::string text =
-      transfer::RadioErrorHeading(status) + " " + std::string(transfer::RadioErrorText(status));
+      transfer::RadioErrorHeading(code) + " " + std::string(transfer::RadioErrorText(code));
   if (status >= 1 && status <= 12) {
     const auto bus = static_cast<link::BusStatus>(status);
     // A line that gave no answer names its port, or says the device went away.

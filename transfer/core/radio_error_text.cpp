@@ -30,16 +30,24 @@ constexpr std::string_view kAborted = "Operation Was Aborted";
 
 }  // namespace
 
-std::string_view RadioErrorText(int code) {
+codeplug::RadioErrorCode RadioErrorOf(link::BusStatus status) {
+  return RadioErrorOf(link::StatusNumber(status));
+}
+
+codeplug::RadioErrorCode RadioErrorOf(int transfer_status) {
+  return static_cast<codeplug::RadioErrorCode>(transfer_status);
+}
+
+std::string_view RadioErrorText(codeplug::RadioErrorCode code) {
   for (const ErrorRange& r : kRadioErrors) {
     if (code >= r.first && code <= r.last) return r.text;
   }
   return kAborted;
 }
 
-std::string RadioErrorHeading(int code) {
+std::string RadioErrorHeading(codeplug::RadioErrorCode code) {
   char text[40];
-  std::snprintf(text, sizeof text, "Error Number %3d Has Occurred:", code);
+  std::snprintf(text, sizeof text, "Error Number %3d Has Occurred:", static_cast<int>(code));
   return text;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/curses_terminal_stream.h"
+#include "platform/curses/curses_terminal_stream.h"
 
 #include <curses.h>
 #include <term.h>

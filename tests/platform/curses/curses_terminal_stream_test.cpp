@@ -1,4 +1,4 @@
-#include "platform/curses_terminal_stream.h"
+#include "platform/curses/curses_terminal_stream.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "support/utf8.h"
 
 #undef lines
 #undef columns
 
 namespace zn::platform {
 namespace {
+
+using testing::Utf8;
 
 // The capabilities of a terminal type from the system's terminfo database.
 TerminalCapabilities CapabilitiesOf(const char* term) {
@@ -28,21 +31,6 @@ TerminalCapabilities CapabilitiesOf(const char* term) {
   close(fd);
   if (!ok) return {};
   return TerminalCapabilities::FromTerminfo();
-}
-
-std::string Utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
 }
 
 CellStyle Utf8Style(int colours, bool white_on_black = false) {

@@ -1,4 +1,4 @@
-#include "platform/curses_terminal.h"
+#include "platform/curses/curses_terminal.h"
 
 #include <curses.h>
 #include <langinfo.h>

@@ -1,4 +1,4 @@
-#include "platform/key_map.h"
+#include "platform/curses/key_map.h"
 
 #include "platform/cp437.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/curses_terminal_stream.h"
+#include "platform/curses/curses_terminal_stream.h"
+#include "platform/curses/key_map.h"
 #include "platform/display.h"
-#include "platform/key_map.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
