@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/arrival_wait.h"
+#include "platform/file_io.h"
 #include "sim/sim_line.h"
 #include "tools/radiosim/bus_floor.h"
 
@@ -33,9 +33,13 @@ struct TraceLine {
   std::string what;
 };
 
+// A trace of many reads is a few hundred kilobytes.
+constexpr std::size_t kLargestTrace = std::size_t{64} << 20;
+
 std::vector<TraceLine> ReadTrace(const std::filesystem::path& path) {
   std::vector<TraceLine> lines;
-  std::ifstream in(path);
+  const platform::ReadResult read = platform::FileIo().ReadPrefix(path, kLargestTrace);
+  std::istringstream in(std::string(read.bytes.begin(), read.bytes.end()));
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
