@@ -23,10 +23,10 @@ ADAPTERS = [(0, "UART (0 ms)"), (1, "USB, low latency (1 ms)"), (16, "USB, defau
 WINDOWS = [("window 1", ["--window", "1"]), ("window 16", ["--window", "16"]),
            ("not set", ["--window", "unset"])]
 # Blocks per case, as zn410-bus-speed reports them; --quick measures a fifth of the codeplug on
-# the UART too, and half that where each block takes several times its floor. (Not set at 16 ms
-# keeps the whole codeplug: each connection's first requests go one character at a time, which a
-# fifth of it would count several times over.)
-QUICK_BLOCKS = {(0, "window 1"): 64, (16, "window 1"): 16}
+# the UART too, and half that where each block takes several times its floor. Not set at 16 ms
+# it keeps half the codeplug: each connection's first requests go one character at a time, which
+# a fifth of it would count several times over.
+QUICK_BLOCKS = {(0, "window 1"): 64, (16, "window 1"): 16, (16, "not set"): 160}
 
 # The bus's goals and limits as times the floor, by adapter and window; a window without an entry
 # is measured only (one character in flight waits a USB adapter's latency on every echo).
