@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A refused value is quoted only in part, so no environment value can flood the trace.
   if (choice.problem.size() > 120) std::abort();
+  for (const char c : choice.problem) {
+    if (static_cast<unsigned char>(c) < 0x20) std::abort();
+  }
   if (choice.problem.empty() == !choice.window) std::abort();
   return 0;
 }

@@ -27,6 +27,15 @@ TEST(BusWindow, TheEnvironmentValueIsTakenOnlyInRange) {
   }
 }
 
+TEST(BusWindow, ARefusedValueIsQuotedShortAndPrintable) {
+  const std::string value = "1\n2\x1b[2J" + std::string(200, '7');
+  const link::BusWindowChoice choice = link::ParseBusWindow(value);
+  EXPECT_FALSE(choice.window);
+  EXPECT_LE(choice.problem.size(), 120u) << choice.problem;
+  EXPECT_EQ(choice.problem.find_first_of("\n\x1b"), std::string::npos) << choice.problem;
+  EXPECT_NE(choice.problem.find("\"1?2?[2J777777777...\""), std::string::npos) << choice.problem;
+}
+
 TEST(BusWindow, UnsetLeavesTheWindowToTheLink) {
   const auto unset = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
   const auto set = [](std::string_view name) -> std::optional<std::string> {
