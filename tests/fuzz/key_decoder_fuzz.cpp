@@ -7,6 +7,7 @@
 // known sequence typed whole before a pause is read as its one key.
 #include <curses.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -39,6 +40,7 @@ void Require(bool condition, int line = __builtin_LINE()) {
 
 struct Terminal {
   SCREEN* screen = nullptr;
+  int read_fd = -1;
   int write_fd = -1;
   platform::TerminalFamily family{};
 };
@@ -69,19 +71,27 @@ Terminal& TerminalFor(std::size_t n) {
   nodelay(stdscr, TRUE);
   t.family = platform::FamilyOfTerm(kTerminals[n]);
   platform::DefineExtraKeySequences(t.family);
+  t.read_fd = fds[0];
   t.write_fd = fds[1];
   return t;
 }
 
+bool BytesWaiting(const Terminal& t) {
+  pollfd fd{t.read_fd, POLLIN, 0};
+  return ::poll(&fd, 1, 0) == 1 && (fd.revents & POLLIN) != 0;
+}
+
 // Every key curses has for what came so far, read as the terminal reads them: an invalid
 // multibyte sequence gives ERR with later keys still queued, so only a second ERR in a row means
-// none is waiting.
+// none is queued in curses; the terminal's wait then polls the input and reads on while bytes
+// are still waiting there.
 std::vector<platform::BiosKey> ReadKeys(Terminal& t) {
   std::vector<platform::BiosKey> keys;
   for (;;) {
     wint_t code = 0;
     int kind = wget_wch(stdscr, &code);
     if (kind == ERR) kind = wget_wch(stdscr, &code);
+    if (kind == ERR && BytesWaiting(t)) continue;
     if (kind == ERR) break;
     if (kind == KEY_CODE_YES && code == KEY_RESIZE) continue;
     if (auto key = platform::MapCursesKey(static_cast<int>(code), kind == KEY_CODE_YES, t.family)) {
