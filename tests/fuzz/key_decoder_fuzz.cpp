@@ -7,7 +7,6 @@
 // known sequence typed whole before a pause is read as its one key.
 #include <curses.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/curses/curses_input.h"
 #include "platform/curses/key_map.h"
 
 namespace {
@@ -76,25 +76,13 @@ Terminal& TerminalFor(std::size_t n) {
   return t;
 }
 
-bool BytesWaiting(const Terminal& t) {
-  pollfd fd{t.read_fd, POLLIN, 0};
-  return ::poll(&fd, 1, 0) == 1 && (fd.revents & POLLIN) != 0;
-}
-
-// Every key curses has for what came so far, read as the terminal reads them: an invalid
-// multibyte sequence gives ERR with later keys still queued, so only a second ERR in a row means
-// none is queued in curses; the terminal's wait then polls the input and reads on while bytes
-// are still waiting there.
+// Every key curses has for what came so far, read as the terminal reads them.
 std::vector<platform::BiosKey> ReadKeys(Terminal& t) {
   std::vector<platform::BiosKey> keys;
-  for (;;) {
-    wint_t code = 0;
-    int kind = wget_wch(stdscr, &code);
-    if (kind == ERR) kind = wget_wch(stdscr, &code);
-    if (kind == ERR && BytesWaiting(t)) continue;
-    if (kind == ERR) break;
-    if (kind == KEY_CODE_YES && code == KEY_RESIZE) continue;
-    if (auto key = platform::MapCursesKey(static_cast<int>(code), kind == KEY_CODE_YES, t.family)) {
+  while (const auto input = platform::NextCursesInput(t.read_fd)) {
+    if (input->is_key_code && input->code == KEY_RESIZE) continue;
+    const int code = static_cast<int>(input->code);
+    if (auto key = platform::MapCursesKey(code, input->is_key_code, t.family)) {
       keys.push_back(*key);
     }
   }
