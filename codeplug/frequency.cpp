@@ -118,9 +118,13 @@ FrequencyEntry EnterFrequency(std::string_view text, Direction direction, RangeC
     return {true, 0.0f};
   }
   const std::optional<double> mhz = ReadNumber(text);
-  if (!mhz || !CheckFrequency(static_cast<float>(*mhz), range_code)) return {};
-  // Stored as the channel the check accepted, so the float holds the grid value exactly.
-  const double khz = static_cast<double>(UnitsOfKhz(*mhz * 1000.0) * kUnitHz) / 1000.0;
+  if (!mhz) return {};
+  // Stored as the channel the check accepted, from the very value it checked: the typed value
+  // rounded once more could land half a unit off the grid, where the codec refuses it.
+  const float checked = static_cast<float>(*mhz);
+  if (!CheckFrequency(checked, range_code)) return {};
+  const double khz =
+      static_cast<double>(UnitsOfKhz(static_cast<double>(checked) * 1000.0) * kUnitHz) / 1000.0;
   return {true, static_cast<float>(khz)};
 }
 

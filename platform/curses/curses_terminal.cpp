@@ -15,6 +15,7 @@
 #include <cwchar>
 
 #include "platform/cp437.h"
+#include "platform/curses/curses_input.h"
 #include "platform/signals.h"
 #include "platform/terminated.h"
 
@@ -328,20 +329,15 @@ std::optional<BiosKey> CursesTerminal::ReadPending() {
     pending_.pop_front();
     return key;
   }
-  for (;;) {
-    wint_t code = 0;
-    // An invalid multibyte sequence gives ERR too, with the keys typed after it still queued in
-    // curses, where no poll of the terminal would see them: only a second ERR means none waits.
-    int kind = wget_wch(stdscr, &code);
-    if (kind == ERR) kind = wget_wch(stdscr, &code);
-    if (kind == ERR) return std::nullopt;
-    const bool is_key_code = kind == KEY_CODE_YES;
-    if (is_key_code && code == KEY_RESIZE) {
+  while (const std::optional<CursesInput> input = NextCursesInput(STDIN_FILENO)) {
+    if (input->is_key_code && input->code == KEY_RESIZE) {
       HandleResize();
       continue;
     }
-    if (auto key = MapCursesKey(static_cast<int>(code), is_key_code, family_)) return key;
+    const int code = static_cast<int>(input->code);
+    if (auto key = MapCursesKey(code, input->is_key_code, family_)) return key;
   }
+  return std::nullopt;
 }
 
 bool CursesTerminal::KeyAvailable() {

@@ -117,11 +117,18 @@ TEST(EnterFrequencyTest, TypedTexts) {
       // Far too large for any band (and for converting to whole units): refused, not undefined.
       {"4516500000000000000000", Direction::kReceive, 8, false, 0.0f},
       {"1e300", Direction::kReceive, 8, false, 0.0f},
+      // Within a rounding of the 6.25 kHz channel it is checked as: stored as that channel.
+      {"171.006223", Direction::kTransmit, 6, true, 171006.25f},
+      {"150.00622", Direction::kReceive, 6, true, 150006.25f},
   };
   for (const Case& c : cases) {
     const FrequencyEntry entry = EnterFrequency(c.text, c.direction, c.range);
     EXPECT_EQ(entry.accepted, c.accepted) << c.text;
     EXPECT_EQ(entry.khz, c.khz) << c.text;
+    // What an entry accepts, the codec can store.
+    if (entry.accepted) {
+      EXPECT_EQ(EncodeFrequency(entry.khz, c.range).result, kNoRadioError) << c.text;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/default_codeplug.h"
 #include "codeplug/raw_image.h"
+#include "tests/fuzz/fuzz_fail.h"
 #include "tools/codeplug/channel_csv.h"
 #include "tools/codeplug/csv_table.h"
 
@@ -20,14 +21,14 @@ namespace {
 
 CodeplugImage Base() {
   CodeplugImage image;
-  if (BuildDefaultCodeplug(image, "V67QRN5SC6_W", 6, "776ABCD123") != 0) std::_Exit(10);
+  if (BuildDefaultCodeplug(image, "V67QRN5SC6_W", 6, "776ABCD123") != 0) zn::fuzz::Fail(10);
   image.personality.defined_modes = image.personality.decoded_modes = 5;
   for (int m = 2; m <= 5; ++m) {
     image.personality.mode(m) = image.personality.mode(1);
     image.radio_wide.aux(m) = image.radio_wide.aux(1);
   }
   BlankRawImage(image.raw);
-  if (EncodeCodeplug(image) != 0) std::_Exit(10);
+  if (EncodeCodeplug(image) != 0) zn::fuzz::Fail(10);
   return image;
 }
 
@@ -40,8 +41,8 @@ void CheckRecordsReadBack(const CsvParse& parse) {
     const CsvParse again = ParseCsv(line + "\r\n");
     // A record of one empty field is a blank line, which the reader passes over.
     if (line.empty()) continue;
-    if (again.fault || again.records.size() != 1) std::_Exit(11);
-    if (again.records[0].fields != record.fields) std::_Exit(12);
+    if (again.fault || again.records.size() != 1) zn::fuzz::Fail(11);
+    if (again.records[0].fields != record.fields) zn::fuzz::Fail(12);
   }
 }
 
@@ -54,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const CodeplugImage base = Base();
   CodeplugImage image = base;
   if (!ImportChannelCsv(text, image).faults.empty()) return 0;
-  if (EncodeImported(image) != 0) std::_Exit(13);
+  if (EncodeImported(image) != 0) zn::fuzz::Fail(13);
   CodeplugImage again = image;
-  if (!ImportChannelCsv(ExportChannelCsv(image), again).faults.empty()) std::_Exit(14);
-  if (!(again.personality == image.personality)) std::_Exit(15);
+  if (!ImportChannelCsv(ExportChannelCsv(image), again).faults.empty()) zn::fuzz::Fail(14);
+  if (!(again.personality == image.personality)) zn::fuzz::Fail(15);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/raw_image.h"
 #include "codeplug/result_codes.h"
+#include "tests/fuzz/fuzz_fail.h"
 
 using namespace zn::codeplug;
 
@@ -21,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BlankRawImage(image.raw);
   const int encoded = EncodeCodeplug(image);
   if (encoded == kBadFrequency) return 0;  // a 6.25 kHz word below the 5 kHz base, say
-  if (encoded != 0) std::_Exit(11);
+  if (encoded != 0) zn::fuzz::Fail(11);
   CodeplugImage again;
   again.raw = image.raw;
-  if (DecodeCodeplug(again).code != 0) std::_Exit(12);
+  if (DecodeCodeplug(again).code != 0) zn::fuzz::Fail(12);
   BlankRawImage(again.raw);
-  if (EncodeCodeplug(again) != 0) std::_Exit(13);
-  if (std::memcmp(again.raw.data(), image.raw.data(), kImageSize) != 0) std::_Exit(14);
+  if (EncodeCodeplug(again) != 0) zn::fuzz::Fail(13);
+  if (std::memcmp(again.raw.data(), image.raw.data(), kImageSize) != 0) zn::fuzz::Fail(14);
   return 0;
 }

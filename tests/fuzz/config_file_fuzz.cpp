@@ -7,6 +7,7 @@
 
 #include "shell/colour_schemes.h"
 #include "shell/config_file.h"
+#include "tests/fuzz/fuzz_fail.h"
 
 using namespace zn::shell;
 
@@ -17,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DecodeConfig(record, config, size % 2 == 0 ? kColourScheme : kMonoScheme);
   for (std::size_t slot = 0; slot < config.colours.size(); ++slot) {
     const int highest = slot == kRoleBackground ? kHighestBackground : kHighestForeground;
-    if (config.colours[slot] > highest) std::_Exit(11);
+    if (config.colours[slot] > highest) zn::fuzz::Fail(11);
   }
-  if (config.port < 1 || config.port > kConfigPorts) std::_Exit(12);
+  if (config.port < 1 || config.port > kConfigPorts) zn::fuzz::Fail(12);
   for (const PathField* p : {&config.third_path, &config.archive_path, &config.backup_path}) {
-    if (p->Text().size() != PathField::kTextSize) std::_Exit(13);
+    if (p->Text().size() != PathField::kTextSize) zn::fuzz::Fail(13);
   }
-  if (EncodeConfig(config) != record) std::_Exit(14);
+  if (EncodeConfig(config) != record) zn::fuzz::Fail(14);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/error_file.h"
+#include "tests/fuzz/fuzz_fail.h"
 
 using namespace zn::shell;
 
@@ -14,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   ErrorMessages store;
   const int result = LoadErrorMessages(store, in);
-  if (result != kErrorsLoaded && result != kErrorsTooShort) std::_Exit(11);
-  if (store.loaded != (result == kErrorsLoaded)) std::_Exit(12);
+  if (result != kErrorsLoaded && result != kErrorsTooShort) zn::fuzz::Fail(11);
+  if (store.loaded != (result == kErrorsLoaded)) zn::fuzz::Fail(12);
   for (int n = -1; n <= kErrorMessageCount; ++n) {
     for (const auto& line : GetErrorMessage(store, n)) {
-      if (line.size() > kErrorLineLength) std::_Exit(13);
-      if (line.find('\n') != std::string::npos) std::_Exit(14);
+      if (line.size() > kErrorLineLength) zn::fuzz::Fail(13);
+      if (line.find('\n') != std::string::npos) zn::fuzz::Fail(14);
     }
   }
   return 0;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/curses/curses_input.h"
 #include "platform/curses/key_map.h"
 
 namespace {
@@ -39,6 +40,7 @@ void Require(bool condition, int line = __builtin_LINE()) {
 
 struct Terminal {
   SCREEN* screen = nullptr;
+  int read_fd = -1;
   int write_fd = -1;
   platform::TerminalFamily family{};
 };
@@ -69,22 +71,18 @@ Terminal& TerminalFor(std::size_t n) {
   nodelay(stdscr, TRUE);
   t.family = platform::FamilyOfTerm(kTerminals[n]);
   platform::DefineExtraKeySequences(t.family);
+  t.read_fd = fds[0];
   t.write_fd = fds[1];
   return t;
 }
 
-// Every key curses has for what came so far, read as the terminal reads them: an invalid
-// multibyte sequence gives ERR with later keys still queued, so only a second ERR in a row means
-// none is waiting.
+// Every key curses has for what came so far, read as the terminal reads them.
 std::vector<platform::BiosKey> ReadKeys(Terminal& t) {
   std::vector<platform::BiosKey> keys;
-  for (;;) {
-    wint_t code = 0;
-    int kind = wget_wch(stdscr, &code);
-    if (kind == ERR) kind = wget_wch(stdscr, &code);
-    if (kind == ERR) break;
-    if (kind == KEY_CODE_YES && code == KEY_RESIZE) continue;
-    if (auto key = platform::MapCursesKey(static_cast<int>(code), kind == KEY_CODE_YES, t.family)) {
+  while (const auto input = platform::NextCursesInput(t.read_fd)) {
+    if (input->is_key_code && input->code == KEY_RESIZE) continue;
+    const int code = static_cast<int>(input->code);
+    if (auto key = platform::MapCursesKey(code, input->is_key_code, t.family)) {
       keys.push_back(*key);
     }
   }
