@@ -29,12 +29,13 @@ WINDOWS = [("window 1", ["--window", "1"]), ("window 16", ["--window", "16"]),
 QUICK_BLOCKS = {(0, "window 1"): 64, (16, "window 1"): 16, (16, "not set"): 160}
 
 # The bus's goals and limits as times the floor, by adapter and window; a window without an entry
-# is measured only (one character in flight waits a USB adapter's latency on every echo).
+# is measured only (one character in flight waits a USB adapter's latency on every echo). The
+# window the program chooses is held to the UART's goal for both directions.
 BUS_GOALS = {
     "read": {0: {"window 1": 1.03, "window 16": 1.03, "not set": 1.03},
              1: {"window 16": 1.05, "not set": 1.06},
              16: {"window 16": 1.25, "not set": 1.25}},
-    "program": {0: {"window 1": 1.04, "window 16": 1.03, "not set": 1.04},
+    "program": {0: {"window 1": 1.04, "window 16": 1.03, "not set": 1.03},
                 1: {"window 16": 1.05, "not set": 1.06},
                 16: {"window 16": 1.25, "not set": 1.25}},
 }
