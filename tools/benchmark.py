@@ -22,11 +22,13 @@ ADAPTERS = [(0, "UART (0 ms)"), (1, "USB, low latency (1 ms)"), (16, "USB, defau
 # One column each. "not set": the window the program chooses itself when ZN410_BUS_WINDOW is unset.
 WINDOWS = [("window 1", ["--window", "1"]), ("window 16", ["--window", "16"]),
            ("not set", ["--window", "unset"])]
-# Blocks per case, as zn410-bus-speed reports them; --quick measures a fifth of the codeplug on
-# the UART too, and half that where each block takes several times its floor. Not set at 16 ms
-# it keeps half the codeplug: each connection's first requests go one character at a time, which
-# a fifth of it would count several times over.
-QUICK_BLOCKS = {(0, "window 1"): 64, (16, "window 1"): 16, (16, "not set"): 160}
+# Blocks per case with --quick (CI): half as many as the full run's 64 where a block takes about
+# its floor, a tenth of the codeplug on the UART with a window of 1, and a quarter of the full
+# run's 32 where each block takes several times its floor. Not set at 16 ms it keeps half the
+# codeplug: each connection's first requests go one character at a time, which fewer blocks
+# would count several times over.
+QUICK_DEFAULT_BLOCKS = 32
+QUICK_BLOCKS = {(16, "window 1"): 8, (16, "not set"): 160}
 
 # The bus's goals and limits as times the floor, by adapter and window; a window without an entry
 # is measured only (one character in flight waits a USB adapter's latency on every echo). The
@@ -111,8 +113,9 @@ def measure_bus(build, quick):
     for adapter, _ in ADAPTERS:
         for window, args in WINDOWS:
             command = [speed, radiosim, "--adapter", str(adapter), "--tsv"] + args
-            if quick and (adapter, window) in QUICK_BLOCKS:
-                command += ["--blocks", str(QUICK_BLOCKS[(adapter, window)])]
+            if quick:
+                blocks = QUICK_BLOCKS.get((adapter, window), QUICK_DEFAULT_BLOCKS)
+                command += ["--blocks", str(blocks)]
             header, line = run(command).strip().splitlines()[-2:]
             fields = dict(zip(header.split("\t"), line.split("\t")))
             measured[(adapter, window)] = (fields, load_average())
