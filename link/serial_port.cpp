@@ -58,6 +58,10 @@ std::string SerialPort::VariableName(int n) const {
   return "ZN410_COM" + std::to_string(n);
 }
 
+std::string SerialPort::SettingToChange(int n) const {
+  return settings_.devices_from_variables ? VariableName(n) : std::string();
+}
+
 // COMn's variable, trimmed; nothing when it is unset or blank.
 std::optional<std::string> SerialPort::Variable(int n) const {
   std::optional<std::string> value;
@@ -121,7 +125,7 @@ int SerialPort::DetectAndOpen(int n) {
     platform::SerialOpenError error;
     error.kind = missing ? platform::SerialOpenFailure::kNotFound
                          : platform::SerialOpenFailure::kNotTerminal;
-    Fail(ComName(n) + ": " + platform::DescribeOpenError(error, entry.device, VariableName(n)));
+    Fail(ComName(n) + ": " + platform::DescribeOpenError(error, entry.device, SettingToChange(n)));
     return 0;
   }
   // Detection is opening: the device must open and take the line settings.
@@ -162,7 +166,7 @@ bool SerialPort::OpenDevice(int n) {
     options.lock_dirs = settings_.lock_dirs;
     auto opened = platform::PosixSerialDevice::Open(name, options);
     if (!opened.device) {
-      Fail(ComName(n) + ": " + platform::DescribeOpenError(opened.error, name, VariableName(n)));
+      Fail(ComName(n) + ": " + platform::DescribeOpenError(opened.error, name, SettingToChange(n)));
       return false;
     }
     device_ = std::move(opened.device);

@@ -43,6 +43,9 @@ struct SerialPortSettings {
   std::function<std::optional<std::string>(std::string_view name)> lookup;
   // Folders for the UUCP lock files, in order; a folder that cannot take a lock is skipped.
   std::vector<std::string> lock_dirs;
+  // False when the caller named the device itself (a command line's device path): a missing
+  // device is then not answered with advice to set ZN410_COMn.
+  bool devices_from_variables = true;
 
   // The process environment and /var/lock, /run/lock.
   static SerialPortSettings FromProcess();
@@ -111,6 +114,8 @@ class SerialPort {
   };
 
   std::optional<std::string> Variable(int n) const;
+  // The variable a user changes to name COMn's device, or nothing when the caller named it.
+  std::string SettingToChange(int n) const;
   std::string ResolveDevice(int n) const;
   bool DeviceExists(const std::string& device) const;
   bool OpenDevice(int n);

@@ -366,6 +366,9 @@ TEST_F(CodeplugToolTest, UsageErrorsOfTheRadioAndArchiveCommands) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("cannot open " + (dir_ / "no-such-tty").string()), std::string::npos)
       << run.output;
+  // The device was named on the command line, so no variable would change it.
+  EXPECT_NE(run.output.find("no-such-tty does not exist"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("ZN410_COM"), std::string::npos) << run.output;
 }
 
 // read and archive get write an image: a link or a device under -o is refused as new and import

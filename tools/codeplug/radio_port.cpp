@@ -30,6 +30,7 @@ std::optional<PortChoice> ChoosePort(std::string_view spec) {
     return choice;
   }
   // A device or sim:FILE: COM1 names it, and the other ports do not exist.
+  choice.settings.devices_from_variables = false;
   const auto process = choice.settings.lookup;
   choice.settings.lookup =
       [process, device = std::string(spec)](std::string_view name) -> std::optional<std::string> {
