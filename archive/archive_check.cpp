@@ -6,9 +6,9 @@
 
 #include "archive/archive_folder.h"
 #include "archive/archive_names.h"
-#include "archive/data_file_inspection.h"
+#include "archive/data_file_probe.h"
 #include "archive/folder_entries.h"
-#include "archive/index_inspection.h"
+#include "archive/index_probe.h"
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
 #include "platform/folder_query.h"
@@ -30,11 +30,11 @@ std::string RecordLabel(std::size_t record, const ArchiveIndexEntry& entry) {
 }
 
 // The index read whole under a shared lock, and what is wrong with it.
-IndexInspection ReadIndex(const std::filesystem::path& path, const FileFaults* faults) {
-  IndexInspection inspection;
+IndexProbe ReadIndex(const std::filesystem::path& path, const FileFaults* faults) {
+  IndexProbe probe;
   const auto fail = [&](FindingKind kind, std::string text) {
-    inspection.findings.push_back({kind, path.filename().string(), std::move(text)});
-    return inspection;
+    probe.findings.push_back({kind, path.filename().string(), std::move(text)});
+    return probe;
   };
   switch (platform::KindOfEntry(path)) {
     case platform::EntryKind::kNone:
@@ -57,9 +57,9 @@ IndexInspection ReadIndex(const std::filesystem::path& path, const FileFaults* f
   if (const int error = held.ReadAt(0, bytes)) {
     return fail(FindingKind::kIndexUnreadable, "cannot be read: " + platform::ErrorText(error));
   }
-  inspection = InspectIndex(bytes);
-  for (ArchiveFinding& finding : inspection.findings) finding.name = path.filename().string();
-  return inspection;
+  probe = ProbeIndex(bytes);
+  for (ArchiveFinding& finding : probe.findings) finding.name = path.filename().string();
+  return probe;
 }
 
 void CheckRecord(std::string_view folder_text, std::size_t record, const ArchiveIndexEntry& entry,
@@ -71,13 +71,13 @@ void CheckRecord(std::string_view folder_text, std::size_t record, const Archive
                                   "\", not a data file of the archive's form"});
     return;
   }
-  DataFileInspection inspection = InspectDataFile(folder_text, entry.file_name, faults);
-  for (ArchiveFinding& finding : inspection.findings) {
+  DataFileProbe probe = ProbeDataFile(folder_text, entry.file_name, faults);
+  for (ArchiveFinding& finding : probe.findings) {
     finding.text = label + ": " + finding.text;
     check.findings.push_back(std::move(finding));
   }
-  if (!inspection.image) return;
-  const std::string held = PadSerial(inspection.image->personality.serial_number);
+  if (!probe.image) return;
+  const std::string held = PadSerial(probe.image->personality.serial_number);
   if (held != PadSerial(entry.serial)) {
     check.findings.push_back({FindingKind::kDataFileOtherSerial,
                               DataFilePath(folder_text, entry.file_name)->filename().string(),
@@ -140,7 +140,7 @@ ArchiveCheck CheckArchive(std::string_view folder_text, const FileFaults* faults
         "cannot read the folder " + check.folder.string() + ": " + platform::ErrorText(error);
     return check;
   }
-  const IndexInspection index = ReadIndex(PathInFolder(check.folder, kIndexFileName), faults);
+  const IndexProbe index = ReadIndex(PathInFolder(check.folder, kIndexFileName), faults);
   check.findings = index.findings;
   check.records = static_cast<int>(index.records.size());
   CheckRecords(folder_text, index.records, faults, check);

@@ -6,10 +6,10 @@
 
 #include "archive/archive_folder.h"
 #include "archive/archive_names.h"
-#include "archive/data_file_inspection.h"
+#include "archive/data_file_probe.h"
 #include "archive/folder_entries.h"
-#include "archive/index_inspection.h"
 #include "archive/index_layout.h"
+#include "archive/index_probe.h"
 #include "platform/file_error.h"
 #include "platform/file_lock.h"
 #include "platform/folder_query.h"
@@ -50,13 +50,13 @@ std::vector<FoundRadio> FindRadios(std::string_view folder_text, const FileFault
                                    std::vector<ArchiveFinding>& left_out) {
   std::vector<FoundRadio> found;
   for (const FolderEntry& file : DataFileEntries(FolderPath(folder_text))) {
-    const DataFileInspection inspection = InspectDataFile(folder_text, file.data_file_name, faults);
-    if (!inspection.image) {
-      left_out.push_back(inspection.findings.front());
+    const DataFileProbe probe = ProbeDataFile(folder_text, file.data_file_name, faults);
+    if (!probe.image) {
+      left_out.push_back(probe.findings.front());
       continue;
     }
-    found.push_back({file, PadSerial(inspection.image->personality.serial_number),
-                     Fit(inspection.image->personality.model_number, kModelLength)});
+    found.push_back({file, PadSerial(probe.image->personality.serial_number),
+                     Fit(probe.image->personality.model_number, kModelLength)});
   }
   return found;
 }

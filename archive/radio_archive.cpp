@@ -6,7 +6,7 @@
 
 #include "archive/archive_folder.h"
 #include "archive/archive_names.h"
-#include "archive/data_file_inspection.h"
+#include "archive/data_file_probe.h"
 #include "archive/data_files.h"
 #include "codeplug/codeplug_codec.h"
 #include "codeplug/decode_text.h"
@@ -130,17 +130,17 @@ ArchiveGet GetFromArchiveFolder(std::string_view folder_text, std::string_view s
     return get;
   }
   get.file_name = found.file_name;
-  const DataFileInspection inspection = InspectDataFile(folder_text, found.file_name, faults);
+  const DataFileProbe probe = ProbeDataFile(folder_text, found.file_name, faults);
   std::vector<std::string> lines;
-  for (const ArchiveFinding& finding : inspection.findings) {
+  for (const ArchiveFinding& finding : probe.findings) {
     lines.push_back(finding.name + ": " + finding.text);
   }
-  if (!inspection.image) {  // a file that gives no image has one finding, which says why
+  if (!probe.image) {  // a file that gives no image has one finding, which says why
     get.refusal = lines.empty() ? DiskName(found.file_name) + ": no image" : lines.front();
     return get;
   }
   get.notes = std::move(lines);
-  const codeplug::RawImage& raw = inspection.image->raw;
+  const codeplug::RawImage& raw = probe.image->raw;
   get.image.assign(raw.begin(), raw.begin() + kSavedImageSize);
   return get;
 }

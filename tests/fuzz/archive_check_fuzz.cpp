@@ -1,4 +1,4 @@
-// The archive check and the rebuild on an index of arbitrary bytes: the inspection reads only
+// The archive check and the rebuild on an index of arbitrary bytes: the probe reads only
 // the records the file holds, the salvage keeps only records that name data files, and the
 // check and the rebuild of a folder holding that index stay inside the folder.
 #include <cstddef>
@@ -10,8 +10,8 @@
 
 #include "archive/archive_check.h"
 #include "archive/archive_names.h"
-#include "archive/index_inspection.h"
 #include "archive/index_layout.h"
+#include "archive/index_probe.h"
 #include "archive/index_rebuild.h"
 #include "fuzz/scratch_folder.h"
 
@@ -26,8 +26,8 @@ const std::filesystem::path& Folder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zn::archive;
   const std::span<const std::uint8_t> bytes(data, size);
-  const IndexInspection inspection = InspectIndex(bytes);
-  if (inspection.records.size() * kIndexRecordSize > size) std::abort();
+  const IndexProbe probe = ProbeIndex(bytes);
+  if (probe.records.size() * kIndexRecordSize > size) std::abort();
   const std::vector<ArchiveIndexEntry> salvaged = SalvageIndexRecords(bytes);
   if (salvaged.size() > kMaxIndexRecords) std::abort();
   for (const ArchiveIndexEntry& e : salvaged) {

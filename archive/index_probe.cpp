@@ -1,4 +1,4 @@
-#include "archive/index_inspection.h"
+#include "archive/index_probe.h"
 
 #include <algorithm>
 #include <limits>
@@ -33,54 +33,53 @@ std::uint64_t WholeRecords(std::span<const std::uint8_t> bytes, const IndexLayou
   return (bytes.size() - layout.header_length) / layout.record_length;
 }
 
-void InspectSize(std::span<const std::uint8_t> bytes, const IndexLayout& layout,
-                 IndexInspection& inspection) {
+void ProbeSize(std::span<const std::uint8_t> bytes, const IndexLayout& layout, IndexProbe& probe) {
   std::uint64_t extra = bytes.size() - layout.FileSize();
   if (extra == 1 && bytes.back() == kEndOfFileMark) extra = 0;
   if (extra == 0) return;
-  inspection.findings.push_back(IndexFinding(
-      FindingKind::kIndexUncountedBytes, std::to_string(extra) + " bytes past the last of its " +
-                                             std::to_string(layout.record_count) + " records (" +
-                                             std::to_string(extra / layout.record_length) +
-                                             " whole records it does not count)"));
+  probe.findings.push_back(IndexFinding(FindingKind::kIndexUncountedBytes,
+                                        std::to_string(extra) + " bytes past the last of its " +
+                                            std::to_string(layout.record_count) + " records (" +
+                                            std::to_string(extra / layout.record_length) +
+                                            " whole records it does not count)"));
 }
 
 }  // namespace
 
-IndexInspection InspectIndex(std::span<const std::uint8_t> bytes) {
-  IndexInspection inspection;
+IndexProbe ProbeIndex(std::span<const std::uint8_t> bytes) {
+  IndexProbe probe;
   const ParsedLayout parsed = ParseIndexHeader(bytes, bytes.size());
   if (parsed.check == LayoutCheck::kShortHeader) {
-    inspection.findings.push_back(IndexFinding(
-        FindingKind::kIndexShortHeader, std::to_string(bytes.size()) +
-                                            " bytes, too short for an archive index header (" +
-                                            std::to_string(kMinimumHeaderSize) + " bytes)"));
-    return inspection;
+    probe.findings.push_back(IndexFinding(FindingKind::kIndexShortHeader,
+                                          std::to_string(bytes.size()) +
+                                              " bytes, too short for an archive index header (" +
+                                              std::to_string(kMinimumHeaderSize) + " bytes)"));
+    return probe;
   }
   if (parsed.check == LayoutCheck::kGood) {
-    inspection.records = RecordsOf(bytes, parsed.layout, parsed.layout.record_count);
-    InspectSize(bytes, parsed.layout, inspection);
-    return inspection;
+    probe.records = RecordsOf(bytes, parsed.layout, parsed.layout.record_count);
+    ProbeSize(bytes, parsed.layout, probe);
+    return probe;
   }
   // Read as if the file were endless: a header that is good then only counts too many records.
   const ParsedLayout unbounded = ParseIndexHeader(bytes, std::numeric_limits<std::uint64_t>::max());
   if (unbounded.check != LayoutCheck::kGood || unbounded.layout.header_length > bytes.size()) {
-    inspection.findings.push_back(
+    probe.findings.push_back(
         IndexFinding(FindingKind::kIndexBadLayout,
                      "its header's lengths or fields are not those of an archive index"));
-    return inspection;
+    return probe;
   }
   const std::uint64_t whole = WholeRecords(bytes, unbounded.layout);
-  inspection.findings.push_back(IndexFinding(
-      FindingKind::kIndexCountBeyondFile, "the header counts " +
-                                              std::to_string(unbounded.layout.record_count) +
-                                              " records, the file holds " + std::to_string(whole)));
-  inspection.records = RecordsOf(bytes, unbounded.layout, whole);
-  return inspection;
+  probe.findings.push_back(IndexFinding(FindingKind::kIndexCountBeyondFile,
+                                        "the header counts " +
+                                            std::to_string(unbounded.layout.record_count) +
+                                            " records, the file holds " + std::to_string(whole)));
+  probe.records = RecordsOf(bytes, unbounded.layout, whole);
+  return probe;
 }
 
 std::vector<ArchiveIndexEntry> SalvageIndexRecords(std::span<const std::uint8_t> bytes) {
-  std::vector<ArchiveIndexEntry> records = InspectIndex(bytes).records;
+  std::vector<ArchiveIndexEntry> records = ProbeIndex(bytes).records;
   if (records.empty() && bytes.size() >= kIndexHeaderSize) {
     const std::array<std::uint8_t, kIndexHeaderSize> own = NewIndexHeader();
     const IndexLayout layout = ParseIndexHeader(own, own.size()).layout;

@@ -14,7 +14,7 @@
 
 namespace zn::archive {
 
-struct DataFileInspection {
+struct DataFileProbe {
   // What is wrong with the file, named by its entry in the folder; empty for a sound file.
   std::vector<ArchiveFinding> findings;
   // The decoded codeplug, when the file is a whole image that decodes (the findings may still
@@ -23,7 +23,7 @@ struct DataFileInspection {
 };
 
 // The data file `name` (a data-file name) of `folder`.
-DataFileInspection InspectDataFile(std::string_view folder_text, std::string_view name,
-                                   const FileFaults* faults = nullptr);
+DataFileProbe ProbeDataFile(std::string_view folder_text, std::string_view name,
+                            const FileFaults* faults = nullptr);
 
 }  // namespace zn::archive

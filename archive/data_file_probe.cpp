@@ -1,4 +1,4 @@
-#include "archive/data_file_inspection.h"
+#include "archive/data_file_probe.h"
 
 #include <algorithm>
 #include <string>
@@ -51,38 +51,38 @@ void AddDecodeFindings(const codeplug::DecodeResult& result, const std::string& 
 
 }  // namespace
 
-DataFileInspection InspectDataFile(std::string_view folder_text, std::string_view name,
-                                   const FileFaults* faults) {
-  DataFileInspection inspection;
+DataFileProbe ProbeDataFile(std::string_view folder_text, std::string_view name,
+                            const FileFaults* faults) {
+  DataFileProbe probe;
   const auto path = DataFilePath(folder_text, name);
   const std::string entry = path ? path->filename().string() : std::string(name);
   const auto add = [&](FindingKind kind, std::string text) {
-    inspection.findings.push_back({kind, entry, std::move(text)});
+    probe.findings.push_back({kind, entry, std::move(text)});
   };
   if (!path) {
     add(FindingKind::kDataFileMissing, "not a data-file name");
-    return inspection;
+    return probe;
   }
   const platform::EntryKind kind = platform::KindOfEntry(*path);
   if (kind == platform::EntryKind::kNone) {
     add(FindingKind::kDataFileMissing, "missing");
-    return inspection;
+    return probe;
   }
   if (kind != platform::EntryKind::kRegularFile) {
     add(FindingKind::kDataFileNotRegular,
         std::string(WhatItIs(kind)) + ", not a regular file of the folder");
-    return inspection;
+    return probe;
   }
   // Opened as the folder's own file, never through a link put under its name meanwhile.
   const platform::FileContent file =
       platform::ReadWholeFile(*path, kSavedImageSize, faults, platform::Links::kRefuse);
   if (file.error != 0) {
     add(FindingKind::kDataFileUnreadable, "cannot be read: " + platform::ErrorText(file.error));
-    return inspection;
+    return probe;
   }
   if (file.too_long || file.size != kSavedImageSize) {
     add(FindingKind::kDataFileWrongSize, SizeText(file.size));
-    return inspection;
+    return probe;
   }
   codeplug::CodeplugImage image;
   codeplug::BlankRawImage(image.raw);
@@ -91,11 +91,11 @@ DataFileInspection InspectDataFile(std::string_view folder_text, std::string_vie
   if (result.code != 0) {
     add(FindingKind::kDataFileNotDecoded,
         "does not decode: result " + codeplug::ResultText(result.code));
-    return inspection;
+    return probe;
   }
-  AddDecodeFindings(result, entry, inspection.findings);
-  inspection.image = std::move(image);
-  return inspection;
+  AddDecodeFindings(result, entry, probe.findings);
+  probe.image = std::move(image);
+  return probe;
 }
 
 }  // namespace zn::archive

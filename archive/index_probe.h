@@ -12,7 +12,7 @@
 
 namespace zn::archive {
 
-struct IndexInspection {
+struct IndexProbe {
   std::vector<ArchiveFinding> findings;  // about the index file itself
   // The records the header's layout gives: all it counts, or when it counts more than the file
   // holds, the whole ones there are. None when the header cannot be read.
@@ -20,9 +20,9 @@ struct IndexInspection {
 };
 
 // The header against the file's size, and the records it gives.
-IndexInspection InspectIndex(std::span<const std::uint8_t> bytes);
+IndexProbe ProbeIndex(std::span<const std::uint8_t> bytes);
 
-// The records worth keeping from a damaged index: those InspectIndex gives, or, when its header
+// The records worth keeping from a damaged index: those ProbeIndex gives, or, when its header
 // gives none, the whole records that follow a header of this system's own layout. Only records
 // whose FILENAME is a data-file name are kept.
 std::vector<ArchiveIndexEntry> SalvageIndexRecords(std::span<const std::uint8_t> bytes);
