@@ -1,6 +1,7 @@
 // Several programs on one archive folder: saves and deletes killed at random points, and saves
 // running at the same time. These run real processes in real time, so they are kept short; set
 // ZN_ARCHIVE_KILL_ROUNDS for a longer run by hand.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -186,16 +187,25 @@ TEST(ArchiveProcessesTest, MaintenanceKilledAtRandomPointsLeavesBothFoldersConsi
   ASSERT_EQ(ArchiveIndex().CreateIndexFile(working / "ZN410M.DBF").result, 0);
   ASSERT_EQ(ArchiveIndex().CreateIndexFile(backup / "ZN410M.DBF").result, 0);
   std::mt19937 rng(4104);
+  int saves = 0;
   for (int round = 0; round < KillRounds(); ++round) {
     const unsigned seed = rng();
+    // The child tells each finished step down a pipe: a round is killed only after its first, so
+    // every round does work however busy the machine is.
+    int steps[2];
+    ASSERT_EQ(::pipe(steps), 0);
     const pid_t child = Spawn([&] {
+      ::close(steps[0]);
+      ::fcntl(steps[1], F_SETFL, O_NONBLOCK);
       std::mt19937 ops(seed);
       ArchiveIndex index;
       if (index.OpenArchive(a).result == kIndexMissing) return false;
       for (int step = 0;; ++step) {
         const unsigned pick = ops();
         bool good = true;
-        switch (ops() % 5) {
+        const unsigned kind = ops() % 5;
+        const bool case_was_save = kind == 0;
+        switch (kind) {
           case 0:
             good = Save(index, a, NumberedSerial(static_cast<int>(pick % kRadios)), step);
             break;
@@ -213,18 +223,28 @@ TEST(ArchiveProcessesTest, MaintenanceKilledAtRandomPointsLeavesBothFoldersConsi
             break;
         }
         if (!good) return false;
+        const char done = case_was_save ? 'S' : 's';
+        [[maybe_unused]] const ssize_t told = ::write(steps[1], &done, 1);
       }
     });
+    ::close(steps[1]);
+    char first = 0;
+    const bool stepped = ::read(steps[0], &first, 1) == 1;
     std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 15000));
     ::kill(child, SIGKILL);
     const int status = WaitFor(child);
+    saves += first == 'S';
+    for (char c = 0; ::read(steps[0], &c, 1) == 1;) saves += c == 'S';
+    ::close(steps[0]);
+    ASSERT_TRUE(stepped) << "the child did no step in round " << round;
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
     ExpectConsistent(working, "working, round " + std::to_string(round));
     ExpectConsistent(backup, "backup, round " + std::to_string(round));
     ExpectEveryRecordHasItsFile(backup, "backup, round " + std::to_string(round));
     if (HasFatalFailure()) return;
   }
-  EXPECT_GT(Records(backup).size() + Records(working).size(), 0u);
+  // The campaign saved radios (the steps are seeded, so this does not depend on timing).
+  EXPECT_GT(saves, 0);
 }
 
 TEST(ArchiveProcessesTest, ProgramsSavingAtOnceLoseNoRecord) {
